@@ -11,7 +11,7 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
+add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED _REENTRANT)
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -ffunction-sections -Wno-missing-field-initializers
     # GCC 12 reports these inside the standard library, for correct code.
     -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)

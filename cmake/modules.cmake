@@ -48,8 +48,6 @@ function(_orvanta_objects target sources libraries)
     add_library(${target} OBJECT ${sources})
     target_link_libraries(${target} PRIVATE ${libraries})
     target_precompile_headers(${target} REUSE_FROM precompiled)
-    # A package's own flags can rule the precompiled header out; the compiler then reads the plain one.
-    target_compile_options(${target} PRIVATE -Wno-invalid-pch)
 endfunction()
 
 # orvanta_program(<name> SOURCES <file>... [USES <target>...])
