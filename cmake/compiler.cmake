@@ -26,16 +26,23 @@ else()
     add_compile_options(-O1)
 endif()
 
-# One precompiled header serves every target. It holds no header of ours, so it is built once.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
+# A precompiled header holds no header of ours, so it is built once. Its users must share its optimisation level.
+execute_process(COMMAND dpkg-query --show g++-12 libc6-dev libfmt-dev libglm-dev libgtest-dev nlohmann-json3-dev
+    OUTPUT_VARIABLE header_versions ERROR_QUIET)
+function(orvanta_precompiled name)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # The cache identifies the header by this file instead of by its bytes, which differ at every build.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${header_versions} ${ARGN}")
+endfunction()
+
+set(common_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric>
     <optional> <set> <span> <string> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-
-# The cache identifies the precompiled header by this file instead of by its bytes, which differ at every build.
-execute_process(COMMAND dpkg-query --show g++-12 libc6-dev libfmt-dev libglm-dev OUTPUT_VARIABLE versions ERROR_QUIET)
-get_target_property(headers precompiled PRECOMPILE_HEADERS)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.gch.sum
-    CONTENT "${versions} ${headers}")
+orvanta_precompiled(precompiled ${common_headers})
+orvanta_precompiled(precompiled_for_tests ${common_headers} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+target_compile_options(precompiled_for_tests PRIVATE -O0)
+target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock)
