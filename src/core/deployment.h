@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+/// What differs from one installation to the next. Each field is the key of the same name in one JSON file: to add
+/// one, list it in deployment.cpp and describe it in docs/deployment.md.
+struct Deployment {
+    // Server base URLs, each ending in "/api/".
+    static inline std::string serverUrl = "http://127.0.0.1:8640/api/";
+    static inline std::string serverIpUrl;  ///< this and the next three are `serverUrl` when empty
+    static inline std::string africaServerUrl;
+    static inline std::string vkdServerUrl;
+    static inline std::string noLogoServerUrl;
+
+    static inline bool globalEdition = false;
+    static inline bool vkdEdition = false;
+    static inline bool noLogoEdition = false;
+    static inline bool v2GameSet = false;
+
+    static inline float dpi = 0;  ///< 0 asks the display
+    static inline std::string logUploadToken;
+    static inline std::string crashReportAppId;
+    static inline std::string supportPhone;
+    static inline std::string supportEmail;
+    static inline std::string website;
+
+    /// Keys that are absent keep their values. Both throw `StartupError`.
+    static void Load(const std::filesystem::path& file);
+    static void Parse(std::string_view json);
+};
+
+}  // namespace orvanta

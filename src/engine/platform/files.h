@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+/// Where the program keeps what it writes: "orvanta" under XDG_DATA_HOME unless it has been set.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+/// The folder of the running executable.
+const std::filesystem::path& ProgramFolder();
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Writes under a temporary name and renames, so a kill or a full disk leaves the old file whole. Makes the folder.
+/// A failure is logged and gives false.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace orvanta
