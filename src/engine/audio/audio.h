@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// All sound as a whole.
+struct Audio {
+    enum class Output {
+        Silent,    ///< nothing is opened or decoded
+        Device,    ///< opened when the first sound is heard; no device is no error
+        Loopback,  ///< mixed into memory, a frame's worth each frame: see `TakeMix`
+    };
+    struct Sound {
+        std::string clip;
+        float volume = 0;  ///< 0 when muted
+        bool loop = false;
+    };
+    static constexpr int kMixRate = 48000;
+
+    static inline float masterVolume = 1;
+
+    /// Silent until this is called.
+    static void SetOutput(Output output);
+    /// What is playing now, oldest first.
+    static std::vector<Sound> Playing();
+    static bool IsPlaying(std::string_view clip);
+    /// The names of the clips started since the last call (the latest thousand at most).
+    static std::vector<std::string> TakeStarted();
+    /// The loopback's mono samples since the last call.
+    static std::vector<float> TakeMix();
+    static void StopAll();
+};
+
+}  // namespace orvanta
