@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace orvanta {
+
+/// The best scores of the running game. It asks the server when it is first shown, and keeps its rows until reset.
+class RankList : public Component {
+public:
+    /// A row has the texts "Rank", "Name", "Score" and "createTime".
+    Template nameObj;
+    Node objParent;
+    /// Closes the panel, for an owner that has paused the game itself. Without it, closing sets the time scale to 1.
+    std::function<void()> close;
+
+    void OnCloseClick();
+    void ResetValue();
+
+private:
+    void OnEnabled() override;
+
+    bool isLoaded_ = false;
+};
+
+/// Fills its parent with a modal rank panel. Hide it in the template.
+void RankPanelTemplate(Node panel);
+
+/// Places the canvas of a rank panel that a game carries itself, each time that it is shown.
+class Rank : public Component {
+    void OnEnabled() override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace orvanta {
+
+class Text;
+
+/// The remaining training time, in the bottom right corner. In English the long form gives way to a short one while
+/// the training clock runs.
+class Timer : public Component {
+public:
+    Node cn, en, imageEN, imageENPlay;
+    Ref<Text> textCN, textEN, textENPlay;
+
+    static void Show();
+    static void Hide();
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void Slide(bool playing);
+
+    static inline Ref<Timer> instance_;
+    bool playing_ = false;
+};
+
+/// The panel with a canvas of its own, for the persistent root.
+void TimerTemplate(Node root);
+
+}  // namespace orvanta

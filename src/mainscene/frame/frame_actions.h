@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace orvanta {
+
+/// The icon of a top-left slot.
+enum class SlotIcon { Time = 0, Score = 1, Level = 2, Lives = 3 };
+
+/// What games do with the one in-game frame. `UIFrame` and its two facades all offer these by deriving from it.
+///
+/// Titles and panel texts are given in Chinese and shown in the user's language; slot values are shown as they are.
+struct FrameActions {
+    /// Each shows its slot. A score that is a whole number becomes the game's result.
+    static void SetTimeText(std::string_view text);
+    static void SetScoreText(std::string_view score);
+    static void SetScoreText(int score) { SetScoreText(std::to_string(score)); }
+    static void SetGuanKaText(std::string_view level);
+    /// The time, the score and the level slot under another title. Under "分数" a whole number is the game's result.
+    static void SetTitleAndValue1(std::string_view title, std::string_view value, SlotIcon icon);
+    static void SetTitleAndValue2(std::string_view title, std::string_view value, SlotIcon icon);
+    static void SetTitleAndValue3(std::string_view title, std::string_view value, SlotIcon icon);
+
+    /// Extra items line up after the frame's own, and are destroyed when the game is left or replayed.
+    static void AddToLeftTop(Node item);
+    /// A further slot: its child 0 is the title text and its child 1 the value text.
+    static Node CreateLeftTopUI();
+    static void AddTopRightTop(Node item);
+
+    /// Stops the game's time and the training clock.
+    static void OpenGameoverPanel(std::string_view title = "游戏结束");
+    /// Only hides the panel: time stays stopped.
+    static void CloseGameoverPanel();
+    /// Time goes on. The panel's button hides it and then calls `onLevelComplete`, which may be empty.
+    static void OpenLevelCompletePanel(std::function<void()> onLevelComplete, std::string_view btnText,
+                                       std::string_view content, bool result);
+    /// Each opens its panel, or closes it when it is open. The game is paused meanwhile.
+    static void OpenHelpTips();
+    static void OpenRankPanel();
+
+    /// Leaves for the game list.
+    static void BackMainGame();
+    /// Uploads the record as it stands now and loads the game anew, never before this frame's handlers have returned.
+    static void ReplayGame();
+
+    /// The user's music and effects volumes.
+    static float sound_music();
+    static float sound_sound();
+};
+
+}  // namespace orvanta
