@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace orvanta {
+
+/// One pixel as it is stored, with straight alpha.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+
+    static Pixel From(Color color);
+    Color color() const { return Color::Bytes(r, g, b, a); }
+    /// 0 is red, 3 is alpha.
+    int channel(int index) const { return index == 0 ? r : index == 1 ? g : index == 2 ? b : a; }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory. Rows count from the bottom.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(Int2 size, Color fill = colors::kClear);
+
+    /// Reads PNG, JPEG and the like; empty when the bytes are no picture.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+    /// Binary PPM, which has no alpha.
+    std::string EncodePpm() const;
+
+    Int2 size() const { return size_; }
+    int width() const { return size_.x; }
+    int height() const { return size_.y; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < size_.x && y < size_.y; }
+
+    /// A point outside reads as the nearest pixel of the edge.
+    Pixel At(int x, int y) const;
+    /// A point outside is ignored.
+    void Set(int x, int y, Pixel pixel);
+    std::span<Pixel> pixels() { return pixels_; }
+    std::span<const Pixel> pixels() const { return pixels_; }
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    Int2 size_{0, 0};
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace orvanta

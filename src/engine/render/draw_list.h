@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace orvanta {
+
+struct Vertex {
+    /// In the world; in screen pixels for an overlay.
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+    /// 0..1 across the shape.
+    Vec2 local;
+};
+
+/// What a shape is drawn with. Both must stay as they are until the frame has been drawn.
+struct Paint {
+    /// Null: the material's main texture, else white.
+    const Texture* texture = nullptr;
+    /// Null: the default material.
+    const Material* material = nullptr;
+};
+
+/// Collects what one camera, or the overlay, draws, in order. It joins shapes into as few calls as it can, and
+/// drops those that are transparent, out of sight, or behind a quad that covers the whole target.
+class DrawList {
+public:
+    static Rect WholeTexture() { return {{0, 0}, {1, 1}}; }
+
+    DrawList(const Mat4& viewProjection, Int2 targetSize);
+    /// A list whose positions are the target's pixels.
+    static DrawList InPixels(Int2 targetSize);
+
+    Int2 targetSize() const { return targetSize_; }
+    const Mat4& viewProjection() const { return viewProjection_; }
+    Vec2 ToPixels(Vec3 world) const;
+    /// How many of the target's pixels one unit of an object's own y axis covers: the scale for its glyphs.
+    float PixelsPerUnit(const Mat4& toWorld) const;
+    /// The viewer's right, up and forward directions in the world, for shapes that face the viewer.
+    glm::mat3 viewAxes{1};
+
+    /// Corners in the order bottom left, bottom right, top right, top left.
+    void AddQuad(std::array<Vertex, 4> corners, Paint paint);
+    /// `rect` is in the space of `toWorld`; `uv` is the part of the texture, and may have a negative size to flip it.
+    void AddRect(const Mat4& toWorld, Rect rect, Rect uv, Color color, Paint paint);
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Paint paint);
+    /// A closed body, whose faces are clockwise seen from outside. Whatever is added later is hidden behind it,
+    /// unless it is `translucent`.
+    void AddBody(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Paint paint, bool translucent);
+
+    void AddSprite(const Mat4& toWorld, Rect rect, const Sprite& sprite, Color color, const Material* material);
+    /// Nine slices. One pixel of the border measures `unitsPerPixel`, or less where the rectangle is too small.
+    void AddSliced(const Mat4& toWorld, Rect rect, const Sprite& sprite, float unitsPerPixel, Color color,
+                   const Material* material);
+    /// Repeats the sprite from the bottom left.
+    void AddTiled(const Mat4& toWorld, Rect rect, const Sprite& sprite, float unitsPerPixel, Color color,
+                  const Material* material);
+
+    /// Until `PopClip`, draws only inside the upright box around this rectangle. Clips nest.
+    void PushClip(const Mat4& toWorld, Rect rect);
+    void PopClip();
+    /// Until `PopMask`, draws only where the shapes that `addShape` adds are not transparent. They do not show
+    /// themselves. Masks nest; for a rectangle a clip is much cheaper.
+    void PushMask(const std::function<void()>& addShape);
+    void PopMask();
+
+    // For the drawing code.
+
+    enum class Depth : uint8_t { Ignore, Test, TestAndWrite };
+    /// Everything that one call has in common, apart from its material's values.
+    struct State {
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        ColorMask colorMask;
+        Stencil stencil;
+        Depth depth = Depth::Ignore;
+        bool cullsBackFaces = false;
+        std::optional<Rect> clip;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Batch {
+        State state;
+        const Material* material;
+        /// Each `Vertex` is followed by the material's batched values.
+        std::vector<float> vertices;
+        std::vector<uint32_t> indices;
+        uint32_t vertexCount = 0;
+    };
+    const std::vector<Batch>& batches() const { return batches_; }
+    /// Nothing that the target held before will show.
+    bool coversTarget() const { return coversTarget_; }
+    bool usesDepthOrStencil() const { return usesDepth_ || usesStencil_; }
+
+private:
+    using PixelQuad = std::array<Vec2, 4>;
+
+    State StateFor(Paint paint) const;
+    void SnapToPixels(std::array<Vertex, 4>& corners, PixelQuad& pixels) const;
+    void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
+                const State& state);
+
+    Mat4 viewProjection_;
+    Mat4 clipToWorld_;
+    Int2 targetSize_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_;
+    int maskDepth_ = 0;
+    Stencil::Write maskWrite_ = Stencil::Write::Keep;
+    bool usesDepth_ = false;
+    bool usesStencil_ = false;
+    bool coversTarget_ = false;
+};
+
+}  // namespace orvanta
