@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace orvanta {
+
+// What is on the screen, for tests and tools. Rectangles are screen pixels from the bottom left.
+
+struct VisibleText {
+    /// Without markup.
+    std::string text;
+    Rect rect;
+    Node node;
+};
+
+struct ReachableControl {
+    Node node;
+    /// A press at its centre reaches the object.
+    Rect rect;
+};
+
+/// The texts of canvases and of the world that are shown, not transparent, and not wholly masked or off the screen.
+std::vector<VisibleText> VisibleTexts();
+/// The objects that would take a press or a drag now, graphics and colliders alike.
+std::vector<ReachableControl> ReachableControls();
+
+}  // namespace orvanta
