@@ -59,7 +59,10 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
+    /// Puts the shade right behind the newest box, and shows the layer while it holds a box or the animation.
+    void Arrange();
+
+    Node canvas_, shade_;
 };
 
 struct MessageBoxParam0 {

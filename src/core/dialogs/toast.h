@@ -24,6 +24,8 @@ public:
 
 private:
     void OnCreated() override;
+
+    Node canvas_;
 };
 
 }  // namespace orvanta

@@ -8,24 +8,20 @@
 #include "core/look/palette.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/node.h"
-
-namespace orvanta {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class ScrollView;
-class Slider;
-class Sprite;
-class Text;
-class Toggle;
-}  // namespace orvanta
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 /// The building blocks of every screen, in the one look. Each makes a child of `parent` and returns it, or the
 /// component that its maker will want. Texts are given in Chinese, are localised here, and shrink to fit their box.
 ///
 ///     Node canvas = widgets::ScreenCanvas(root);
-///     widgets::Backdrop(canvas, "ui/meadow");
+///     widgets::Backdrop(canvas, "backdrops/meadow");
 ///     Node panel = widgets::Panel(canvas, "Result", {0, 0, 800, 500});
 ///     widgets::Title(panel, "太棒了");
 ///     widgets::TextButton(panel, "Again", "再玩一次", {0, -140, 320, 110}, [] { ... });
@@ -71,7 +67,8 @@ Image& Backdrop(Node parent, Asset<Sprite> sprite);
 Node Shade(Node parent, std::string name = "Shade", Color color = palette::kShade);
 /// A raised card with a rim and a shadow. It takes presses.
 Node Panel(Node parent, std::string name, Place place, Color color = palette::kPaper);
-/// A flat box with rounded corners, and one with fully round ends. They let presses through.
+/// A small card with a shadow, a flat box with rounded corners, and one with round ends. They let presses through.
+Image& Card(Node parent, std::string name, Place place, Color color = palette::kWhite);
 Image& Box(Node parent, std::string name, Place place, Color color);
 Image& Pill(Node parent, std::string name, Place place, Color color);
 /// A shade with a titled panel on it that pops up whenever it is shown. Returns the panel; show and hide its parent,
