@@ -63,6 +63,7 @@ private:
 
     Node node_;
     detail::SlotHandle handle_;
+    uint32_t routineEpoch_ = 0;  ///< routines started in an earlier epoch have been stopped
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -43,7 +43,7 @@ struct Promise<void> : PromiseBase {
 
 /// Has the scheduler go on with `next` as soon as the present coroutine has suspended.
 void ContinueWith(RunningRoutine& running, std::coroutine_handle<> next);
-void Suspend(RunningRoutine& running, WakePhase phase, std::function<bool()> ready);
+void Suspend(RunningRoutine& running, std::coroutine_handle<> waiting, WakePhase phase, std::function<bool()> ready);
 
 }  // namespace detail
 
@@ -94,7 +94,7 @@ public:
     bool await_ready() const { return false; }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> waiting) {
-        detail::Suspend(*waiting.promise().running, phase_, std::move(ready_));
+        detail::Suspend(*waiting.promise().running, waiting, phase_, std::move(ready_));
     }
     void await_resume() const {}
 
