@@ -34,8 +34,6 @@ inline constexpr int kNoEyeDone = 0, kRightEyeDone = 1, kBothEyesDone = 2;
 /// time down.
 class TreatManager : public Component {
 public:
-    static constexpr int kStageCount = 5;
-
     using AdjuectData = orvanta::AdjuectData;
 
     /// One project of today's plan. Times are seconds.

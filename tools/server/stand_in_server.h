@@ -21,6 +21,8 @@ public:
         std::string database = ":memory:";
         /// Accounts, plans, edition and the like. Null takes `DefaultSeed`.
         Json seed;
+        /// A folder that is served below "/media/", where the seed's videos may point.
+        std::string media;
         /// Told what a real server would send by SMS.
         std::function<void(const std::string&)> log;
     };
@@ -39,6 +41,8 @@ public:
         /// By their names in lower case.
         std::map<std::string, std::string> headers;
         std::string body;
+        /// Of a multipart body, by file name or else by field name.
+        std::map<std::string, std::string> parts;
 
         Json json() const { return Json::Parse(body); }
     };

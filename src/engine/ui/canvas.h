@@ -45,6 +45,7 @@ public:
     /// The default. `match` 0 keeps the reference's width and 1 its height; without it the canvas is never smaller
     /// than the reference either way.
     Canvas& ScaleWithScreen(Vec2 reference = {1920, 1080}, std::optional<float> match = {});
+    Vec2 referenceResolution() const { return reference_; }
     Canvas& UseConstantPixels(float pixelsPerUnit = 1);
     /// Screen pixels for one canvas unit.
     float scaleFactor() const;

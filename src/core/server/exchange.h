@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/json.h"
+#include "engine/net/http.h"
+
+/// What the request layers share.
+namespace orvanta::exchange {
+
+inline constexpr float kTimeout = 120, kTaskTimeout = 30;
+
+enum class Token { Omit, Send };
+
+std::string BearerHeader();
+/// Logs it too. Every method but GET carries `json`.
+HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout);
+
+/// Logs the reply of a successful request and gives it as valid UTF-8.
+std::string ReadReply(const HttpResponse& response);
+/// `ReadReply`, which also notices that the account has logged in elsewhere.
+std::string ReadWatchedReply(const HttpResponse& response);
+/// The end of a task-based request: `ReadWatchedReply`, or a `RequestError`.
+std::string ReadOrThrow(const HttpResponse& response);
+
+/// A box with OK and Close, and no icon.
+void ShowFailure(std::string text);
+
+/// The text without the values of members that are named like a password or a token. It need not be whole JSON.
+std::string WithoutSecrets(std::string_view text);
+
+}  // namespace orvanta::exchange

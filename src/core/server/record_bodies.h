@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/json.h"
+#include "treatment/scene_info.h"
+
+namespace orvanta {
+
+inline constexpr const char* kGameRecordPath = "gameRecord2023";
+inline constexpr const char* kCheckRecordPath = "checkRecord2023";
+inline constexpr const char* kAdminRecordPath = "checkRecordAdmin";
+
+/// The record of the training that ends now.
+Json GameRecordBody(const SceneInfo& scene);
+/// The record of the check result that was reported last.
+Json CheckRecordBody(const SceneInfo& scene, Json userId);
+/// The device and the size of its screen.
+Json DeviceBody();
+
+}  // namespace orvanta

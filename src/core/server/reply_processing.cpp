@@ -1,0 +1,136 @@
+#include <nlohmann/json.hpp>
+
+#include "core/localisation/tips_controller.h"
+#include "core/server/bll.h"
+#include "core/server/stages.h"
+#include "core/startup/api_default_json.h"
+#include "core/startup/loading.h"
+#include "engine/base/log.h"
+#include "treatment/treat_manager.h"
+
+namespace orvanta {
+namespace {
+
+const std::array<BLL::SceneList*, kStageCount> kStageLists{&BLL::scene0, &BLL::scene1, &BLL::scene2, &BLL::scene3,
+                                                           &BLL::scene4};
+
+const SceneInfo* FindScene(const BLL::SceneList& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &SceneInfo::sceneName);
+    return found == list.end() ? nullptr : &*found;
+}
+
+/// The first entry of a name wins.
+void AddScene(BLL::SceneList& list, const Json& entry, int treatmentType) {
+    const std::string name = entry["sceneName"].Text();
+    if (name.empty() || FindScene(list, name)) return;
+    list.push_back({
+        .sceneName = name,
+        .sceneSCName = entry["sceneSCName"].Text(),
+        .sceneEnName = entry["sceneEnName"].Text(name),
+        .sceneType = static_cast<SceneType>(entry["sceneType"].Int()),
+        .prefabName = entry["prefabName"].Text(name),
+        .serverName = entry["serverName"].Text(name),
+        .iconName = entry["iconName"].Text(name),
+        .IsSupportJoySticks = entry["IsSupportJoySticks"].Bool(),
+        .treatmentType = static_cast<TreatmentType>(treatmentType),
+    });
+}
+
+/// Nothing for an item that does not say which project it is, or for how long.
+std::optional<TreatManager::TreatPlan> ReadPlanItem(const Json& item) {
+    const auto projectId = item["project"]["id"].TryInt();
+    const auto duration = item["durationTime"].TryInt();
+    const auto timeLeft = item["treatTime"] ? item["treatTime"].TryInt() : 0;
+    if (!projectId || !duration || !timeLeft) return std::nullopt;
+    return TreatManager::TreatPlan{
+        .id = item["id"].Int(),
+        .UserId = item["userId"].Int(),
+        .Projectid = *projectId,
+        .ProjectName = item["project"]["projectName"].Text(),
+        .DurationTime = *duration,
+        .treatTime = *timeLeft,
+        .completed = item["completed"].Bool(),
+        .trainEyeType = item["trainEyeType"].Text(),
+        .eyeCompletedStatus = item["eyeCompletedStatus"].Int(),
+    };
+}
+
+}  // namespace
+
+void BLL::updateGameParam() {
+    GameParam::colorIntensity = baseConfig["colorIntensity"].Float();
+    GameParam::sameTimeVal = baseConfig["sameTimeVal"].Float();
+    GameParam::fusionVisualSet = baseConfig["fusionVisualSet"].Float();
+    GameParam::fusionOpticDispersion = baseConfig["fusionOpticDispersion"].Float();
+    GameParam::stereopsis = baseConfig["stereopsis"].Float();
+    GameParam::treatCount = baseConfig["treatCount"].Int();
+    GameParam::loginNumber = baseConfig["loginNumber"].Int();
+    GameParam::onlineInspectionCycle = baseConfig["onlineInspectionCycle"].Int();
+    GameParam::forcedTerminationGame = baseConfig["forcedTerminationGame"].Bool();
+    GameParam::visionValue = baseConfig["visionValue"].Float();
+    GameParam::jh_training_initial_value = baseConfig["jh_training_initial_value"].Float();
+    GameParam::sk_training_initial_value = baseConfig["sk_training_initial_value"].Float();
+    GameParam::enableLog = baseConfig["enableLog"].Int();
+    GameParam::video_bg_gray = baseConfig["video_bg_gray"].Float();
+    GameParam::updateClient = baseConfig["updateClient"].Text("0");
+}
+
+const BLL::SceneList& BLL::ScenesOfStage(int stage) {
+    static const SceneList kNone;
+    return FindStage(stage) ? *kStageLists[stage] : kNone;
+}
+
+const SceneInfo* BLL::GetSceneInfo(std::string_view name) {
+    const int stage = TreatManager::currentStage;
+    const bool checkOnly = Loading::softWareType == SoftwareType::CheckOnly;
+    const SceneInfo* scene = FindScene(checkOnly ? sceneC : ScenesOfStage(stage), name);
+    if (!scene) Log::Warning(fmt::format("TreatManager.currentStage : {}, 获取不到场景 {}", stage, name));
+    return scene;
+}
+
+void BLL::updateSceneInfoList() {
+    for (SceneList* list : kStageLists) list->clear();
+    sceneC.clear();
+
+    const Json table = Json::Parse(ApiDefaultJson::scene.dump());
+    if (Loading::softWareType == SoftwareType::CheckOnly) return loadSceneCheck(table["sceneCheck"]);
+
+    if (!Loading::IsVKDVersion) loadSceneList(table["scene_head"]);
+    for (const char* list : {"scene_tss", "scene_rhs", "scene_lts", "scene_sjjx", "scene_sjcj"})
+        loadSceneList(table[list]);
+    if (Loading::IsV2GameSet) return;
+    for (const char* list : {"scene_02", "scene_03", "scene_04"}) loadSceneList(table[list]);
+}
+
+void BLL::loadSceneList(const Json& entries) {
+    for (const Json& entry : entries.items()) {
+        for (const Json& type : entry["treatmentType"].items())
+            if (const int stage = type.Int(-1); FindStage(stage)) AddScene(*kStageLists[stage], entry, stage);
+    }
+}
+
+void BLL::loadSceneCheck(const Json& entries) {
+    for (const Json& entry : entries.items()) AddScene(sceneC, entry, entry["treatmentType"].Int());
+}
+
+void BLL::updateTreatPlanList(const Json& items) {
+    if (!items.isList()) return;
+    std::array<std::optional<TreatManager::TreatPlan>, kStageCount> slots;
+    for (const Json& item : items.items()) {
+        const auto project = ReadPlanItem(item);
+        if (!project) return Log::Error("The plan holds an unreadable item; the earlier plan stays.");
+        // A newer server may know more kinds of training.
+        if (project->Projectid >= 1 && project->Projectid <= kStageCount) slots[project->Projectid - 1] = project;
+    }
+
+    TreatManager::treatPlanLists.clear();
+    for (const auto& project : slots)
+        if (project) TreatManager::treatPlanLists.push_back(*project);
+    updateTreatPlanListLang();
+}
+
+void BLL::updateTreatPlanListLang() {
+    for (auto& project : TreatManager::treatPlanLists) project.ProjectNameLang = Tr(project.ProjectName + "0");
+}
+
+}  // namespace orvanta

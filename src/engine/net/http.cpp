@@ -1,0 +1,262 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/net/request_body.h"
+#include "engine/scene/world.h"
+
+namespace orvanta {
+
+using Result = HttpResponse::Result;
+
+struct HttpCall::Transfer {
+    explicit Transfer(HttpMessage sent) : message(std::move(sent)), body(std::move(message.body)) {}
+
+    HttpMessage message;
+    RequestBody body;
+    HttpResponse response;
+    std::ofstream download;
+    float progress = 0;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+namespace {
+
+using Transfer = HttpCall::Transfer;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kMaxReplyBytes = 32 << 20;
+constexpr long kUploadChunkBytes = 1 << 20;
+constexpr long kMaxRedirects = 8;
+constexpr long kLongestSilenceSeconds = 120;
+constexpr int kWaitSliceMs = 20;
+constexpr int kFirstErrorStatus = 300;  // a redirect that is still one at the end has not been followed
+constexpr const char* kProtocols = "http,https";
+
+double blockedSeconds = 0;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+size_t OnReplyBytes(char* bytes, size_t, size_t count, Transfer* transfer) {
+    if (!transfer->message.downloadTo.empty())
+        return transfer->download.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
+    if (transfer->response.body.size() + count > kMaxReplyBytes) return 0;
+    transfer->response.body.append(bytes, count);
+    return count;
+}
+
+size_t OnBodyWanted(char* buffer, size_t, size_t capacity, Transfer* transfer) {
+    return transfer->body.Read({buffer, capacity}).value_or(CURL_READFUNC_ABORT);
+}
+
+int OnRewind(Transfer* transfer, curl_off_t offset, int origin) {
+    if (offset != 0 || origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+    transfer->body.Rewind();
+    return CURL_SEEKFUNC_OK;
+}
+
+int OnProgress(Transfer* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    if (total > 0) transfer->progress = static_cast<float>(received) / static_cast<float>(total);
+    return 0;
+}
+
+int OnConnected(Transfer* transfer, char*, char*, int, int) {
+    if (const auto notify = std::exchange(transfer->message.onConnected, {})) Guarded({}, notify);
+    return CURL_PREREQFUNC_OK;
+}
+
+void SetHeaders(Transfer& transfer) {
+    transfer.message.headers.emplace_back("Expect:");  // else a large body first waits for the server's leave
+    for (std::string header : transfer.message.headers) {
+        std::erase_if(header, [](char c) { return c == '\r' || c == '\n'; });
+        transfer.headers.reset(curl_slist_append(transfer.headers.release(), header.c_str()));
+    }
+    curl_easy_setopt(transfer.easy.get(), CURLOPT_HTTPHEADER, transfer.headers.get());
+}
+
+void SetBody(Transfer& transfer) {
+    CURL* easy = transfer.easy.get();
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    if (transfer.message.method != "POST")
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, transfer.message.method.c_str());
+    // A POST that a redirect turned into a GET would lose its body and still seem to succeed.
+    curl_easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, kUploadChunkBytes);
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnBodyWanted);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, OnRewind);
+    curl_easy_setopt(easy, CURLOPT_SEEKDATA, &transfer);
+}
+
+void Configure(Transfer& transfer) {
+    CURL* easy = transfer.easy.get();
+    const HttpMessage& message = transfer.message;
+    curl_easy_setopt(easy, CURLOPT_URL, message.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{message.followRedirects});
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (message.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    // When a reused connection dies, curl sends the request again, though the server may have got it.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(message.timeout * 1000));
+    if (message.timeout == 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnReplyBytes);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+    SetHeaders(transfer);
+    if (message.method != "GET") SetBody(transfer);
+    if (!message.downloadTo.empty()) transfer.download.open(message.downloadTo, std::ios::binary);
+}
+
+void Judge(Transfer& transfer, CURLcode code) {
+    HttpResponse& response = transfer.response;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+
+    if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) {
+        response.result = Result::DataProcessingError;
+        response.error = curl_easy_strerror(code);
+    } else if (code != CURLE_OK) {
+        response.result = Result::ConnectionError;
+        response.error = curl_easy_strerror(code);
+    } else if (status >= kFirstErrorStatus) {
+        response.result = Result::ProtocolError;
+        response.error = fmt::format("HTTP error {}", status);
+    } else {
+        response.result = Result::Success;
+        transfer.progress = 1;
+    }
+}
+
+class Transport {
+public:
+    Transport() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        World::AddSystem(World::Phase::Input, [this] { Advance(); });
+    }
+
+    ~Transport() {
+        while (!active_.empty()) {
+            active_.back()->message.onDone = {};
+            Finish(active_.back(), CURLE_ABORTED_BY_CALLBACK);
+        }
+        curl_multi_cleanup(multi_);
+    }
+
+    int inFlight() const { return static_cast<int>(active_.size()); }
+
+    HttpCall Start(HttpMessage message) {
+        const auto transfer = active_.emplace_back(std::make_shared<Transfer>(std::move(message)));
+        Configure(*transfer);
+        curl_multi_add_handle(multi_, transfer->easy.get());
+        return HttpCall(transfer);
+    }
+
+    void Advance() {
+        if (active_.empty()) return;
+        int count = 0;
+        curl_multi_perform(multi_, &count);
+        while (const CURLMsg* news = curl_multi_info_read(multi_, &count)) {
+            const auto found = std::ranges::find(active_, news->easy_handle, [](auto& t) { return t->easy.get(); });
+            Finish(*found, news->data.result);
+        }
+    }
+
+    /// Sleeps until a socket has news, but not for long.
+    void WaitAndAdvance() {
+        curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
+        Advance();
+    }
+
+    void Finish(std::shared_ptr<Transfer> transfer, CURLcode code) {
+        std::erase(active_, transfer);
+        const bool downloading = !transfer->message.downloadTo.empty();
+        if (downloading) transfer->download.close();
+        Judge(*transfer, code == CURLE_OK && transfer->download.fail() ? CURLE_WRITE_ERROR : code);
+        curl_multi_remove_handle(multi_, transfer->easy.get());
+        transfer->easy.reset();
+
+        std::error_code ignored;
+        if (downloading && !transfer->response.ok()) std::filesystem::remove(transfer->message.downloadTo, ignored);
+        if (const auto onDone = std::exchange(transfer->message.onDone, {}))
+            Guarded({}, [&] { onDone(transfer->response); });
+    }
+
+private:
+    CURLM* multi_;
+    std::vector<std::shared_ptr<Transfer>> active_;
+};
+
+Transport& TheTransport() {
+    static Transport transport;
+    return transport;
+}
+
+}  // namespace
+
+bool HttpCall::done() const { return transfer_->response.result != Result::InProgress; }
+const HttpResponse& HttpCall::response() const { return transfer_->response; }
+float HttpCall::progress() const { return transfer_->progress; }
+
+void HttpCall::Abort() const {
+    if (!done()) TheTransport().Finish(transfer_, CURLE_ABORTED_BY_CALLBACK);
+}
+
+Wait HttpCall::Done() const {
+    return Until([call = *this] { return call.done(); });
+}
+
+HttpCall Http::Send(HttpMessage message) { return TheTransport().Start(std::move(message)); }
+
+HttpResponse Http::SendBlocking(HttpMessage message) {
+    const auto start = Clock::now();
+    const HttpCall call = Send(std::move(message));
+    while (!call.done()) {
+        TheTransport().WaitAndAdvance();
+        if (whileBlocking && !whileBlocking()) call.Abort();
+    }
+    blockedSeconds += SecondsSince(start);
+    return call.response();
+}
+
+int Http::inFlight() { return TheTransport().inFlight(); }
+
+bool Http::WaitUntilIdle(float seconds) {
+    const auto start = Clock::now();
+    while (inFlight() > 0 && SecondsSince(start) < seconds) TheTransport().WaitAndAdvance();
+    return inFlight() == 0;
+}
+
+double Http::TakeBlockedSeconds() { return std::exchange(blockedSeconds, 0); }
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    const bool movesInPath = text == "." || text == "..";
+    std::string encoded;
+    for (const char c : text) {
+        if (!movesInPath && kPlain.find(c) != kPlain.npos)
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+}  // namespace orvanta

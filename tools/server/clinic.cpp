@@ -1,0 +1,170 @@
+#include "tools/server/clinic.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <random>
+
+#include "engine/base/date_time.h"
+#include "engine/platform/md5.h"
+
+namespace orvanta::stand_in {
+namespace {
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS patients (account TEXT PRIMARY KEY, verifier TEXT)",
+    "CREATE TABLE IF NOT EXISTS logins (account TEXT, day TEXT)",
+    "CREATE TABLE IF NOT EXISTS progress (account TEXT, day TEXT, project INTEGER, seconds_left INTEGER,"
+    " completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, project))",
+    "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, kind INTEGER, account TEXT, name TEXT,"
+    " score INTEGER, time TEXT, body TEXT)",
+};
+
+constexpr std::array kProjectNames{"同时视", "融合视", "立体视", "视觉精细", "视觉刺激"};
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+/// Not the application's clock, which belongs to its main thread and may be virtual.
+DateTime WallClock() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
+}
+
+/// What is stored in place of the digest, which would be enough to log in.
+std::string Verifier(const std::string& account, const std::string& digest) { return Md5Hex(account + ":" + digest); }
+
+/// The two acuity scenes are one check.
+std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ? "visualchack" : scene; }
+
+}  // namespace
+
+Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(seedValues)), database_(database) {
+    for (const char* table : kSchema) database_.Run(table);
+    for (const Json& patient : seed["patients"].items()) {
+        const std::string account = patient["account"].Text();
+        plans_[account] = patient["plan"];
+        if (database_.Run("SELECT 1 FROM patients WHERE account = ?", {account})[0]) continue;
+        SetPassword(account, patient["password"].Text());
+        for (const Json& check : patient["checks"].items()) FileCheck(account, check);
+    }
+}
+
+std::string Clinic::Today() const { return WallClock().PlusSeconds(daysAhead * kSecondsPerDay).Format("%Y-%m-%d"); }
+
+const Json& Clinic::Patient(const std::string& account) const {
+    static const Json kNobody;
+    for (const Json& patient : seed["patients"].items())
+        if (patient["account"].Text() == account) return patient;
+    return kNobody;
+}
+
+bool Clinic::PasswordMatches(const std::string& account, const std::string& digest) const {
+    const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
+    return Patient(account) && rows[0]["verifier"].Text() == Verifier(account, digest);
+}
+
+void Clinic::SetPassword(const std::string& account, const std::string& password) {
+    database_.Run("REPLACE INTO patients VALUES (?, ?)", {account, Verifier(account, Md5Hex(password))});
+}
+
+std::string Clinic::OpenSession(const std::string& account) {
+    std::random_device random;
+    const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    sessions_[token] = account;
+    database_.Run("INSERT INTO logins VALUES (?, ?)", {account, Today()});
+    return token;
+}
+
+std::string Clinic::AccountOf(const std::string& token) const {
+    return sessions_.contains(token) ? sessions_.at(token) : "";
+}
+
+int Clinic::LoginsToday(const std::string& account) const {
+    const Json rows =
+        database_.Run("SELECT count(*) AS n FROM logins WHERE account = ? AND day = ?", {account, Today()});
+    return rows[0]["n"].Int();
+}
+
+std::string Clinic::NewRecoveryCode(const std::string& account) {
+    return recoveryCodes_[account] = fmt::format("{:06}", std::random_device()() % 1'000'000);
+}
+
+bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& code) {
+    const auto issued = recoveryCodes_.extract(account);
+    return issued && issued.mapped() == code;
+}
+
+Json Clinic::Plan(const std::string& account) const {
+    Json items = Json::Array();
+    if (!plans_.contains(account)) return items;
+    for (const Json& project : plans_.at(account).items()) {
+        const int stage = project["stage"].Int(), id = stage + 1, seconds = project["seconds"].Int();
+        const Json done = database_.Run("SELECT * FROM progress WHERE account = ? AND day = ? AND project = ?",
+                                        {account, Today(), id})[0];
+        items.Append(Json::Object({
+            {"id", id},
+            {"userId", Patient(account)["id"]},
+            {"project", Json::Object({{"id", id}, {"projectName", kProjectNames.at(stage)}})},
+            {"durationTime", seconds},
+            {"treatTime", done["seconds_left"].Int(seconds)},
+            {"completed", done["completed"].Bool()},
+            {"trainEyeType", project["eyes"].Text("双眼")},
+            {"eyeCompletedStatus", done["eye_status"].Int()},
+        }));
+    }
+    return items;
+}
+
+void Clinic::SetPlan(const std::string& account, Json projects) {
+    plans_[account] = std::move(projects);
+    database_.Run("DELETE FROM progress WHERE account = ?", {account});
+}
+
+void Clinic::NoteProgress(const std::string& account, const Json& report) {
+    database_.Run(
+        "INSERT INTO progress VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+        " ON CONFLICT DO UPDATE SET seconds_left = ?4, completed = ?5, eye_status = ?6 WHERE NOT completed",
+        {account, Today(), report["projectId"].Int(), report["treatTime"].Int(), report["completed"].Bool(),
+         report["eyeCompletedStatus"].Int()});
+}
+
+void Clinic::File(Kind kind, const std::string& account, const Json& record) {
+    const std::string name = kind == Kind::Game ? record["gameName"].Text() : CheckOf(record["checkName"].Text());
+    database_.Run(
+        "INSERT INTO records (kind, account, name, score, time, body) VALUES (?, ?, ?, ?, ?, ?)",
+        {static_cast<int>(kind), account, name, record["score"].Int(), record["logoutTime"].Text(), record.Dump()});
+}
+
+void Clinic::FileCheck(const std::string& account, Json check) {
+    const std::string time = Today() + " 00:00:00";
+    File(Kind::Check, account, check.Set("checkMode", "0").Set("loginTime", time).Set("logoutTime", time));
+}
+
+void Clinic::DropChecks(const std::string& account) {
+    database_.Run("DELETE FROM records WHERE kind = ? AND account = ?", {static_cast<int>(Kind::Check), account});
+}
+
+std::vector<Json> Clinic::Records(Kind kind, const std::string& account) const {
+    const Json rows = database_.Run("SELECT body FROM records WHERE kind = ? AND account = ? ORDER BY id",
+                                    {static_cast<int>(kind), account});
+    std::vector<Json> records;
+    for (const Json& row : rows.items()) records.push_back(Json::Parse(row["body"].Text()));
+    return records;
+}
+
+Json Clinic::LastCheck(const std::string& account, const std::string& checkName) const {
+    const Json rows =
+        database_.Run("SELECT body FROM records WHERE kind = ? AND account = ? AND name = ? ORDER BY id DESC LIMIT 1",
+                      {static_cast<int>(Kind::Check), account, CheckOf(checkName)});
+    return Json::Parse(rows[0]["body"].Text());
+}
+
+Json Clinic::Ranking(const std::string& gameName, int count) const {
+    return database_.Run(
+        "SELECT rank() OVER (ORDER BY score DESC) AS rank, * FROM"
+        " (SELECT account AS name, max(score) AS score, time AS createTime FROM records"
+        "  WHERE kind = ? AND records.name = ? GROUP BY account)"
+        " ORDER BY score DESC, createTime LIMIT ?",
+        {static_cast<int>(Kind::Game), gameName, count});
+}
+
+}  // namespace orvanta::stand_in

@@ -1,0 +1,247 @@
+#include "tools/server/endpoints.h"
+
+#include "engine/base/strings.h"
+#include "tools/server/check_report.h"
+
+namespace orvanta::stand_in {
+namespace {
+
+using Kind = Clinic::Kind;
+
+constexpr const char* kSuccess = "10000";
+constexpr const char* kWrongNumber = "10001";
+constexpr const char* kRefused = "40000";
+
+const std::map<std::string, std::string> kCheckOfStage{
+    {"SimultaneousVision", "simultaneousvisioncheck"},
+    {"FusionVision", "fusioncheck"},
+    {"Stereopsis", "stereopsischeck"},
+    {"VisualFineness", "visualchack"},
+    {"VisualStimulation", "visualchack"},
+};
+
+std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& key) {
+    return values.contains(key) ? values.at(key) : "";
+}
+
+struct Call {
+    Clinic& clinic;
+    const StandInServer::Request& request;
+    const StandInServer::Options& options;
+    Json body;
+    /// The token's owner.
+    std::string account;
+
+    std::string Query(const std::string& key) const { return ValueOf(request.query, key); }
+    bool english() const { return Query("lang") == "en"; }
+    /// A seed's text may be an object of "cn" and "en".
+    std::string Localised(const Json& text) const { return text[english() ? "en" : "cn"].Text(text.Text()); }
+    Json Refuse(const char* chinese, const char* inEnglish, const char* code = kRefused) const {
+        return Json::Object({{"code", code}, {"msg", english() ? inEnglish : chinese}});
+    }
+};
+
+Json Success(Json content = {}) { return Json::Object({{"code", kSuccess}, {"msg", "OK"}, {"content", content}}); }
+
+Json Acknowledge(const Call&) { return Success(); }
+Json Edition(const Call& call) { return Success().Set("data", call.clinic.seed["edition"]); }
+Json BaseConfig(const Call& call) { return call.clinic.seed["baseConfig"]; }
+Json CaseInfo(const Call& call) { return Success(call.clinic.Patient(call.account)["case"]); }
+Json Plan(const Call& call) { return Success(call.clinic.Plan(call.account)); }
+
+Json Login(const Call& call) {
+    const std::string account = call.body["email"].Text();
+    if (!call.clinic.PasswordMatches(account, call.body["password"].Text()))
+        return call.Refuse("账号或密码错误", "Wrong account or password");
+
+    const Json& patient = call.clinic.Patient(account);
+    const Json plan = call.clinic.Plan(account);
+    const bool planned = !plan.items().empty();
+    const bool finished = planned && std::ranges::all_of(plan.items(), [](auto& p) { return p["completed"].Bool(); });
+    return Success(Json::Object({
+        {"token", call.clinic.OpenSession(account)},
+        {"userId", patient["id"]},
+        {"available", patient["disabled"].Bool() ? "0" : "1"},
+        {"haveCaseInfo", int{patient["case"].isObject()}},
+        {"haveTreatPlan", int{planned}},
+        {"loginCount", call.clinic.LoginsToday(account)},
+        {"todayFinishCount", int{finished}},
+        {"maxPalyCount", patient["maxPalyCount"].Int()},
+        {"user", Json::Object({{"email", account},
+                               {"userName", call.Localised(patient["name"])},
+                               {"sex", patient["sex"].Int()},
+                               {"age", patient["age"].Int()},
+                               {"imgUrl", ""},
+                               {"userTypeContent", call.Localised(patient["userType"])}})},
+        {"treatPlanList", plan},
+    }));
+}
+
+Json NoteProgress(const Call& call) {
+    call.clinic.NoteProgress(call.account, call.body);
+    return Success();
+}
+
+template <Kind kind>
+Json FileRecord(const Call& call) {
+    if (call.body["userId"].Int() != call.clinic.Patient(call.account)["id"].Int())
+        return call.Refuse("记录不属于该用户", "The record is another user's");
+    call.clinic.File(kind, call.account, call.body);
+    return Success();
+}
+
+/// The check-only mode has no login, so it has no token to show.
+Json FileAdminRecord(const Call& call) {
+    const std::string account = call.body["userId"].Text();
+    if (account.empty()) return call.Refuse("缺少账号", "The account is missing");
+    call.clinic.File(Kind::Check, account, call.body);
+    return Success();
+}
+
+/// Newest first.
+template <Kind kind>
+Json RecordPage(const Call& call) {
+    const std::vector<Json> records = call.clinic.Records(kind, call.account);
+    const int64_t size = std::max(ParseInt(call.Query("pageSize")).value_or(12), 1);
+    const int64_t first = (std::max(ParseInt(call.Query("page")).value_or(1), 1) - 1) * size;
+    Json page = Json::Array();
+    for (int64_t i = first; i < std::min<int64_t>(first + size, std::ssize(records)); ++i)
+        page.Append(records.rbegin()[i]);
+    return Success(Json::Object({{"total", int64_t{std::ssize(records)}}, {"data", page}}));
+}
+
+Json Ranking(const Call& call) {
+    return Success(call.clinic.Ranking(call.Query("gameName"), ParseInt(call.Query("count")).value_or(10)));
+}
+
+Json LastCheck(const Call& call) {
+    const Json check = call.clinic.LastCheck(call.account, call.Query("checkName"));
+    return check ? Success(check) : call.Refuse("检查记录为空", "There is no such check on file");
+}
+
+Json IsCheckDue(const Call& call) {
+    const std::string check = ValueOf(kCheckOfStage, call.Query("type"));
+    const bool due = !check.empty() && !call.clinic.LastCheck(call.account, check);
+    // Always in Chinese: the application uses it as the key of a text and of a spoken prompt.
+    return Success(due).Set("msg", due ? "训练前请先完成检查" : "");
+}
+
+Json Report(const Call& call) {
+    std::vector<Json> checks = call.clinic.Records(Kind::Check, call.account);
+    std::erase_if(checks, [&call](const Json& check) { return check["loginTime"] != call.body["loginTime"]; });
+    return CheckReport(checks, call.Localised(call.clinic.seed["hospital"]), call.english());
+}
+
+bool OwnsPhone(const Call& call, const std::string& account, const std::string& phone) {
+    return !phone.empty() && call.clinic.Patient(account)["phone"].Text() == phone;
+}
+
+Json IsPhoneFree(const Call& call) {
+    for (const Json& patient : call.clinic.seed["patients"].items()) {
+        if (OwnsPhone(call, patient["account"].Text(), call.Query("mobile")))
+            return call.Refuse("该手机已经注册", "This number is already registered");
+    }
+    return Success();
+}
+
+Json SendRecoveryCode(const Call& call) {
+    const std::string account = call.Query("account"), phone = Split(call.request.path, "/").at(2);
+    if (!OwnsPhone(call, account, phone)) return call.Refuse("手机号码不正确", "Wrong mobile number", kWrongNumber);
+    const std::string code = call.clinic.NewRecoveryCode(account);
+    if (call.options.log) call.options.log(fmt::format("The recovery code of {} is {}", account, code));
+    return Success();
+}
+
+Json RecoverPassword(const Call& call) {
+    const std::string account(Trim(call.body["userName"].Text()));
+    if (!call.body["password"].isText() || call.body["password"] != call.body["confirmPassword"])
+        return call.Refuse("两次密码输入不相同", "The passwords differ");
+    if (!OwnsPhone(call, account, call.body["mobile"].Text()) ||
+        !call.clinic.RedeemRecoveryCode(account, call.body["code"].Text()))
+        return call.Refuse("验证码错误，请重新获取", "Wrong code; please ask for a new one");
+    call.clinic.SetPassword(account, call.body["password"].Text());
+    return Success();
+}
+
+Json ReleaseNotes(const Call& call) {
+    const Json& release = call.clinic.seed["release"];
+    const Json note = Json::Object({{"version", release["version"]}, {"content", call.Localised(release["note"])}});
+    return Success(Json::Object({{"total", 1}, {"data", Json::Array().Append(note)}}));
+}
+
+Json Videos(const Call& call) {
+    Json videos = Json::Array();
+    for (Json video : call.clinic.seed["videos"].items()) {
+        if (const std::string url = video["url"].Text(); url.starts_with('/'))
+            video.Set("url", "http://" + ValueOf(call.request.headers, "host") + url);
+        for (const char* key : {"seriesCode", "name"}) video.Set(key, call.Localised(video[key]));
+        videos.Append(video);
+    }
+    return Success(videos);
+}
+
+enum class Access { Anyone, Patient };
+
+struct Endpoint {
+    std::string_view method;
+    /// One that ends in "/" stands for every path below it.
+    std::string_view path;
+    Access access;
+    Json (*answer)(const Call&);
+
+    bool Serves(const StandInServer::Request& request) const {
+        return request.method == method &&
+               (path.ends_with('/') ? request.path.starts_with(path) : request.path == path);
+    }
+};
+
+constexpr Endpoint kEndpoints[] = {
+    {"GET", "checkVersion", Access::Anyone, Edition},
+    {"GET", "mq/baseConfig", Access::Anyone, BaseConfig},
+    {"POST", "login_20240220", Access::Anyone, Login},
+    {"POST", "checkRecordAdmin", Access::Anyone, FileAdminRecord},
+    {"GET", "checkPhoneIsExit", Access::Anyone, IsPhoneFree},
+    {"GET", "code/mobileValidCode/", Access::Anyone, SendRecoveryCode},
+    {"POST", "findPass", Access::Anyone, RecoverPassword},
+    // The offline edition asks for these two without a login.
+    {"GET", "versionInfoLog", Access::Anyone, ReleaseNotes},
+    {"GET", "animationUrl", Access::Anyone, Videos},
+    {"GET", "baseConfig", Access::Patient, BaseConfig},
+    {"GET", "caseInfo", Access::Patient, CaseInfo},
+    {"GET", "treatPlanByUser", Access::Patient, Plan},
+    {"POST", "newUpdateTreatInfo", Access::Patient, NoteProgress},
+    {"POST", "gameRecord2023", Access::Patient, FileRecord<Kind::Game>},
+    {"POST", "checkRecord2023", Access::Patient, FileRecord<Kind::Check>},
+    {"GET", "gameRecord", Access::Patient, RecordPage<Kind::Game>},
+    {"GET", "checkRecord", Access::Patient, RecordPage<Kind::Check>},
+    {"GET", "findGameScoreRankByGameName", Access::Patient, Ranking},
+    {"GET", "checkRecordByUser", Access::Patient, LastCheck},
+    {"GET", "checkIsNeedReCheck", Access::Patient, IsCheckDue},
+    {"POST", "checkRecordReport", Access::Patient, Report},
+    {"POST", "clientLog", Access::Patient, Acknowledge},
+    {"PUT", "deviceInfo", Access::Patient, Acknowledge},
+};
+
+Reply Error(int status, std::string_view message) { return {status, Json::Object({{"message", message}})}; }
+
+}  // namespace
+
+Reply Answer(Clinic& clinic, const StandInServer::Request& request, const StandInServer::Options& options) {
+    const auto endpoint = std::ranges::find_if(kEndpoints, [&request](auto& each) { return each.Serves(request); });
+    if (endpoint == std::end(kEndpoints)) return Error(404, "No such request");
+
+    constexpr std::string_view kBearer = "Bearer ";
+    const std::string authorization = ValueOf(request.headers, "authorization");
+    const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
+    const Call call{clinic, request, options, request.json(), clinic.AccountOf(token)};
+    if (endpoint->access == Access::Patient && call.account.empty()) return Error(401, "Please log in");
+    if (request.method != "GET" && !call.body.isObject()) return Error(400, "The body is not a JSON object");
+
+    try {
+        return {.body = endpoint->answer(call)};
+    } catch (const std::exception& error) {
+        return Error(500, error.what());
+    }
+}
+
+}  // namespace orvanta::stand_in

@@ -1,0 +1,228 @@
+#include "tools/server/stand_in_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/strings.h"
+#include "tools/server/endpoints.h"
+
+namespace orvanta {
+namespace {
+
+using stand_in::Clinic;
+using Manner = StandInServer::CannedReply::Manner;
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kJsonType = "application/json";
+constexpr size_t kMaxBodyBytes = 16 << 20;
+constexpr size_t kJournalLength = 10'000;
+
+StandInServer::Request Describe(const httplib::Request& request) {
+    StandInServer::Request described{
+        .method = request.method, .path = request.matches[1], .target = request.target, .body = request.body};
+    described.query.insert(request.params.begin(), request.params.end());
+    for (const auto& [name, value] : request.headers) described.headers[ToLower(name)] = value;
+    for (const auto& [name, part] : request.files)
+        described.parts[part.filename.empty() ? name : part.filename] = part.content;
+    return described;
+}
+
+void Write(const StandInServer::CannedReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.manner == Manner::Whole) return response.set_content(reply.body, kJsonType);
+    response.set_content_provider(reply.body.size() + 1, kJsonType,
+                                  [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size());
+                                      return false;
+                                  });
+}
+
+}  // namespace
+
+struct StandInServer::State {
+    explicit State(Options given)
+        : options(std::move(given)), clinic(options.database, options.seed ? options.seed : DefaultSeed()) {}
+
+    void Listen();
+    void Stop();
+    void Serve(const httplib::Request& request, httplib::Response& response);
+
+    Options options;
+    std::unique_ptr<httplib::Server> http;
+    std::thread listener;
+
+    /// Guards all below.
+    std::mutex mutex;
+    Clinic clinic;
+    std::deque<Request> journal;
+    std::map<std::string, CannedReply> canned;
+    bool stopping = false;
+    /// Wakes the requests that are being left without an answer.
+    std::condition_variable silenceEnds;
+};
+
+void StandInServer::State::Listen() {
+    auto server = std::make_unique<httplib::Server>();
+    const auto serve = [this](const httplib::Request& in, httplib::Response& out) { Serve(in, out); };
+    constexpr const char* kApi = "/api/(.*)";
+    server->Get(kApi, serve).Post(kApi, serve).Put(kApi, serve);
+    server->set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+    if (!options.media.empty()) server->set_mount_point("/media", options.media);
+    // The library's own options would let two servers share a port.
+    server->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    const bool bound = options.port == 0 ? (options.port = server->bind_to_any_port(kHost)) > 0
+                                         : server->bind_to_port(kHost, options.port);
+    if (!bound) throw std::runtime_error(fmt::format("Port {} is taken", options.port));
+    stopping = false;
+    http = std::move(server);
+    listener = std::thread([this] { http->listen_after_bind(); });
+    // Until then a request to stop would be ignored.
+    while (!http->is_running()) std::this_thread::yield();
+}
+
+void StandInServer::State::Stop() {
+    if (!http) return;
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    silenceEnds.notify_all();
+    http->stop();
+    listener.join();
+    http.reset();
+}
+
+void StandInServer::State::Serve(const httplib::Request& incoming, httplib::Response& response) {
+    const Request request = Describe(incoming);
+    std::unique_lock lock(mutex);
+    journal.push_back(request);
+    if (journal.size() > kJournalLength) journal.pop_front();
+
+    if (canned.contains(request.path)) {
+        const CannedReply reply = canned.at(request.path);
+        if (reply.manner == Manner::Silent)
+            silenceEnds.wait(lock, [&] { return stopping || !canned.contains(request.path); });
+        return Write(reply, response);
+    }
+    const stand_in::Reply reply = stand_in::Answer(clinic, request, options);
+    Write({reply.body.Dump(), reply.status}, response);
+}
+
+StandInServer::StandInServer(Options options) : state_(std::make_unique<State>(std::move(options))) {
+    state_->Listen();
+}
+
+StandInServer::StandInServer() : StandInServer(Options{}) {}
+StandInServer::~StandInServer() { state_->Stop(); }
+
+Json StandInServer::DefaultSeed() {
+    return Json::Parse(
+#include "default_seed.inc"
+    );
+}
+
+std::string StandInServer::url() const { return fmt::format("http://{}:{}/api/", kHost, port()); }
+int StandInServer::port() const { return state_->options.port; }
+
+std::vector<StandInServer::Account> StandInServer::accounts() const {
+    const std::lock_guard lock(state_->mutex);
+    std::vector<Account> all;
+    for (const Json& patient : state_->clinic.seed["patients"].items())
+        all.push_back({patient["account"].Text(), patient["password"].Text()});
+    return all;
+}
+
+std::vector<StandInServer::Request> StandInServer::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return {state_->journal.begin(), state_->journal.end()};
+}
+
+std::vector<StandInServer::Request> StandInServer::RequestsTo(const std::string& path) const {
+    std::vector<Request> found = requests();
+    std::erase_if(found, [&path](const Request& request) { return request.path != path; });
+    return found;
+}
+
+void StandInServer::ClearRequests() {
+    const std::lock_guard lock(state_->mutex);
+    state_->journal.clear();
+}
+
+std::vector<Json> StandInServer::GameRecords(const std::string& account) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->clinic.Records(Clinic::Kind::Game, account);
+}
+
+std::vector<Json> StandInServer::CheckRecords(const std::string& account) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->clinic.Records(Clinic::Kind::Check, account);
+}
+
+Json StandInServer::Plan(const std::string& account) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->clinic.Plan(account);
+}
+
+void StandInServer::SetPlan(const std::vector<Project>& projects, const std::string& account) {
+    Json plan = Json::Array();
+    for (const Project& project : projects)
+        plan.Append(Json::Object({{"stage", project.stage}, {"seconds", project.seconds}, {"eyes", project.eyes}}));
+    const std::lock_guard lock(state_->mutex);
+    state_->clinic.SetPlan(account, plan);
+}
+
+void StandInServer::AddCheck(const std::string& checkName, const std::string& result, const std::string& details,
+                             const std::string& account) {
+    const std::lock_guard lock(state_->mutex);
+    state_->clinic.FileCheck(account,
+                             Json::Object({{"checkName", checkName}, {"checkResult", result}, {"details", details}}));
+}
+
+void StandInServer::ClearChecks(const std::string& account) {
+    const std::lock_guard lock(state_->mutex);
+    state_->clinic.DropChecks(account);
+}
+
+void StandInServer::SetEdition(const std::string& name) {
+    const std::lock_guard lock(state_->mutex);
+    state_->clinic.seed.Set("edition", name);
+}
+
+void StandInServer::SetBaseConfig(const std::string& key, Json value) {
+    const std::lock_guard lock(state_->mutex);
+    Json& seed = state_->clinic.seed;
+    seed.Set("baseConfig", Json(seed["baseConfig"]).Set(key, std::move(value)));
+}
+
+void StandInServer::AdvanceDays(int days) {
+    const std::lock_guard lock(state_->mutex);
+    state_->clinic.daysAhead += days;
+}
+
+void StandInServer::SetReply(const std::string& path, CannedReply reply) {
+    const std::lock_guard lock(state_->mutex);
+    state_->canned[path] = std::move(reply);
+}
+
+void StandInServer::ClearReplies() {
+    const std::lock_guard lock(state_->mutex);
+    state_->canned.clear();
+    state_->silenceEnds.notify_all();
+}
+
+void StandInServer::SetReachable(bool reachable) {
+    if (!reachable)
+        state_->Stop();
+    else if (!state_->http)
+        state_->Listen();
+}
+
+}  // namespace orvanta
