@@ -9,6 +9,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/layers.h"
 
 namespace orvanta {
 
@@ -38,6 +39,8 @@ public:
     DrawList(const Mat4& viewProjection, Int2 targetSize);
     /// A list whose positions are the target's pixels.
     static DrawList InPixels(Int2 targetSize);
+    /// The layers that the drawing camera sees, for a renderer that draws several objects.
+    LayerMask cullingMask = kAllLayers;
 
     Int2 targetSize() const { return targetSize_; }
     const Mat4& viewProjection() const { return viewProjection_; }

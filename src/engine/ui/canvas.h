@@ -53,6 +53,9 @@ public:
     /// Sizes and places the object now, as after a change of the camera's view. Every frame does it anyway.
     Canvas& Fit();
 
+    /// The live canvases that draw, front to back.
+    static std::vector<Canvas*> FrontToBack();
+
     bool isRoot() const { return &root() == this; }
     const Canvas& root() const;
     /// The canvas that draws this one's graphics: itself, or one above.
@@ -69,7 +72,7 @@ public:
 private:
     /// One step of drawing the tree.
     struct Step {
-        enum Kind { Draw, BeginGroup, EndGroup, BeginMask, EndMask } kind;
+        enum Kind { Draw, DrawOfMask, BeginGroup, EndGroup, BeginMask, EndMask } kind;
         Component* component;
     };
 
@@ -88,6 +91,8 @@ private:
 
     mutable std::vector<Step> steps_;
     mutable std::vector<Graphic*> graphics_;
+    /// Each with the `overrideSorting` that it had when the steps were collected.
+    mutable std::vector<std::pair<const Canvas*, bool>> innerCanvases_;
     mutable std::optional<uint64_t> stepsVersion_;
 };
 

@@ -17,4 +17,12 @@ public:
     void SetTint(Color color) override { alpha = color.a; }
 };
 
+/// What all the canvas groups on and above an object come to.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+GroupState GroupStateOf(Node node);
+
 }  // namespace orvanta

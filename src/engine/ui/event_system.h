@@ -35,6 +35,8 @@ struct EventSystem {
     static Node FindHandler(Node start, PointerAction action);
     /// Sends an event to that object, and returns it.
     static Node Send(Node start, PointerAction action, const PointerEvent& event = {});
+    /// Sends an event to the handlers on one object alone. Harmless on an empty handle.
+    static void Deliver(Node node, PointerAction action, const PointerEvent& event);
 
     /// For the rest of the run. Its hits lie below all graphics.
     static void AddRaycaster(Raycaster raycaster);

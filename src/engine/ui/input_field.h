@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/input.h"
+#include "engine/ui/line_editor.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -38,12 +40,7 @@ public:
     /// The field that has the keyboard; null when there is none.
     static InputField* Focused();
 
-    ~InputField() override;
-    InputField();
-
 private:
-    struct Editor;
-
     void OnFrame() override;
     void OnDisabled() override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -51,7 +48,23 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void Present() override;
 
-    std::unique_ptr<Editor> editor_;
+    void ReadKeys(const InputState& input);
+    void ReadShortcuts(const InputState& input);
+    bool Struck(const InputState& input, Key key);
+    void Insert(std::string_view typed);
+    bool PressedElsewhere() const;
+    size_t IndexAt(Vec2 screenPoint) const;
+    std::u32string Displayed() const;
+    void ShowMarks(const std::vector<float>& edges, size_t caret);
+
+    LineEditor editor_;
+    /// The first character that the label shows.
+    size_t firstShown_ = 0;
+    int64_t focusFrame_ = 0;
+    Key repeatedKey_ = Key::Count;
+    /// Unscaled seconds.
+    float nextRepeat_ = 0, blinkStart_ = 0;
+    Node caretMark_, selectionMark_;
 };
 
 }  // namespace orvanta

@@ -13,4 +13,7 @@ public:
     bool shaped = false;
 };
 
+/// The part of the screen that the masks above an object leave to it.
+Rect UnmaskedScreenRect(Node node);
+
 }  // namespace orvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace orvanta {
@@ -22,5 +24,12 @@ Vec2 LocalToScreen(Node node, Vec2 localPoint = {});
 Rect ScreenRect(Node node);
 Rect ScreenRect(Node node, const Rect& local);
 bool ContainsScreenPoint(Node node, Vec2 screenPoint);
+/// Without a size when the two do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
+
+/// The line of sight through a screen point; the camera is null for an overlay.
+Ray SightRay(const Camera* camera, Vec2 screenPoint);
+/// Where a ray meets the object's plane, in the object's own space; nothing when it passes by.
+std::optional<Vec2> PlanePoint(Node node, const Ray& ray);
 
 }  // namespace orvanta

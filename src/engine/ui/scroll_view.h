@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scrollbar.h"
 
@@ -43,7 +45,13 @@ private:
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
 
+    /// 1 on the axes that scroll, else 0.
+    Vec2 axes() const { return {horizontal, vertical}; }
+    /// In the viewport's space.
+    Rect ContentRect() const;
+    /// How far the content can move.
     Vec2 Travel() const;
+    /// From 0 at the bottom left to `Travel` at the top right.
     Vec2 Offset() const;
     Vec2 Overshoot() const;
     void Shift(Vec2 step);
@@ -53,8 +61,9 @@ private:
 
     bool dragging_ = false;
     int dragPointer_ = 0;
-    Vec2 grabPoint_, grabPosition_, lastPosition_, barValues_;
-    bool barsShown_ = false;
+    Vec2 grabPoint_, grabPosition_, lastPosition_;
+    /// What the bars were last told: any other value there is the user's doing.
+    std::optional<float> barValues_[2];
 };
 
 }  // namespace orvanta

@@ -24,8 +24,8 @@ public:
 
     /// Live and interactable, and no canvas group above says otherwise.
     bool usable() const;
-    bool held() const { return presses_ > 0; }
-    bool hovered() const { return hovers_ > 0; }
+    bool held() const { return held_; }
+    bool hovered() const { return hovered_; }
 
 protected:
     /// A whole press of a finger or of the first mouse button, while the control is usable.
@@ -46,8 +46,8 @@ protected:
 private:
     void ShowState();
 
-    int presses_ = 0;
-    int hovers_ = 0;
+    bool held_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace orvanta
