@@ -45,6 +45,8 @@ struct SceneManager {
     static void load_other(SceneInfo scene);
     /// Removes the current game, if any, with whatever it has made without a parent.
     static void unload_current_scence();
+    /// Removes the game without the way back through the main scene, so nothing is uploaded.
+    static void AbandonGame();
 
     /// A copy, under the game root, of the template "Assets/Res/Prefabs/Other/<scene>/<assetName>.prefab".
     static Node LoadSceneAssets(std::string_view assetName);

@@ -1,4 +1,3 @@
-#include <nlohmann/json.hpp>
 
 #include "core/localisation/tips_controller.h"
 #include "core/server/bll.h"
@@ -92,7 +91,7 @@ void BLL::updateSceneInfoList() {
     for (SceneList* list : kStageLists) list->clear();
     sceneC.clear();
 
-    const Json table = Json::Parse(ApiDefaultJson::scene.dump());
+    const Json& table = ApiDefaultJson::scene;
     if (Loading::softWareType == SoftwareType::CheckOnly) return loadSceneCheck(table["sceneCheck"]);
 
     if (!Loading::IsVKDVersion) loadSceneList(table["scene_head"]);

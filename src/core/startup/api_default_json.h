@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+
+#include "engine/base/json.h"
 
 namespace orvanta {
 
@@ -16,7 +17,7 @@ struct ApiDefaultJson {
     static inline std::string checkRecordByUser;
     static inline std::string checkVersion;  ///< stays empty: the edition query has no default
     /// The scene table: an object of lists of entries, or null.
-    static nlohmann::json scene;
+    static inline Json scene;
 
     /// Does nothing while `IsLoaded`. Throws `StartupError` when the defaults file is missing or damaged.
     static void Load();

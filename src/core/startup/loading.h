@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class Image;
+class Text;
+
 enum class SoftwareType {
     Online = 1,
     Offline = 2,    ///< built-in plan; check results stay in the settings file
@@ -51,8 +54,8 @@ public:
 
     Node loading;     ///< shown while a loading sequence runs
     Node canvasInit;  ///< the first-run guide
-    Node slider;      ///< holds a `Slider`
-    Node text;        ///< holds a `Text`
+    Ref<Image> slider;
+    Ref<Text> text;
     bool isLoading = false;
     int clear_memory_count = 0;
 
@@ -75,7 +78,7 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     Routine InitSceneAsync();
-    void ShowStep(const char* sourceText);
+    Routine Announce(const char* step);
 };
 
 }  // namespace orvanta

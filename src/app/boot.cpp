@@ -1,0 +1,72 @@
+#include "app/boot.h"
+
+#include <fmt/format.h>
+
+#include "app/persistent_root.h"
+#include "core/bundles/bundle_unit.h"
+#include "core/deployment.h"
+#include "core/localisation/tips_controller.h"
+#include "core/startup/api_default_json.h"
+#include "core/startup/startup_error.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/window.h"
+#include "engine/render/font.h"
+#include "engine/scene/world.h"
+
+namespace orvanta {
+namespace {
+
+constexpr Int2 kDefaultWindowSize{1280, 720};
+
+void Configure(const Options& options) {
+    if (!options.deployment.empty()) Deployment::Load(options.deployment);
+    if (!options.server.empty()) Deployment::serverUrl = options.server;
+    if (options.dpi) Deployment::dpi = *options.dpi;
+    if (!options.data.empty()) SetDataFolder(std::filesystem::absolute(options.data));
+    Application::arguments = options.arguments;
+}
+
+/// Done before anything is built, because a failure inside a component's hook would only be logged.
+void CheckInstallation() {
+    std::error_code failure;
+    std::filesystem::create_directories(DataFolder(), failure);
+    if (failure)
+        throw StartupError(fmt::format("The data folder {} cannot be made: {}. Choose another with --data.",
+                                       DataFolder().string(), failure.message()));
+    BundleUnit::Init();
+    ApiDefaultJson::Load();
+    Font::Regular().Has(U'视');
+    Font::Bold().Has(U'视');
+}
+
+void OpenSurface(const Options& options, Surface surface) {
+    Window::Open({.size = options.size.value_or(kDefaultWindowSize),
+                  .dpi = Deployment::dpi > 0 ? std::optional(Deployment::dpi) : std::nullopt,
+                  .fullscreen = options.fullscreen,
+                  .offScreen = surface == Surface::OffScreen});
+    if (surface == Surface::Window) Window::KeepAwake(true);
+    Window::onTextDropped = [](const std::string& link) { Application::deepLinkActivated(link); };
+    Window::onLowMemory = [] { Application::lowMemory(); };
+}
+
+}  // namespace
+
+void Boot(const Options& options, Surface surface) {
+    Configure(options);
+    CheckInstallation();
+    OpenSurface(options, surface);
+    TipsController::Load();  // The root has texts of its own.
+    Node::Instantiate(PersistentRoot, {}, [](Node root) { root.SetName("Application"); });
+}
+
+void ShutDown() {
+    World::Clear();
+    Preferences::Save();
+    Window::Close();
+}
+
+bool QuitRequested() { return Application::quitRequested || Window::quitRequested; }
+
+}  // namespace orvanta

@@ -1,0 +1,39 @@
+#include "app/main_loop.h"
+
+#include <thread>
+
+#include "app/boot.h"
+#include "app/frame_pacer.h"
+#include "engine/net/http.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+
+namespace orvanta {
+namespace {
+
+using RealTime = std::chrono::duration<double>;
+
+double Now() { return RealTime(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace
+
+void RunMainLoop() {
+    Http::whileBlocking = [] {
+        Window::PumpEvents();
+        return !Window::quitRequested;
+    };
+
+    FramePacer pacer(Now());
+    while (!QuitRequested()) {
+        std::this_thread::sleep_for(RealTime(pacer.nextFrameAt() - Now()));
+        Window::PumpEvents();
+        for (int due = pacer.TakeDueFrames(Now()); due > 0 && !QuitRequested(); --due) World::RunFrame();
+        pacer.Drop(Http::TakeBlockedSeconds());
+        if (!Window::visible()) continue;
+        Graphics::DrawFrame();
+        Window::Present();
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,21 @@
+#include "app/persistent_root.h"
+
+#include "core/dialogs/message_box.h"
+#include "core/dialogs/toast.h"
+#include "core/localisation/tips_controller.h"
+#include "core/startup/loading_screen.h"
+#include "core/startup/main_controller.h"
+#include "engine/audio/audio_source.h"
+
+namespace orvanta {
+
+// Components run in this order, before those of any scene.
+void PersistentRoot(Node root) {
+    root.Add<MainController>();
+    root.Child("Tips").With<AudioSource>().With<TipsController>();
+    root.Child("MessageBox", MessageBox::Build);
+    root.Child("Toast", Toast::Build);
+    root.Child("Boot", LoadingScreen);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,65 @@
+#include "core/deployment.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "core/startup/startup_error.h"
+#include "engine/platform/files.h"
+
+namespace orvanta {
+namespace {
+
+using Field = std::variant<std::string*, bool*, float*>;
+
+const std::map<std::string_view, Field> kFields = {
+    {"serverUrl", &Deployment::serverUrl},
+    {"serverIpUrl", &Deployment::serverIpUrl},
+    {"africaServerUrl", &Deployment::africaServerUrl},
+    {"vkdServerUrl", &Deployment::vkdServerUrl},
+    {"noLogoServerUrl", &Deployment::noLogoServerUrl},
+    {"globalEdition", &Deployment::globalEdition},
+    {"vkdEdition", &Deployment::vkdEdition},
+    {"noLogoEdition", &Deployment::noLogoEdition},
+    {"v2GameSet", &Deployment::v2GameSet},
+    {"dpi", &Deployment::dpi},
+    {"logUploadToken", &Deployment::logUploadToken},
+    {"crashReportAppId", &Deployment::crashReportAppId},
+    {"supportPhone", &Deployment::supportPhone},
+    {"supportEmail", &Deployment::supportEmail},
+    {"website", &Deployment::website},
+};
+
+void Assign(const std::string& key, const nlohmann::json& value) {
+    const auto field = kFields.find(key);
+    if (field == kFields.end()) throw StartupError(fmt::format("\"{}\" is not a deployment setting", key));
+    try {
+        std::visit([&value](auto* target) { value.get_to(*target); }, field->second);
+    } catch (const nlohmann::json::type_error&) {
+        throw StartupError(fmt::format("\"{}\" cannot be a {}", key, value.type_name()));
+    }
+}
+
+}  // namespace
+
+void Deployment::Load(const std::filesystem::path& file) {
+    try {
+        const auto text = ReadFile(file);
+        if (!text) throw StartupError("it cannot be read");
+        Parse(*text);
+    } catch (const StartupError& error) {
+        throw StartupError(fmt::format("The deployment file {} is unusable: {}. Correct it; see docs/deployment.md.",
+                                       file.string(), error.what()));
+    }
+}
+
+void Deployment::Parse(std::string_view json) {
+    const auto settings = nlohmann::json::parse(json, nullptr, false);
+    if (!settings.is_object()) throw StartupError("it does not hold a JSON object");
+    for (const auto& [key, value] : settings.items()) Assign(key, value);
+    if (dpi < 0) throw StartupError("\"dpi\" cannot be negative");
+}
+
+}  // namespace orvanta

@@ -1,0 +1,74 @@
+#include "engine/platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/files.h"
+#include "engine/scene/world.h"
+
+namespace orvanta {
+namespace {
+
+using nlohmann::json;
+
+bool changed = false;
+
+std::filesystem::path File() { return DataFolder() / "preferences.json"; }
+
+json& Values() {
+    static json values = [] {
+        json stored = json::parse(ReadFile(File()).value_or(""), nullptr, false);
+        return stored.is_object() ? stored : json::object();
+    }();
+    return values;
+}
+
+void MarkChanged() {
+    if (!std::exchange(changed, true)) World::AtEndOfFrame(Preferences::Save);
+}
+
+template <class T>
+T Read(std::string_view key, bool (json::*isOfKind)() const noexcept, T fallback) {
+    const auto found = Values().find(key);
+    return found != Values().end() && ((*found).*isOfKind)() ? found->get<T>() : fallback;
+}
+
+void Write(std::string_view key, json value) {
+    json& stored = Values()[std::string(key)];
+    if (stored == value && stored.is_number_float() == value.is_number_float()) return;
+    stored = std::move(value);
+    MarkChanged();
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Read(key, &json::is_number_integer, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Read(key, &json::is_number_float, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Read(key, &json::is_string, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Write(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Write(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Write(key, value); }
+
+bool Preferences::HasKey(std::string_view key) { return Values().contains(key); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (Values().erase(std::string(key))) MarkChanged();
+}
+
+void Preferences::DeleteAll() {
+    Values().clear();
+    MarkChanged();
+}
+
+void Preferences::Save() {
+    if (!std::exchange(changed, false)) return;
+    WriteFileAtomically(File(), Values().dump(2, ' ', false, json::error_handler_t::replace));
+}
+
+}  // namespace orvanta

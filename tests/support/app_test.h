@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "tools/drive/driver.h"
+#include "tools/server/stand_in_server.h"
+
+namespace orvanta {
+
+/// A test of the whole application, with all of `Driver`'s verbs. Any fault or untranslated text fails it.
+///
+///     TEST_F(FrogCrossing, ReachingTheBankScores) {
+///         Enter("frog_crossing");
+///         PressKey(Key::Up);
+///         ASSERT_TRUE(StepUntil([] { return Score() == 10; }));
+///         Leave();
+///         EXPECT_EQ(server().GameRecords().size(), 1u);
+///     }
+///
+/// `Enter` logs in first, and `Login` boots first, unless the test has. Before that it may change `options`, `seed`,
+/// the stand-in (`server().SetPlan`), `Deployment` and the settings (`Edata::SetData`), or call the `Use` functions.
+class AppTest : public testing::Test, public Driver {
+protected:
+    AppTest();
+    void TearDown() override;
+
+    static void UseEnglish();
+    void UseOfflineEdition();
+    void UseCheckOnlyMode(const std::string& administrator = "demo");
+
+    /// With one of the stand-in's accounts. Throws unless the lobby opens.
+    void Login(const std::string& account = "demo");
+    /// Without a stage, the first that lists the scene. Throws unless the scene opens; its components have started.
+    void Enter(const std::string& scene, std::optional<int> stage = {});
+    /// Leaves the scene as its frame's quit button does, and waits for the uploads.
+    void Leave();
+
+    /// The first shown component of a type. Throws when there is none.
+    template <class T>
+    static T& The() {
+        T* found = World::Find<T>();
+        if (!found) throw DriveError("No " + testing::internal::GetTypeName<T>() + " is shown");
+        return *found;
+    }
+    /// What the game's record would carry.
+    static int Score();
+    static bool ClockRuns();
+    /// Writes the present frame to build/shots/<name>.png, to be looked at.
+    static void SaveShot(const std::string& name);
+};
+
+}  // namespace orvanta

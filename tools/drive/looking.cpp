@@ -1,0 +1,70 @@
+#include <fstream>
+
+#include "core/server/bll.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/screen_space.h"
+#include "tools/drive/driver.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta {
+
+Vec2 Driver::ScreenPointOf(Node node) { return LocalToScreen(node, node.rect().center()); }
+
+Vec2 Driver::ScreenPointOf(Vec3 world) {
+    if (!Camera::Main()) throw DriveError("There is no camera");
+    return Camera::Main()->WorldToScreen(world);
+}
+
+Node Driver::FindControl(std::string_view control) {
+    const std::string ending = fmt::format("/{}", control);
+    for (const ReachableControl& reachable : ReachableControls())
+        if (("/" + reachable.node.path()).ends_with(ending)) return reachable.node;
+    return {};
+}
+
+std::vector<std::string> Driver::Texts() {
+    std::vector<std::string> texts;
+    for (const VisibleText& shown : VisibleTexts()) texts.push_back(shown.text);
+    return texts;
+}
+
+bool Driver::ShowsText(std::string_view part) {
+    return std::ranges::any_of(Texts(), [part](const std::string& text) { return Contains(text, part); });
+}
+
+std::string Driver::SceneName() { return SceneManager::currentSceneInfo.sceneName; }
+
+std::vector<Driver::ListedScene> Driver::Scenes() {
+    if (!BLL::baseConfigReady) BLL::updateSceneInfoList();
+    const Json sources = Json::Parse(Asset<TextAsset>("Txt/scene_sources")->text);
+
+    std::vector<ListedScene> scenes;
+    const auto add = [&](const SceneInfo& info) {
+        auto listed = std::ranges::find(scenes, info.sceneName, &ListedScene::name);
+        if (listed == scenes.end())
+            listed =
+                scenes.insert(listed, {info.sceneName, {}, info.sceneType, sources[info.sceneName]["folder"].Text()});
+        listed->stages.push_back(static_cast<int>(info.treatmentType));
+    };
+    for (int stage = 0; stage < kStageCount; ++stage) std::ranges::for_each(BLL::ScenesOfStage(stage), add);
+    std::ranges::for_each(BLL::sceneC, add);
+    return scenes;
+}
+
+Bitmap Driver::Shot() {
+    Graphics::DrawFrame();
+    return Graphics::ReadScreen();
+}
+
+void Driver::WriteShot(const std::filesystem::path& file) {
+    const Bitmap shot = Shot();
+    std::ofstream out(file, std::ios::binary);
+    out << (ToLower(file.extension().string()) == ".ppm" ? shot.EncodePpm() : shot.EncodePng()) << std::flush;
+    if (!out) throw DriveError("Cannot write " + file.string());
+}
+
+}  // namespace orvanta
