@@ -13,7 +13,7 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 /// Copying and destroying a value recurse, so outside input may not nest without limit.
-constexpr int kMaxDepth = 64;
+constexpr size_t kMaxDepth = 64;
 
 const Json kNull;
 
@@ -22,24 +22,60 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
-Json FromDocument(const Document& document) {
-    if (document.is_object()) {
+/// Builds a value from the parser's events, in time that is linear in the text. The parser dictates the methods' names.
+class Builder {
+public:
+    Json result;
+
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(int64_t value) { return Add(value); }
+    bool number_unsigned(uint64_t value) {
+        return value > uint64_t{INT64_MAX} ? Add(static_cast<double>(value)) : Add(static_cast<int64_t>(value));
+    }
+    bool number_float(double value, const std::string&) { return Add(value); }
+    bool string(std::string& text) { return Add(std::move(text)); }
+    bool binary(Document::binary_t&) { return false; }
+    bool start_object(size_t) { return Open(); }
+    bool start_array(size_t) { return Open(); }
+    bool end_object() { return Add(Json::Object(Close().members)); }
+    bool end_array() { return Add(Json::Array(Close().items)); }
+    bool parse_error(size_t, const std::string&, const Document::exception&) { return false; }
+
+    bool key(std::string& name) {
+        open_.back().members.push_back({std::move(name), {}});
+        return true;
+    }
+
+private:
+    struct Container {
         Json::Members members;
-        for (const auto& [key, value] : document.items()) members.push_back({key, FromDocument(value)});
-        return Json::Object(std::move(members));
-    }
-    if (document.is_array()) {
         Json::List items;
-        for (const Document& item : document) items.push_back(FromDocument(item));
-        return Json::Array(std::move(items));
+    };
+
+    bool Open() {
+        open_.emplace_back();
+        return open_.size() <= kMaxDepth;
     }
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_boolean()) return document.get<bool>();
-    const bool beyondInteger = document.is_number_unsigned() && document.get<uint64_t>() > uint64_t{INT64_MAX};
-    if (document.is_number_float() || beyondInteger) return document.get<double>();
-    if (document.is_number()) return document.get<int64_t>();
-    return {};
-}
+
+    Container Close() {
+        Container closed = std::move(open_.back());
+        open_.pop_back();
+        return closed;
+    }
+
+    bool Add(Json value) {
+        if (open_.empty())
+            result = std::move(value);
+        else if (open_.back().members.empty())
+            open_.back().items.push_back(std::move(value));
+        else
+            open_.back().members.back().value = std::move(value);
+        return true;
+    }
+
+    std::vector<Container> open_;
+};
 
 }  // namespace
 
@@ -61,13 +97,8 @@ Json Json::Array(List items) {
 }
 
 Json Json::Parse(std::string_view text) {
-    bool tooDeep = false;
-    const auto limitDepth = [&tooDeep](int depth, Document::parse_event_t, Document&) {
-        tooDeep |= depth > kMaxDepth;
-        return !tooDeep;
-    };
-    const Document document = Document::parse(text, limitDepth, false);
-    return tooDeep ? Json() : FromDocument(document);
+    Builder builder;
+    return Document::sax_parse(text, &builder) ? std::move(builder.result) : Json();
 }
 
 std::string Json::Dump(int indent) const {

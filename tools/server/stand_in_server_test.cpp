@@ -1,0 +1,99 @@
+#include "tools/server/stand_in_server.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/net/http.h"
+#include "engine/platform/md5.h"
+
+namespace orvanta {
+namespace {
+
+class StandIn : public testing::Test {
+protected:
+    /// A POST when there is a body. Null for an error status.
+    Json Ask(const std::string& target, Json::Members body = {}) {
+        const HttpResponse response =
+            Http::SendBlocking({.method = body.empty() ? "GET" : "POST",
+                                .url = server.url() + target,
+                                .headers = {"Authorization: Bearer " + token, "Content-Type:"},
+                                .body = {Json::Object(body).Dump()}});
+        return response.ok() ? Json::Parse(response.body) : Json();
+    }
+
+    bool LogIn(const std::string& account, const std::string& password = "orvanta1") {
+        const Json content = Ask("login_20240220", {{"email", account}, {"password", Md5Hex(password)}})["content"];
+        token = content["token"].Text();
+        userId = content["userId"].Int();
+        return !token.empty();
+    }
+
+    void Play(int score) { Ask("gameRecord2023", {{"userId", userId}, {"gameName", "g"}, {"score", score}}); }
+
+    std::string token, lastSms;
+    int userId = 0;
+    StandInServer server{{.log = [this](const std::string& line) { lastSms = line; }}};
+};
+
+TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
+    EXPECT_FALSE(LogIn("demo", "wrong"));
+    EXPECT_FALSE(Ask("treatPlanByUser"));
+    EXPECT_EQ(Ask("code/mobileValidCode/13800000002/1?account=demo")["code"].Text(), "10001");
+
+    const auto recover = [this](bool withRightCode) {
+        Ask("code/mobileValidCode/13800000001/1?account=demo");
+        const std::string code = withRightCode ? lastSms.substr(lastSms.size() - 6) : "x";
+        Ask("findPass", {{"mobile", "13800000001"},
+                         {"code", code},
+                         {"userName", "demo"},
+                         {"password", "changed"},
+                         {"confirmPassword", "changed"}});
+        return LogIn("demo", "changed");
+    };
+    EXPECT_FALSE(recover(false));
+    EXPECT_TRUE(recover(true));
+    EXPECT_TRUE(Ask("treatPlanByUser"));
+    EXPECT_FALSE(LogIn("demo"));
+}
+
+TEST_F(StandIn, ProgressLastsForTheDay) {
+    LogIn("demo");
+    Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 12.5}, {"completed", false}});
+    EXPECT_EQ(server.Plan()[0]["treatTime"].Int(), 12);
+    Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 0}, {"completed", true}});
+    EXPECT_TRUE(server.Plan()[0]["completed"].Bool());
+    server.AdvanceDays(1);
+    EXPECT_FALSE(server.Plan()[0]["completed"].Bool());
+    EXPECT_EQ(server.Plan()[0]["treatTime"].Int(), 300);
+}
+
+TEST_F(StandIn, PagesAndRanksRecords) {
+    LogIn("newcomer");
+    Play(9);
+    LogIn("demo");
+    for (int score = 1; score <= 13; ++score) Play(score);
+
+    const Json page = Ask("gameRecord?page=2&pageSize=12")["content"];
+    EXPECT_EQ(page["total"].Int(), 13);
+    ASSERT_EQ(page["data"].items().size(), 1u);
+    EXPECT_EQ(page["data"][0]["score"].Int(), 1);
+    EXPECT_EQ(Ask("findGameScoreRankByGameName?gameName=g&count=10")["content"].Dump(),
+              R"([{"rank":1,"name":"demo","score":13,"createTime":""},)"
+              R"({"rank":2,"name":"newcomer","score":9,"createTime":""}])");
+}
+
+TEST_F(StandIn, ACheckIsDueUntilOneIsOnFileAndThenHasAReport) {
+    LogIn("newcomer");
+    EXPECT_TRUE(Ask("checkIsNeedReCheck?type=VisualStimulation")["content"].Bool());
+    Ask("checkRecord2023",
+        {{"userId", userId}, {"checkName", "visualchack1"}, {"loginTime", "t"}, {"remark", "40|0.5,70|1;25|0.5,30|1"}});
+    EXPECT_FALSE(Ask("checkIsNeedReCheck?type=VisualStimulation")["content"].Bool(true));
+    EXPECT_TRUE(Ask("checkIsNeedReCheck?type=Stereopsis")["content"].Bool());
+
+    const Json report = Ask("checkRecordReport", {{"loginTime", "t"}});
+    EXPECT_EQ(report["visionResult"]["standardList"][0].Float(), 0.5f);
+    EXPECT_EQ(report["visionResult"]["left"][1].Float(), 30);
+    EXPECT_FALSE(report["fusionResult"]);
+}
+
+}  // namespace
+}  // namespace orvanta
