@@ -63,6 +63,7 @@ struct Window {
     /// For the drawing code: makes sure of a GL context, off screen when no window is open.
     static void RequireContext();
     static bool hasContext();
+    static void* ProcAddress(const char* name);
 };
 
 }  // namespace orvanta

@@ -49,6 +49,7 @@ public:
     float PixelsPerUnit(const Mat4& toWorld) const;
     /// The viewer's right, up and forward directions in the world, for shapes that face the viewer.
     glm::mat3 viewAxes{1};
+    Vec3 viewPosition{0};
 
     /// Corners in the order bottom left, bottom right, top right, top left.
     void AddQuad(std::array<Vertex, 4> corners, Paint paint);
@@ -86,6 +87,8 @@ public:
         Stencil stencil;
         Depth depth = Depth::Ignore;
         bool cullsBackFaces = false;
+        /// Texels fall on pixels one to one, so filtering would change nothing.
+        bool unfiltered = false;
         std::optional<Rect> clip;
 
         bool operator==(const State&) const = default;
@@ -104,10 +107,11 @@ public:
     bool usesDepthOrStencil() const { return usesDepth_ || usesStencil_; }
 
 private:
-    using PixelQuad = std::array<Vec2, 4>;
-
     State StateFor(Paint paint) const;
-    void SnapToPixels(std::array<Vertex, 4>& corners, PixelQuad& pixels) const;
+    Rect targetRect() const { return {{0, 0}, Vec2(targetSize_)}; }
+    /// Moves a quad that measures whole pixels onto whole pixels, with its box.
+    void SnapToPixels(std::array<Vertex, 4>& corners, Rect& box) const;
+    void DropIfCovered(Rect box, const State& state, const Shader& shader);
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
                 const State& state);
 

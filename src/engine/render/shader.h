@@ -52,7 +52,7 @@ struct Shader {
     std::vector<ShaderProperty> properties;
     /// Defines `vec4 Shade()`, the pixel's colour with straight alpha. Besides `gl_FragCoord` it sees:
     /// - `vUv`; `vColor`, the vertex colour; `vLocal`, 0..1 across the quad wherever its sprite lies in an atlas;
-    /// - `vDepth`, the distance ahead of a perspective camera; `Fogged(rgb)`;
+    /// - `vDepth`, the distance ahead of the camera; `Fogged(rgb)`;
     /// - `_MainTex`: the texture of the sprite, image or glyph (white, with alpha), else the material's;
     /// - `Sample(sampler, uv)`, with straight alpha, and `Texel()`, which is `Sample(_MainTex, vUv)`.
     ///   Plain `texture()` is cheaper and gives premultiplied colours.

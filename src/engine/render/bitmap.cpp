@@ -1,0 +1,76 @@
+#include "engine/render/bitmap.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+
+namespace orvanta {
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+}  // namespace
+
+Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Bitmap::Bitmap(Int2 size, Color fill)
+    : size_(glm::max(size, 0)), pixels_(static_cast<size_t>(size_.x) * size_.y, Pixel::From(fill)) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    Int2 size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
+                              &size.y, nullptr, kChannels),
+        stbi_image_free);
+    if (!decoded) return std::nullopt;
+
+    Bitmap bitmap(size);
+    const size_t width = size.x;
+    for (int y = 0; y < size.y; ++y) {
+        const stbi_uc* fileRow = decoded.get() + (size.y - 1 - y) * width * kChannels;
+        std::memcpy(static_cast<void*>(&bitmap.pixels_[y * width]), fileRow, width * kChannels);
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    std::string file;
+    if (pixels_.empty()) return file;
+    const auto append = [](void* to, void* bytes, int count) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+    };
+    // A file starts with its top row.
+    const Pixel* topRow = &pixels_[pixels_.size() - size_.x];
+    stbi_write_png_to_func(append, &file, size_.x, size_.y, kChannels, topRow, -size_.x * kChannels);
+    return file;
+}
+
+std::string Bitmap::EncodePpm() const {
+    std::string file = fmt::format("P6\n{} {}\n255\n", size_.x, size_.y);
+    size_t at = file.size();
+    file.resize(at + pixels_.size() * 3);
+    for (int y = size_.y - 1; y >= 0; --y) {
+        for (const Pixel& pixel : pixels().subspan(static_cast<size_t>(y) * size_.x, size_.x)) {
+            std::memcpy(&file[at], &pixel, 3);
+            at += 3;
+        }
+    }
+    return file;
+}
+
+Pixel Bitmap::At(int x, int y) const {
+    if (pixels_.empty()) return Pixel::From(colors::kClear);
+    return pixels_[static_cast<size_t>(std::clamp(y, 0, size_.y - 1)) * size_.x + std::clamp(x, 0, size_.x - 1)];
+}
+
+void Bitmap::Set(int x, int y, Pixel pixel) {
+    if (Contains(x, y)) pixels_[static_cast<size_t>(y) * size_.x + x] = pixel;
+}
+
+}  // namespace orvanta

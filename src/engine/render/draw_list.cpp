@@ -1,0 +1,282 @@
+#include "engine/render/draw_list.h"
+
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace orvanta {
+namespace {
+
+using Corners = std::array<Vertex, 4>;
+using PixelCorners = std::array<Vec2, 4>;
+
+constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+/// In pixels: what rounding may leave over in a position that is meant to be whole.
+constexpr float kPixelTolerance = 0.02f;
+/// A smaller quad gains less from a cheaper way of drawing than a call of its own costs.
+constexpr float kLargeArea = 200 * 200;
+/// A vertex snippet may move a shape; it is taken to stay within this many pixels.
+constexpr float kShaderReach = 512;
+constexpr int kMaxTiles = 10'000;
+
+const Material& MaterialOf(Paint paint) {
+    static const Material plain;
+    return paint.material ? *paint.material : plain;
+}
+
+bool Nearly(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kPixelTolerance && std::abs(a.y - b.y) < kPixelTolerance; }
+bool IsWhole(Vec2 pixels) { return Nearly(pixels, glm::round(pixels)); }
+
+Rect BoxAround(const PixelCorners& points) {
+    const Vec2 low = glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3]));
+    const Vec2 high = glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]));
+    return {low, high - low};
+}
+
+/// Its sides run along the screen's axes, also after quarter turns.
+bool IsUpright(const PixelCorners& p) {
+    return (Nearly(p[1], {p[2].x, p[0].y}) && Nearly(p[3], {p[0].x, p[2].y})) ||
+           (Nearly(p[3], {p[2].x, p[0].y}) && Nearly(p[1], {p[0].x, p[2].y}));
+}
+
+Vec2 SideLengths(const PixelCorners& p) { return {glm::distance(p[0], p[1]), glm::distance(p[0], p[3])}; }
+
+bool AllTransparent(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; });
+}
+
+/// Only the default shader is known to pass on the opacity of its inputs.
+bool NeedsNoBlending(const Corners& corners, const Texture& texture, const Material& material) {
+    return material.blend == Blend::Alpha && material.GetVector("_Color").a >= 1 &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; }) && texture.opaque();
+}
+
+/// Where the three slices of one axis begin and end.
+std::array<float, 4> SliceEdges(float start, float length, float before, float after) {
+    const float borders = before + after;
+    const float shrink = borders > std::abs(length) ? std::abs(length) / borders : 1;
+    return {start, start + before * shrink, start + length - after * shrink, start + length};
+}
+
+/// `local` is the part of the whole shape that the rectangle is.
+Corners CornersOf(const Mat4& toWorld, Rect rect, Rect uv, Rect local, Color color) {
+    const auto corner = [&](Vec2 share) {
+        return Vertex{Vec3(toWorld * Vec4(rect.min + rect.size * share, 0, 1)), uv.min + uv.size * share, color,
+                      local.min + local.size * share};
+    };
+    return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+Rect PartOf(Rect whole, Rect part) { return {(part.min - whole.min) / whole.size, part.size / whole.size}; }
+
+}  // namespace
+
+DrawList::DrawList(const Mat4& viewProjection, Int2 targetSize)
+    : viewProjection_(viewProjection), clipToWorld_(glm::inverse(viewProjection)), targetSize_(targetSize) {}
+
+DrawList DrawList::InPixels(Int2 targetSize) {
+    constexpr float kDepthRange = 100'000;
+    const Vec2 size = targetSize;
+    return {glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kDepthRange, kDepthRange), targetSize};
+}
+
+Vec2 DrawList::ToPixels(Vec3 world) const {
+    const Vec4 clip = viewProjection_ * Vec4(world, 1);
+    return (Vec2(clip) / clip.w + 1.f) / 2.f * Vec2(targetSize_);
+}
+
+float DrawList::PixelsPerUnit(const Mat4& toWorld) const {
+    const Vec4 origin = viewProjection_ * toWorld[3], step = viewProjection_ * toWorld[1];
+    return origin.w > 0 ? glm::length(Vec2(step) * Vec2(targetSize_)) / (2 * origin.w) : 0;
+}
+
+DrawList::State DrawList::StateFor(Paint paint) const {
+    const Material& material = MaterialOf(paint);
+    State state{paint.texture ? paint.texture : material.mainTexture.get(), material.blend, material.colorMask,
+                material.stencil, usesDepth_ ? Depth::Test : Depth::Ignore};
+    if (!state.texture) state.texture = Texture::White().get();
+    if (!clips_.empty()) state.clip = clips_.back();
+    if (maskWrite_ != Stencil::Write::Keep) state.colorMask = {false, false, false, false};
+    if (maskWrite_ != Stencil::Write::Keep || maskDepth_ > 0)
+        state.stencil = {Stencil::Test::Equal, maskWrite_, maskDepth_};
+    return state;
+}
+
+void DrawList::AddQuad(Corners corners, Paint paint) {
+    const Material& material = MaterialOf(paint);
+    if (AllTransparent(corners) || material.fadedOut()) return;
+    State state = StateFor(paint);
+    const Texture& texture = *state.texture;
+
+    PixelCorners pixels;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        // A quad that reaches behind the viewer has no box on the screen.
+        if ((viewProjection_ * Vec4(corners[i].position, 1)).w <= 0)
+            return Append(corners, kQuadIndices, material, state);
+        pixels[i] = ToPixels(corners[i].position);
+    }
+    Rect box = BoxAround(pixels);
+    const float reach = material.shader().vertex.empty() ? 0 : kShaderReach;
+    if (!Rect{box.min - reach, box.size + 2 * reach}.Overlaps(state.clip.value_or(targetRect()))) return;
+
+    const Vec2 texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.size());
+    const Vec2 sides = SideLengths(pixels);
+    if (texels.x > 2 * sides.x && texels.y > 2 * sides.y) texture.WantMipmaps();
+
+    const bool upright = IsUpright(pixels);
+    if (upright && texture.snapsToPixels() && IsWhole(box.size)) SnapToPixels(corners, box);
+
+    if (&material.shader() == &Shader::Default() && box.size.x * box.size.y >= kLargeArea) {
+        if (NeedsNoBlending(corners, texture, material)) state.blend = Blend::Opaque;
+        state.unfiltered =
+            upright && IsWhole(box.min) && Nearly(texels, sides) && IsWhole(corners[0].uv * Vec2(texture.size()));
+    }
+    const bool inDepthRange = std::ranges::all_of(corners, [this](const Vertex& corner) {
+        const Vec4 clip = viewProjection_ * Vec4(corner.position, 1);
+        return std::abs(clip.z) < clip.w;
+    });
+    if (upright && inDepthRange) DropIfCovered(box, state, material.shader());
+    Append(corners, kQuadIndices, material, state);
+}
+
+void DrawList::SnapToPixels(Corners& corners, Rect& box) const {
+    // The bias settles which way a position of exactly half a pixel goes.
+    const Vec2 shift = glm::floor(box.min + 0.5f + kPixelTolerance) - box.min;
+    const Vec4 clip = viewProjection_ * Vec4(corners[0].position, 1);
+    const Vec3 worldShift = clipToWorld_ * Vec4(shift * 2.f / Vec2(targetSize_) * clip.w, 0, 0);
+    for (Vertex& corner : corners) corner.position += worldShift;
+    box.min += shift;
+}
+
+void DrawList::DropIfCovered(Rect box, const State& state, const Shader& shader) {
+    if (state.blend != Blend::Opaque || state.clip || state.colorMask != ColorMask{}) return;
+    if (usesDepthOrStencil() || state.stencil.used()) return;
+    if (!shader.vertex.empty() || shader.fragment.find("discard") != std::string::npos) return;
+    const Vec2 firstPixel{0.5f - kPixelTolerance}, lastPixel = Vec2(targetSize_) - firstPixel;
+    if (!box.Contains(firstPixel) || !box.Contains(lastPixel)) return;
+    batches_.clear();
+    coversTarget_ = true;
+}
+
+void DrawList::AddRect(const Mat4& toWorld, Rect rect, Rect uv, Color color, Paint paint) {
+    AddQuad(CornersOf(toWorld, rect, uv, WholeTexture(), color), paint);
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Paint paint) {
+    if (AllTransparent(vertices) || MaterialOf(paint).fadedOut()) return;
+    Append(vertices, indices, MaterialOf(paint), StateFor(paint));
+}
+
+void DrawList::AddBody(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Paint paint,
+                       bool translucent) {
+    if (AllTransparent(vertices) || MaterialOf(paint).fadedOut()) return;
+    State state = StateFor(paint);
+    state.cullsBackFaces = true;
+    state.texture->WantMipmaps();
+    if (!translucent) {
+        usesDepth_ = true;
+        state.depth = Depth::TestAndWrite;
+        if (state.blend == Blend::Alpha && state.texture->opaque()) state.blend = Blend::Opaque;
+    }
+    Append(vertices, indices, MaterialOf(paint), state);
+}
+
+void DrawList::AddSprite(const Mat4& toWorld, Rect rect, const Sprite& sprite, Color color, const Material* material) {
+    AddRect(toWorld, rect, sprite.uv(), color, {sprite.texture.get(), material});
+}
+
+void DrawList::AddSliced(const Mat4& toWorld, Rect rect, const Sprite& sprite, float unitsPerPixel, Color color,
+                         const Material* material) {
+    const Vec4 border = sprite.border * unitsPerPixel;
+    const auto xs = SliceEdges(rect.min.x, rect.size.x, border.x, border.z);
+    const auto ys = SliceEdges(rect.min.y, rect.size.y, border.y, border.w);
+    const auto us = SliceEdges(sprite.rect.min.x, sprite.rect.size.x, sprite.border.x, sprite.border.z);
+    const auto vs = SliceEdges(sprite.rect.min.y, sprite.rect.size.y, sprite.border.y, sprite.border.w);
+    const Vec2 textureSize = sprite.texture->size();
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect slice{{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
+            if (slice.size.x <= 0 || slice.size.y <= 0) continue;
+            const Rect uv{Vec2{us[column], vs[row]} / textureSize,
+                          Vec2{us[column + 1] - us[column], vs[row + 1] - vs[row]} / textureSize};
+            AddQuad(CornersOf(toWorld, slice, uv, PartOf(rect, slice), color), {sprite.texture.get(), material});
+        }
+    }
+}
+
+void DrawList::AddTiled(const Mat4& toWorld, Rect rect, const Sprite& sprite, float unitsPerPixel, Color color,
+                        const Material* material) {
+    const Vec2 tile = sprite.rect.size * unitsPerPixel;
+    const Vec2 counts = glm::ceil(rect.size / tile);
+    if (!(counts.x * counts.y <= kMaxTiles)) return AddSprite(toWorld, rect, sprite, color, material);
+
+    for (int row = 0; row < counts.y; ++row) {
+        for (int column = 0; column < counts.x; ++column) {
+            const Vec2 start = tile * Vec2(column, row);
+            const Rect part{rect.min + start, glm::min(tile, rect.size - start)};
+            const Rect uv{sprite.uv().min, sprite.uv().size * part.size / tile};
+            AddQuad(CornersOf(toWorld, part, uv, PartOf(rect, part), color), {sprite.texture.get(), material});
+        }
+    }
+}
+
+void DrawList::PushClip(const Mat4& toWorld, Rect rect) {
+    PixelCorners pixels;
+    std::ranges::transform(CornersOf(toWorld, rect, {}, {}, {}), pixels.begin(),
+                           [this](const Vertex& corner) { return glm::round(ToPixels(corner.position)); });
+    const Rect box = BoxAround(pixels), outer = clips_.empty() ? targetRect() : clips_.back();
+    const Vec2 low = glm::clamp(box.min, outer.min, outer.max()), high = glm::clamp(box.max(), outer.min, outer.max());
+    clips_.push_back({low, high - low});
+}
+
+void DrawList::PopClip() { clips_.pop_back(); }
+
+void DrawList::PushMask(const std::function<void()>& addShape) {
+    maskWrite_ = Stencil::Write::Increment;
+    addShape();
+    maskWrite_ = Stencil::Write::Keep;
+    ++maskDepth_;
+}
+
+void DrawList::PopMask() {
+    Corners whole = CornersOf(Mat4{1}, {{-1, -1}, {2, 2}}, {}, {}, colors::kWhite);
+    for (Vertex& corner : whole) {
+        const Vec4 world = clipToWorld_ * Vec4(corner.position, 1);
+        corner.position = Vec3(world) / world.w;
+    }
+    maskWrite_ = Stencil::Write::Decrement;
+    State state = StateFor({});
+    state.depth = Depth::Ignore;
+    Append(whole, kQuadIndices, MaterialOf({}), state);
+    maskWrite_ = Stencil::Write::Keep;
+    --maskDepth_;
+}
+
+void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
+                      const State& state) {
+    usesStencil_ |= state.stencil.used();
+    if (batches_.empty() || batches_.back().state != state || !batches_.back().material->SharesUniformsWith(material))
+        batches_.push_back({state, &material});
+    Batch& batch = batches_.back();
+
+    std::array<Vec4, Shader::kMaxBatched> batched;
+    size_t batchedCount = 0;
+    const auto& properties = material.shader().properties;
+    for (size_t i = 0; i < properties.size(); ++i)
+        if (properties[i].scope == ShaderProperty::Scope::Batched)
+            batched.at(batchedCount++) = material.values()[i].numbers;
+
+    constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
+    const size_t stride = kVertexFloats + 4 * batchedCount;
+    size_t at = batch.vertices.size();
+    batch.vertices.resize(at + vertices.size() * stride);
+    for (const Vertex& vertex : vertices) {
+        std::memcpy(&batch.vertices[at], &vertex, sizeof vertex);
+        std::memcpy(batch.vertices.data() + at + kVertexFloats, batched.data(), batchedCount * sizeof(Vec4));
+        at += stride;
+    }
+    for (const uint32_t index : indices) batch.indices.push_back(batch.vertexCount + index);
+    batch.vertexCount += static_cast<uint32_t>(vertices.size());
+}
+
+}  // namespace orvanta
