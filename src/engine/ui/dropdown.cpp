@@ -63,7 +63,8 @@ void Dropdown::BuildPopup(Node popup) {
     const Vec2 corner = ScreenToLocal(popup, {0, 0}), opposite = ScreenToLocal(popup, Screen::size());
     const Rect screen{glm::min(corner, opposite), glm::abs(opposite - corner)};
     popup.Child("Blocker").At(screen.center()).Size(screen.size).Add<Image>().color = colors::kClear;
-    popup.Add<PointerEvents>().onClick.Add(*this, [this](const PointerEvent&) { Close(); });
+    auto& beside = popup.Add<PointerEvents>();
+    for (auto* event : {&beside.onClick, &beside.onBeginDrag}) event->Add(*this, [this](const PointerEvent&) { Close(); });
 
     const int count = std::ssize(options);
     const float roomBelow = popup.rect().min.y - screen.min.y, roomAbove = screen.max().y - popup.rect().max().y;
