@@ -32,6 +32,7 @@ DrawList ListFor(const Camera& camera) {
     DrawList list(camera.viewProjection(), camera.pixelSize());
     list.viewAxes = glm::mat3_cast(camera.node().rotation());
     list.viewPosition = camera.node().position();
+    list.cullingMask = camera.cullingMask;
 
     std::vector<Placed> placed;
     for (Renderer* renderer : LiveList<Renderer>()) {

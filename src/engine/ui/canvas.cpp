@@ -1,9 +1,10 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/live_list.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/enabled_on.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/live_components.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/painter.h"
 
@@ -11,7 +12,7 @@ namespace orvanta {
 namespace {
 
 void FitAllCanvases() {
-    for (Canvas* canvas : LiveComponents<Canvas>()) canvas->Fit();
+    for (Canvas* canvas : LiveList<Canvas>()) canvas->Fit();
 }
 
 void InstallSystems() {
@@ -139,7 +140,7 @@ Canvas& Canvas::Fit() {
 }
 
 std::vector<Canvas*> Canvas::FrontToBack() {
-    std::vector<Canvas*> canvases = LiveComponents<Canvas>();
+    std::vector<Canvas*> canvases = LiveList<Canvas>();
     std::erase_if(canvases, [](const Canvas* canvas) { return &canvas->sortingCanvas() != canvas; });
     std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return DrawingKey(*canvas); });
     std::ranges::reverse(canvases);

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
-#include "engine/ui/live_components.h"
+#include "engine/ui/enabled_on.h"
 
 namespace orvanta {
 

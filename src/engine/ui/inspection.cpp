@@ -1,10 +1,10 @@
 #include "engine/ui/inspection.h"
 
+#include "engine/render/live_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/live_components.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/selectable.h"
@@ -15,7 +15,7 @@ namespace orvanta {
 namespace {
 
 bool IsDrawn(const Renderer& renderer, int layer) {
-    return renderer.isOverlay() || std::ranges::any_of(LiveComponents<Camera>(), [&](const Camera* camera) {
+    return renderer.isOverlay() || std::ranges::any_of(LiveList<Camera>(), [&](const Camera* camera) {
                return camera->Sees(layer) && renderer.IsSeenBy(*camera);
            });
 }
@@ -74,13 +74,13 @@ bool TakesPresses(Component& component) {
 
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
-    for (const Text* text : LiveComponents<Text>()) {
+    for (const Text* text : LiveList<Text>()) {
         const Node node = text->node();
         const Canvas* canvas = text->canvas();
         if (!canvas || !canvas->live() || !canvas->sortingCanvas().live() || !IsDrawn(*canvas, node.layer())) continue;
         if (text->color.a * GroupStateOf(node).alpha > 0) AddIfVisible(texts, *text, node, text->bounds());
     }
-    for (const WorldText* text : LiveComponents<WorldText>())
+    for (const WorldText* text : LiveList<WorldText>())
         if (text->color.a > 0 && IsDrawn(*text, text->node().layer()))
             AddIfVisible(texts, *text, text->node(), text->bounds());
     return texts;

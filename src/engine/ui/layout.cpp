@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
-#include "engine/ui/live_components.h"
+#include "engine/render/live_list.h"
+#include "engine/ui/enabled_on.h"
 
 namespace orvanta {
 namespace {
@@ -50,7 +51,7 @@ float PreferredSizeOf(Node node, int axis) {
 LayoutController::LayoutController() {
     static bool installed = false;
     if (std::exchange(installed, true)) return;
-    World::AddSystem(World::Phase::Layout, [] { SettleAll(LiveComponents<LayoutController>(), false); });
+    World::AddSystem(World::Phase::Layout, [] { SettleAll(LiveList<LayoutController>(), false); });
 }
 
 void SizeFitter::Settle(int axis, bool) {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/live_components.h"
+#include "engine/ui/enabled_on.h"
 #include "engine/ui/screen_space.h"
 
 namespace orvanta {
