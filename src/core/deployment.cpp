@@ -25,6 +25,7 @@ const std::map<std::string_view, Field> kFields = {
     {"noLogoEdition", &Deployment::noLogoEdition},
     {"v2GameSet", &Deployment::v2GameSet},
     {"dpi", &Deployment::dpi},
+    {"monitorKeys", &Deployment::monitorKeys},
     {"logUploadToken", &Deployment::logUploadToken},
     {"crashReportAppId", &Deployment::crashReportAppId},
     {"supportPhone", &Deployment::supportPhone},

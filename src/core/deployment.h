@@ -22,6 +22,8 @@ struct Deployment {
     static inline bool v2GameSet = false;
 
     static inline float dpi = 0;  ///< 0 asks the display
+    /// The number keys that, typed in this order during fusion training, open the vergence monitor.
+    static inline std::string monitorKeys = "2580";
     static inline std::string logUploadToken;
     static inline std::string crashReportAppId;
     static inline std::string supportPhone;

@@ -110,7 +110,9 @@ private:
     void StepAutomatic();
     void StepManual();
     void NextState();
-    void WidenAfterRightAnswers();
+    void EndReturn(Event<>& ended, void (MoveManager::*smile)());
+    bool AnswersForDivergence() const { return model == Model::BySign ? offset > 0 : model == Model::Divergence; }
+    bool AnswersForConvergence() const { return model == Model::BySign ? offset < 0 : model == Model::Convergence; }
     void MoveObjects() const;
 
     bool isHandingSanKai_ = false, isHandingJiHe_ = false;

@@ -9,8 +9,7 @@ namespace orvanta {
 /// The best scores of the running game. It asks the server when it is first shown, and keeps its rows until reset.
 class RankList : public Component {
 public:
-    /// A row has the texts "Rank", "Name", "Score" and "createTime".
-    Template nameObj;
+    /// The parent of the rows.
     Node objParent;
     /// Closes the panel, for an owner that has paused the game itself. Without it, closing sets the time scale to 1.
     std::function<void()> close;
@@ -24,8 +23,8 @@ private:
     bool isLoaded_ = false;
 };
 
-/// Fills its parent with a modal rank panel. Hide it in the template.
-void RankPanelTemplate(Node panel);
+/// Makes a hidden, modal rank panel that fills `parent` and carries a `RankList`.
+Node RankDialog(Node parent, std::string name);
 
 /// Places the canvas of a rank panel that a game carries itself, each time that it is shown.
 class Rank : public Component {

@@ -75,6 +75,7 @@ public:
     /// Flip the scene's voice and music switch.
     void StopTips();
     void StopBgSound();
+    void OnLevelButtonClick();
     void OnBtnQuitClick() { BackMainGame(); }
     /// Under gaze input the press alone leaves.
     void OnBtnQuitDown();
@@ -84,24 +85,24 @@ public:
 private:
     friend struct FrameActions;
 
-    void OnStarted() override;
+    void OnCreated() override;
 
     void ApplyVoiceSwitch();
     void ApplyMusicSwitch();
-    void BindFrameKeys();
-    void ShowPanel(Node panel, Event<bool>& hook, bool shown);
+    static void SetMusicMuted(bool muted);
+    void Pause();
+    void Resume();
+    void HandGamepadToGame();
+    void ReleaseGamepad();
+    void ClosePanels();
     void Clear();
     Routine Replay();
 
-    /// "open" or "stop".
-    std::string isOpenTip_, isOpenBg_;
     std::vector<Node> extras_;
     std::function<void()> onLevelComplete_;
     /// The time scale to go back to when the help and rank panels have closed.
     std::optional<float> scaleBeforePause_;
     bool replayPending_ = false;
-    /// Counts resets, so that a replay can tell that its game was left meanwhile.
-    int resets_ = 0;
 };
 
 /// The frame with its canvas, for the persistent root.

@@ -1,0 +1,83 @@
+#include "core/panels/timer.h"
+
+#include "core/localisation/tips_controller.h"
+#include "core/look/widgets.h"
+#include "engine/anim/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "treatment/scene_manager.h"
+#include "treatment/training_clock.h"
+#include "treatment/treat_manager.h"
+
+namespace orvanta {
+namespace {
+
+// Anchored x of the two English cards. The screen's right edge lies at `kEdgeX`.
+constexpr float kLongShownX = 770, kLongHiddenX = 1047, kShortShownX = 828, kShortHiddenX = 997, kEdgeX = 1040;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kMargin = 14;
+constexpr Color kCardColor = palette::kPaper.WithAlpha(0.92f);
+
+}  // namespace
+
+void Timer::Show() {
+    if (instance_) instance_->node().Show();
+}
+
+void Timer::Hide() {
+    if (instance_) instance_->node().Hide();
+}
+
+void Timer::OnCreated() {
+    instance_ = this;
+    node().Hide();
+}
+
+void Timer::OnFrame() {
+    if (!SceneManager::mainscene_loaded) return;
+    const int left = std::max(FloorToInt(TreatManager::UseTime), 0);
+    const int minutes = left / 60, seconds = left % 60;
+    const std::string project = TreatManager::GetSceneType();
+
+    const bool english = TipsController::IsEnglish();
+    cn.SetActive(!english);
+    en.SetActive(english);
+    if (!english) {
+        textCN->text =
+            fmt::format("<color=blue>{}</color>剩余训练时间<color=blue>{:02}</color>分<color=blue>{:02}</color>秒",
+                        project, minutes, seconds);
+        return;
+    }
+    textEN->text = fmt::format(
+        "<color=blue>{}</color>\nRemaining\ntraining time\n<color=blue>{:02}</color>Min<color=blue>{:02}</color>Sec",
+        project, minutes, seconds);
+    textENPlay->text = fmt::format("{:02}:{:02}", minutes, seconds);
+    if (FilePath::IsPLAY != playing_) Slide(FilePath::IsPLAY);
+}
+
+void Timer::Slide(bool playing) {
+    playing_ = playing;
+    Tween::KillAll(imageEN);
+    Tween::KillAll(imageENPlay);
+    Tween(imageEN).MoveX(playing ? kLongHiddenX : kLongShownX, kSlideSeconds).Unscaled();
+    Tween(imageENPlay).Delay(kSlideSeconds).MoveX(playing ? kShortShownX : kShortHiddenX, kSlideSeconds).Unscaled();
+}
+
+void TimerTemplate(Node root) {
+    using namespace widgets;
+    Node canvas = ShellCanvas(root, "Timer", order::kFrame - 1);
+    auto& timer = canvas.Add<Timer>();
+
+    timer.cn = Pill(canvas, "cn", {-kMargin, kMargin, 500, 52, anchor::kBottomRight}, kCardColor).node().Hide();
+    Picture(timer.cn, "Icon", "icons/clock", {12, 0, 36, 36, anchor::kLeft}, palette::kInk);
+    timer.textCN = Label(timer.cn, "Text", "", {18, 0, 430, 46}, {.size = 28});
+
+    timer.en = Group(canvas, "en", {-kEdgeX, kMargin, 0, 0, anchor::kBottomRight}).Hide();
+    timer.imageEN = Box(timer.en, "Long", {kLongShownX, 0, 256, 160, anchor::kBottomLeft}, kCardColor).node();
+    timer.textEN = Label(timer.imageEN, "Text", "", {0, 0, 236, 148}, {.size = 26});
+    timer.imageENPlay = Pill(timer.en, "Short", {kShortHiddenX, 0, 150, 52}, kCardColor).node().SetPivot({-0.32f, 0});
+    Picture(timer.imageENPlay, "Icon", "icons/clock", {12, 0, 36, 36, anchor::kLeft}, palette::kInk);
+    timer.textENPlay = Label(timer.imageENPlay, "Text", "", {18, 0, 96, 46}, {.size = 28});
+}
+
+}  // namespace orvanta
