@@ -29,6 +29,8 @@ protected:
     static void UseEnglish();
     void UseOfflineEdition();
     void UseCheckOnlyMode(const std::string& administrator = "demo");
+    /// Returns a folder of links to the bundles, which the test may replace or add to.
+    static std::filesystem::path UseCopyOfBundles();
 
     /// With one of the stand-in's accounts. Throws unless the lobby opens.
     void Login(const std::string& account = "demo");

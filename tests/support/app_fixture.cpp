@@ -1,0 +1,82 @@
+#include "core/localisation/tips_controller.h"
+#include "core/settings/edata.h"
+#include "core/startup/loading.h"
+#include "engine/assets/bundle.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "mainscene/frame/ui_frame.h"
+#include "tests/support/app_test.h"
+#include "treatment/training_clock.h"
+#include "treatment/treat_manager.h"
+
+namespace orvanta {
+namespace {
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw DriveError(fmt::format("{}. On screen: {}", problem, fmt::join(Driver::Texts(), " | ")));
+}
+
+int FirstStageOf(const std::string& scene) {
+    for (const Driver::ListedScene& listed : Driver::Scenes())
+        if (listed.name == scene) return listed.stages.front();
+    throw DriveError("No stage lists the scene " + scene);
+}
+
+}  // namespace
+
+AppTest::AppTest() { Log::SetConsoleLevel(Log::Level::Warning); }
+
+void AppTest::TearDown() {
+    World::Clear();
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+    for (const std::string& text : TipsController::TakeUntranslated()) ADD_FAILURE() << "No English for: " << text;
+}
+
+void AppTest::UseEnglish() { Edata::SetData("lang", "en"); }
+
+void AppTest::UseOfflineEdition() { server().SetEdition("QZ-1B"); }
+
+void AppTest::UseCheckOnlyMode(const std::string& administrator) {
+    options.arguments.push_back("orvanta://Check?token=unused&account=" + administrator);
+}
+
+std::filesystem::path AppTest::UseCopyOfBundles() {
+    const auto copy = DataFolder() / "bundles";
+    std::filesystem::create_directories(copy);
+    for (const auto& bundle : std::filesystem::directory_iterator(AssetFolder() / "bundles"))
+        std::filesystem::create_symlink(bundle, copy / bundle.path().filename());
+    SetAssetFolder(DataFolder());
+    return copy;
+}
+
+void AppTest::Login(const std::string& account) {
+    if (!booted()) Boot();
+    for (const StandInServer::Account& known : server().accounts())
+        if (known.name == account) Driver::Login(known.name, known.password);
+    if (!TreatManager::IsLogin) Fail("Could not log in as " + account);
+}
+
+void AppTest::Enter(const std::string& scene, std::optional<int> stage) {
+    if (!booted()) Boot();
+    if (Loading::softWareType == SoftwareType::Online && !TreatManager::IsLogin) Login();
+    Driver::Enter(scene, stage ? *stage : FirstStageOf(scene));
+    if (SceneName() == "mainscene") Fail("Could not enter " + scene);
+    StepFrames();
+}
+
+void AppTest::Leave() {
+    The<UIFrame>().OnBtnQuitClick();
+    Settle();
+}
+
+int AppTest::Score() { return TreatManager::LastGameScore; }
+
+bool AppTest::ClockRuns() { return FilePath::IsPLAY; }
+
+void AppTest::SaveShot(const std::string& name) {
+    const auto folder = ProgramFolder().parent_path() / "shots";
+    std::filesystem::create_directories(folder);
+    WriteShot(folder / (name + ".png"));
+}
+
+}  // namespace orvanta

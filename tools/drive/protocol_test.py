@@ -1,0 +1,60 @@
+"""Speaks the protocol of docs/driver.md to a real orvanta-drive. Usage: protocol_test.py PROGRAM"""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from drive_client import Drive
+
+PROGRAM = sys.argv.pop(1)
+WIDTH, HEIGHT = 960, 540
+
+
+def start(*arguments):
+    return Drive(PROGRAM, "--size", f"{WIDTH}x{HEIGHT}", *arguments)
+
+
+class Protocol(unittest.TestCase):
+    def test_input_reaches_the_controls_at_positions_from_the_top_left(self):
+        with start() as drive:
+            self.assertLess(drive.middle_of("Form/Account")["y"], drive.middle_of("Form/SignIn")["y"])
+            drive("tap", **drive.middle_of("Form/Account"))
+            drive("type", text="abc")
+            drive("key", name="Backspace")
+            self.assertIn("ab", drive.texts())
+
+            quit_button = drive.middle_of("Login/Quit")
+            drive("pointer", action="down", touch=0, **quit_button)
+            drive("pointer", action="up", touch=0, **quit_button)
+            self.assertEqual(drive.process.wait(timeout=60), 0)
+
+    def test_what_cannot_be_done_is_an_error_and_the_run_goes_on(self):
+        with start() as drive:
+            for line in ('nonsense', '{"do":"fly"}', '{"do":"tap","x":1}', '{"do":"step","seconds":-1}',
+                         '{"do":"key","name":"Any"}', '{"do":"pad","button":9}', '{"do":"pad","axis":"Q","value":1}',
+                         '{"do":"shot","file":"/no/such/folder.png"}', '{"do":"enter","scene":"none","stage":0}'):
+                self.assertEqual(list(drive.send(line)), ["error"], line)
+            drive("login", account="demo", password="wrong")
+            drive("login")
+            drive("list", stage=1)
+            state = drive("state")
+            self.assertEqual([state[key] for key in ("scene", "stage", "clock_running", "faults", "untranslated")],
+                             ["mainscene", 1, False, [], []])
+
+    def test_the_same_seed_and_commands_give_the_same_picture(self):
+        def picture():
+            with start("--seed", "7") as drive, tempfile.TemporaryDirectory() as folder:
+                drive("login")
+                drive("list", stage=3)
+                drive("step", seconds=0.5)
+                drive("shot", file=f"{folder}/list.ppm")
+                return Path(folder, "list.ppm").read_bytes()
+
+        first = picture()
+        self.assertEqual(first.split()[:3], [b"P6", b"%d" % WIDTH, b"%d" % HEIGHT])
+        self.assertGreater(len(set(first)), 100)
+        self.assertTrue(first == picture())
+
+
+unittest.main()
