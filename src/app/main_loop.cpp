@@ -8,11 +8,15 @@
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
+#include "treatment/scene_manager.h"
 
 namespace orvanta {
 namespace {
 
 using RealTime = std::chrono::duration<double>;
+
+/// A start that is over sooner than this shows no loading screen: drawing it would take longer than loading.
+constexpr double kQuickStartSeconds = 0.15;
 
 double Now() { return RealTime(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -24,13 +28,15 @@ void RunMainLoop() {
         return !Window::quitRequested;
     };
 
-    FramePacer pacer(Now());
+    const double start = Now();
+    FramePacer pacer(start);
     while (!QuitRequested()) {
         std::this_thread::sleep_for(RealTime(pacer.nextFrameAt() - Now()));
         Window::PumpEvents();
         for (int due = pacer.TakeDueFrames(Now()); due > 0 && !QuitRequested(); --due) World::RunFrame();
         pacer.Drop(Http::TakeBlockedSeconds());
-        if (!Window::visible()) continue;
+        const bool starting = !SceneManager::mainscene_loaded && Now() - start < kQuickStartSeconds;
+        if (starting || !Window::visible()) continue;
         Graphics::DrawFrame();
         Window::Present();
     }

@@ -21,6 +21,8 @@ BUILD = Path(sys.argv.pop(1))
 WIDTH, HEIGHT = 960, 540
 SIZE = f"{WIDTH}x{HEIGHT}"
 PATIENCE_SECONDS = 120
+# What is shown when there is no server and the form is left empty, and what is pressed on it.
+ROAD = (("failure", "/OK"), ("login", "/SignIn"), ("agreement", "/OK"), ("box", "/OK"), ("closed", "Login/Quit"))
 
 
 class RealWindow(unittest.TestCase):
@@ -63,7 +65,7 @@ class RealWindow(unittest.TestCase):
         """The mascot moves, so a few pixels may differ."""
         def matches(screen):
             samples = list(zip(screen[::97], expected[::97]))
-            return sum(abs(a - b) > 24 for a, b in samples) < 0.03 * len(samples)
+            return sum(abs(a - b) > 24 for a, b in samples) < 0.02 * len(samples)
         self.wait_for(what, matches)
 
     def click(self, point):
@@ -74,7 +76,7 @@ class RealWindow(unittest.TestCase):
         """Off screen, with no server: each picture on the way, and the control that is pressed on it."""
         steps = []
         with Drive(BUILD / "orvanta-drive", *options, "--server", "http://127.0.0.1:1/api/") as drive:
-            for name, control in (("failure", "/OK"), ("login", "/SignIn"), ("box", "/OK"), ("closed", "Login/Quit")):
+            for name, control in ROAD:
                 drive("step", seconds=1)
                 drive("shot", file=str(self.folder / "expected.ppm"))
                 picture = (self.folder / "expected.ppm").read_bytes()[-WIDTH * HEIGHT * 3:]
@@ -82,14 +84,17 @@ class RealWindow(unittest.TestCase):
                 drive("tap", **steps[-1][2])
         return steps
 
+    def fresh_options(self, language):
+        data = tempfile.mkdtemp(dir=self.folder)
+        Path(data, "ConfigData.e").write_text(json.dumps({"lang": language}))
+        return ["--size", SIZE, "--data", data]
+
     def check_language(self, language):
-        (self.folder / "ConfigData.e").write_text(json.dumps({"lang": language}))
-        options = ["--size", SIZE, "--data", self.folder]
-        steps = self.rehearse(options)
+        steps = self.rehearse(self.fresh_options(language))
 
         # The loading screen stays for as long as this server keeps silent.
         with socket.create_server(("127.0.0.1", 0)) as server:
-            program = self.start(BUILD / "orvanta", *options, "--server",
+            program = self.start(BUILD / "orvanta", *self.fresh_options(language), "--server",
                                  f"http://127.0.0.1:{server.getsockname()[1]}/api/", env=self.environment)
 
             def bar_is_half_full(screen):

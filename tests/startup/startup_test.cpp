@@ -52,7 +52,7 @@ TEST_F(Startup, AnEditionHasItsOwnServerAndPlatform) {
     Deployment::Parse(R"({"vkdEdition": true, "noLogoEdition": true, "noLogoServerUrl": ")" + server().url() + "\"}");
     options.server = "http://127.0.0.1:1/api/";
     Boot();
-    EXPECT_EQ(server().requests().at(0).query.at("platform"), "nologo");
+    EXPECT_EQ(server().requests().at(0).query.at("plateform"), "nologo");
 }
 
 TEST_F(Startup, TheCheckLinkSkipsTheEditionQueryAndIsNeverLogged) {
