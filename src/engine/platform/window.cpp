@@ -98,6 +98,10 @@ void Handle(const SDL_Event& event) {
                 if (Window::onTextDropped) Window::onTextDropped(text);
             });
             break;
+        case SDL_FINGERDOWN:
+            // A touch pad moves the mouse; its fingers are nowhere on the screen.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+            [[fallthrough]];
         default: PostWindowInput(event, PixelsPerPoint());
     }
 }

@@ -64,9 +64,6 @@ void PostMouseButton(const SDL_MouseButtonEvent& event, float pixelsPerPoint) {
 /// A finger gets the lowest free number, and keeps it until it is lifted.
 void PostFinger(const SDL_TouchFingerEvent& event, Finger::Action action) {
     static std::array<std::optional<SDL_FingerID>, 10> fingers;
-    // A touch pad moves the mouse; its fingers are nowhere on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     auto slot = std::ranges::find(fingers, std::optional(event.fingerId));
     if (slot == fingers.end() && action == Finger::Down)
         slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());

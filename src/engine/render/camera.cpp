@@ -19,11 +19,11 @@ Vec2 Camera::ViewSize(float distance) const {
 }
 
 Mat4 Camera::viewProjection() const {
-    const Vec2 size = ViewSize(nearPlane);
-    const Vec2 low = (lensShift - 0.5f) * size, high = (lensShift + 0.5f) * size;
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane)
-                                         : glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane);
-    return glm::translate(projection * glm::mat4_cast(glm::conjugate(node().rotation())), -node().position());
+    const Vec2 half = ViewSize(nearPlane) / 2.f;
+    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    const Mat4 shift = glm::translate(Mat4{1}, Vec3(-2.f * lensShift, 0));
+    return glm::translate(shift * projection * glm::mat4_cast(glm::conjugate(node().rotation())), -node().position());
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {

@@ -1,0 +1,327 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
+#include "tests/support/picture.h"
+#include "tests/support/world_test.h"
+
+namespace orvanta {
+namespace {
+
+using namespace picture;
+
+MATCHER_P3(IsNear, r, g, b, "") {
+    return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) <= 2;
+}
+
+/// An overlay that adds whatever a test tells it to.
+struct Sketch : Renderer {
+    std::function<void(DrawList&)> draw;
+
+    explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
+    void Emit(DrawList& list) override { draw(list); }
+    bool isOverlay() const override { return true; }
+};
+
+/// A screen of 400 x 300 on which one world unit is 100 pixels.
+class DrawingTest : public WorldTest {
+protected:
+    DrawingTest() {
+        Open(400, 300);
+        camera.orthographicSize = 1.5f;
+    }
+
+    static SpriteRenderer& Put(Asset<Sprite> sprite, int order = 0) {
+        return AddSprite(Node::Create("Sprite"), std::move(sprite), order);
+    }
+    static Pixel Center() { return Draw().At(200, 150); }
+    static Rect DrawnArea() { return ChangedArea(Bitmap({400, 300}, colors::kBlack), Draw()); }
+
+    Camera& camera = Node::Create("Camera").At(0, 0, -5).Add<Camera>();
+};
+
+TEST_F(DrawingTest, OrdersByLayerThenOrderThenDistanceThenTree) {
+    auto& red = Put(Block(colors::kRed));
+    auto& green = Put(Block(colors::kGreen));
+    EXPECT_EQ(Center(), kGreen);
+    red.node().At(0, 0, -1);
+    EXPECT_EQ(Center(), kRed);
+    green.sortingOrder = 1;
+    EXPECT_EQ(Center(), kGreen);
+    green.sortingLayer = SortingLayer::Near;
+    EXPECT_EQ(Center(), kRed);
+    red.node().SetLayer(layers::kLeftEye);
+    camera.cullingMask = MaskOf(layers::kDefault);
+    EXPECT_EQ(Center(), kGreen);
+}
+
+TEST_F(DrawingTest, MaterialsThatDifferInBatchedValuesShareOneCall) {
+    static const Shader kShifted{
+        .name = "shifted",
+        .properties = {ShaderProperty::Colour("_Color").Batched().Fades(), ShaderProperty::Float("_Shift").Batched(),
+                       ShaderProperty::Float("_Gain", 1)},
+        .fragment = "vec4 Shade() { return Texel() * vec4(_Color.rgb * _Gain, _Color.a); }",
+        .vertex =
+            "vec4 Place(vec3 p) { return uViewProjection * vec4(p, 1) + vec4(2.0 * _Shift / uTargetSize.x, 0, 0, 0); "
+            "}"};
+    const auto sprite = Block(colors::kWhite, {2, 2});
+    const auto shared = Material::Create(kShifted);
+    std::vector<Material*> materials;
+    for (int i = 0; i < 50; ++i) {
+        auto& renderer = Put(sprite);
+        renderer.material = shared;
+        materials.push_back(&renderer.OwnMaterial().Set("_Shift", 2.f * i).Set("_Color", Color::Bytes(i, 9, 0)));
+    }
+    EXPECT_EQ(Draw().At(260, 150), (Pixel{30, 9, 0}));
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+
+    materials[30]->Set("_Gain", 2);
+    materials[31]->Set("_Color", colors::kClear);
+    EXPECT_EQ(Draw().At(260, 150), (Pixel{60, 18, 0}));
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+    EXPECT_EQ(Graphics::statistics().triangles, 2 * 49);
+}
+
+TEST_F(DrawingTest, OnlyAnOpaqueBackdropSparesWhatLiesBehindIt) {
+    Put(Block(colors::kRed));
+    auto& backdrop = Put(Block(colors::kBlue, {400, 300}), 1);
+    EXPECT_EQ(Center(), kBlue);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::statistics().clears, 0);
+
+    backdrop.node().At(0.01f, 0);
+    EXPECT_EQ(Draw().At(0, 0), kBlack);
+    backdrop.node().At(0, 0, -10);
+    EXPECT_EQ(Center(), kRed) << "behind the camera it covers nothing";
+    backdrop.node().At(0, 0, 0);
+    backdrop.color.a = 0.5f;
+    EXPECT_THAT(Center(), IsNear(128, 0, 128));
+}
+
+TEST_F(DrawingTest, PointFilteredPicturesAreExactAfterQuarterTurns) {
+    // Odd sides put the edges between pixels.
+    const auto texture = std::make_shared<Texture>(5, 5);
+    texture->filter = TextureFilter::Point;
+    for (int i = 0; i < 25; ++i) texture->SetPixel(i % 5, i / 5, Color::Bytes(10 + i % 5, 10 + i / 5, 0));
+    const Node node = Put(Sprite::Of(texture)).node();
+
+    for (int turns = 0; turns < 4; ++turns) {
+        node.SetAngle(90.f * turns);
+        ASSERT_EQ(DrawnArea(), (Rect{{198, 148}, {5, 5}}));
+        const Bitmap shot = Draw();
+        for (int i = 0; i < 25; ++i) {
+            Int2 offset{i % 5 - 2, i / 5 - 2};
+            for (int turn = 0; turn < turns; ++turn) offset = {-offset.y, offset.x};
+            EXPECT_EQ(shot.At(200 + offset.x, 150 + offset.y), texture->bitmap().At(i % 5, i / 5)) << turns;
+        }
+    }
+}
+
+TEST_F(DrawingTest, FilteringLeavesNoFringeAndNoGrainAndSeesLaterChanges) {
+    camera.clearColor = colors::kWhite;
+    const auto texture = std::make_shared<Texture>(64, 64);
+    const auto stripe = [&](Color color) {
+        for (int i = 0; i < 64 * 64; i += 4) texture->SetPixel(i % 64, i / 64, color);
+    };
+    stripe(colors::kWhite);
+    const Node node = Put(Sprite::Of(texture)).node().SetScale(3.3f);
+    EXPECT_TRUE(Draw() == Bitmap({400, 300}, colors::kWhite));
+
+    stripe(colors::kBlack);
+    node.SetScale(0.17f);
+    for (int x = 197; x < 203; ++x) EXPECT_THAT(Draw().At(x, 150), IsNear(191, 191, 191));
+}
+
+TEST_F(DrawingTest, BlendModesAndColourMask) {
+    camera.clearColor = Color::Bytes(100, 100, 100);
+    Material& material = Put(Block(Color::Bytes(200, 0, 100, 128))).OwnMaterial();
+    EXPECT_THAT(Center(), IsNear(150, 50, 100));
+    material.blend = Blend::Multiply;
+    EXPECT_THAT(Center(), IsNear(89, 50, 70));
+    material.blend = Blend::Additive;
+    EXPECT_THAT(Center(), IsNear(200, 100, 150));
+    material.colorMask.r = false;
+    EXPECT_THAT(Center(), IsNear(100, 100, 150));
+}
+
+TEST_F(DrawingTest, SlicedSpritesKeepTheirBorder) {
+    const auto sprite = Block(colors::kRed, {6, 6});
+    sprite->texture->filter = TextureFilter::Point;
+    for (int i = 0; i < 4; ++i) sprite->texture->SetPixel(2 + i % 2, 2 + i / 2, colors::kGreen);
+    sprite->border = Vec4{2};
+    auto& renderer = Put(sprite);
+    renderer.drawMode = SpriteDrawMode::Sliced;
+    renderer.size = {2, 1};
+    EXPECT_EQ(DrawnArea(), (Rect{{100, 100}, {200, 100}}));
+    EXPECT_EQ(ChangedArea(Bitmap({400, 300}, colors::kBlack), Draw(), 1), (Rect{{102, 102}, {196, 96}}));
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndEnd) {
+    Node::Create("Sketch").Add<Sketch>([](DrawList& list) {
+        const auto fill = [&](Rect rect, Color color) { list.AddRect(Mat4{1}, rect, {}, color, {}); };
+        const Rect all{{0, 0}, {400, 300}};
+        list.PushMask([&] { fill({{10, 0}, {100, 300}}, colors::kWhite); });
+        list.PushMask([&] { fill({{50, 0}, {100, 300}}, colors::kWhite); });
+        list.PushClip(Mat4{1}, {{0, 20}, {400, 30}});
+        fill(all, colors::kRed);
+        list.PopClip();
+        list.PopMask();
+        fill({{0, 200}, {400, 10}}, colors::kGreen);
+        list.PopMask();
+    });
+    const Bitmap black({400, 300}, colors::kBlack);
+    EXPECT_EQ(ChangedArea(black, Draw(), 0), (Rect{{50, 20}, {60, 30}}));
+    EXPECT_EQ(ChangedArea(black, Draw(), 1), (Rect{{10, 200}, {100, 10}}));
+}
+
+TEST_F(DrawingTest, TargetsFollowTheScreenReachAPostPassAndAreFreed) {
+    static const Shader kJoin{.name = "join",
+                              .properties = {ShaderProperty::Sampler("_Eye"), ShaderProperty::Float("_Blue").Global()},
+                              .fragment = "vec4 Shade() { return vec4(Texel().g, texture(_Eye, vUv).r, _Blue, 1); }"};
+    Put(Block(colors::kGreen));
+    Put(Block(colors::kRed)).node().At(0, 0.5f).SetLayer(layers::kLeftEye);
+    camera.cullingMask = MaskOf(layers::kDefault);
+    Draw();
+    const int resources = Graphics::resourceCount();
+
+    auto& eye = camera.node().Child("Eye").Add<Camera>();
+    eye.orthographicSize = 1.5f;
+    eye.cullingMask = MaskOf(layers::kLeftEye);
+    eye.target = RenderTexture::ScreenSized();
+    camera.postPass = Material::Create(kJoin);
+    camera.postPass->SetTexture("_Eye", eye.target);
+    Shader::SetGlobal("_Blue", Vec4{0.2f});
+    for (const int scale : {1, 2}) {
+        Open(400 * scale, 300 * scale);
+        const Bitmap shot = Draw();
+        EXPECT_EQ(shot.At(200 * scale, 120 * scale), (Pixel{255, 0, 51}));
+        EXPECT_EQ(shot.At(200 * scale, 220 * scale), (Pixel{0, 255, 51}));
+        EXPECT_EQ(eye.target->bitmap().size(), shot.size());
+    }
+
+    World::Clear();
+    EXPECT_EQ(Center(), kBlack);
+    EXPECT_EQ(Graphics::resourceCount(), resources - 1) << "the green sprite has gone too";
+}
+
+TEST_F(DrawingTest, ConversionsAgreeWithWhatIsDrawn) {
+    const Vec3 place{0.6f, -0.3f, 0};
+    Put(Block(colors::kRed, {8, 8})).node().SetPosition(place);
+    camera.lensShift = {0.1f, -0.05f};
+    camera.node().SetEuler({5, 10, 20});
+    for (const bool orthographic : {true, false}) {
+        camera.orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreen(place);
+        EXPECT_LT(glm::distance(DrawnArea().center(), Vec2(screen)), 1);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(screen), place), 1e-3f);
+        EXPECT_LT(glm::distance(camera.ScreenToPlane(screen), Vec2(place)), 1e-3f);
+    }
+}
+
+TEST_F(DrawingTest, MeshesAreLitFoggedAndHideWhatIsBehindThem) {
+    camera.orthographic = false;
+    auto& light = Node::Create("Light").Add<DirectionalLight>();
+    light.intensity = 0.8f;
+    light.ambient = {0.2f, 0.2f, 0.2f};
+    auto& body = AddMesh(Node::Create("Body"), nullptr, colors::kRed);
+    const Node sprite = Put(Block(colors::kGreen), 9).node().At(0, 0, 2);
+
+    using namespace primitives;
+    for (const auto& mesh : {Sphere(), Capsule(), Cylinder(), Quad(), Cube()}) {
+        body.mesh = mesh;
+        for (const float mirror : {-1.f, 1.f}) {
+            body.node().SetScale(Vec3{mirror, 1, 1});
+            EXPECT_THAT(Center(), IsNear(255, 0, 0));
+        }
+    }
+    light.node().SetEuler({0, 60, 0});
+    EXPECT_THAT(Center(), IsNear(153, 0, 0));
+
+    auto& fog = light.node().Add<Fog>();
+    fog.color = colors::kBlue;
+    fog.end = 9;
+    EXPECT_THAT(Center(), IsNear(76, 0, 128));
+    sprite.At(0, 0, -2);
+    EXPECT_EQ(Center(), kGreen);
+}
+
+TEST_F(DrawingTest, LinesHaveRoundBendsAndTrailsRunOut) {
+    auto& line = Node::Create("Line").Add<LineRenderer>();
+    line.points = {{-1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}};
+    line.SetWidth(0.2f);
+    EXPECT_EQ(DrawnArea(), (Rect{{90, 140}, {120, 120}}));
+    EXPECT_EQ(Draw().At(205, 144), kWhite);
+    EXPECT_EQ(Draw().At(209, 140), kBlack);
+    line.node().DestroyNow();
+
+    const Node comet = Node::Create("Comet").With<TrailRenderer>();
+    for (int frame = 0; frame < 10; ++frame) {
+        comet.At(0.1f * frame, 0);
+        RunFrames(1);
+    }
+    EXPECT_EQ(Draw().At(250, 150), kWhite);
+    RunSeconds(1);
+    EXPECT_EQ(DrawnArea(), Rect{});
+}
+
+TEST_F(DrawingTest, ParticlesStartWhereTheirObjectIsPutStandStillInAPauseAndEnd) {
+    const Node effect = Node::Create("Sparks");
+    effect.Add<ParticleSystem>().destroyWhenDone = true;
+    effect.At(1, 0);
+    RunFrames(5);
+    EXPECT_LT(glm::distance(DrawnArea().center(), Vec2{300, 150}), 15);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+
+    const Bitmap before = Draw();
+    Time::scale = 0;
+    RunFrames(90);
+    EXPECT_TRUE(Draw() == before);
+    Time::scale = 1;
+    RunSeconds(1.1f);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(DrawingTest, GlyphsStandUprightOnTheirBaseLine) {
+    Font& font = Font::Regular();
+    EXPECT_FLOAT_EQ(font.Advance(U'视'), 1);
+    EXPECT_FALSE(font.GlyphOf(U'\U0010FFFD', 100).texture);
+    EXPECT_NEAR(font.GlyphOf(U'L', 100, 3).rect.size.y, font.GlyphOf(U'L', 100).rect.size.y + 6, 1);
+
+    Node::Create("Sketch").Add<Sketch>([&font](DrawList& list) {
+        const Glyph& glyph = font.GlyphOf(U'L', 100);
+        list.AddRect(Mat4{1}, {glyph.rect.min + 100.3f, glyph.rect.size}, glyph.uv, colors::kRed,
+                     {glyph.texture.get()});
+    });
+    const Rect area = DrawnArea();
+    EXPECT_EQ(area.min.y, 100);
+    EXPECT_EQ(Draw().At(area.max().x - 4, 103), kRed);
+    EXPECT_EQ(Draw().At(area.max().x - 4, area.max().y - 4), kBlack);
+}
+
+TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
+    Bitmap original({2, 2}, colors::kRed);
+    original.Set(1, 1, kBlue);
+    int reads = 0;
+    Put(Sprite::Of(std::make_shared<Texture>(original.size(), [&] { return ++reads, original.EncodePng(); })));
+    RunFrames(3);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Center(), kBlue);
+    EXPECT_EQ(Draw().At(200, 149), kRed);
+    EXPECT_EQ(reads, 1);
+
+    static const Shader kBroken{.name = "broken", .fragment = "vec4 Shade() { return nothing; }"};
+    Put(Sprite::Of(std::make_shared<Texture>(Int2{9, 9}, [] { return "no picture"; })));
+    Put(Block(colors::kGreen)).material = Material::Create(kBroken);
+    Draw();
+    EXPECT_EQ(Center(), kBlue);
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("damaged"), testing::HasSubstr("broken")));
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,120 @@
+#include "engine/render/mesh.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kSides = 24;
+constexpr int kQuarterSteps = 6;
+constexpr float kRadius = 0.5f;
+
+/// A square of side 1, at `distance` from the origin along its normal.
+void AddFace(Mesh& mesh, Vec3 normal, Vec3 up, float distance) {
+    const Vec3 right = glm::cross(normal, up);
+    const auto first = static_cast<uint32_t>(mesh.points.size());
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        mesh.points.push_back({normal * distance + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), normal, uv});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+}
+
+std::shared_ptr<const Mesh> Square(Vec3 normal, Vec3 up) {
+    auto mesh = std::make_shared<Mesh>();
+    AddFace(*mesh, normal, up, 0);
+    return mesh;
+}
+
+/// A point of a round body's outline: x is the distance from its axis.
+struct Ring {
+    Vec2 place;
+    Vec2 normal;
+};
+
+/// Turns an outline, given from the bottom up, about the y axis.
+std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline) {
+    auto mesh = std::make_shared<Mesh>();
+    for (size_t row = 0; row < outline.size(); ++row) {
+        const Ring& ring = outline[row];
+        for (int side = 0; side <= kSides; ++side) {
+            const float u = static_cast<float>(side) / kSides;
+            // The seam lies at the back.
+            const Vec2 out = Heading(90 + 360 * u);
+            const auto turn = [out](Vec2 flat) { return Vec3{flat.x * out.x, flat.y, flat.x * out.y}; };
+            const float v =
+                (ring.place.y - outline.front().place.y) / (outline.back().place.y - outline.front().place.y);
+            mesh->points.push_back({turn(ring.place), turn(ring.normal), {u, v}});
+
+            if (row == 0 || side == 0 || ring.place == outline[row - 1].place) continue;
+            const auto here = static_cast<uint32_t>(mesh->points.size() - 1), below = here - kSides - 1;
+            mesh->indices.insert(mesh->indices.end(), {below - 1, here - 1, here, below - 1, here, below});
+        }
+    }
+    return mesh;
+}
+
+/// Two half spheres, whose centres lie `gap` apart.
+std::vector<Ring> RoundOutline(float gap) {
+    std::vector<Ring> outline;
+    for (const int half : {-1, 1}) {
+        for (int step = 0; step <= kQuarterSteps; ++step) {
+            const Vec2 normal = Heading(90.f * step / kQuarterSteps - (half < 0 ? 90 : 0));
+            outline.push_back({normal * kRadius + Vec2{0, half * gap / 2}, normal});
+        }
+    }
+    return outline;
+}
+
+/// A body with a flat bottom and a straight side.
+std::vector<Ring> StraightOutline(float topRadius) {
+    const Vec2 down{0, -1}, up{0, 1}, side = Normalized(Vec2{1, kRadius - topRadius});
+    const Vec2 foot{kRadius, -0.5f}, rim{topRadius, 0.5f};
+    return {{{0, -0.5f}, down}, {foot, down}, {foot, side}, {rim, side}, {rim, up}, {{0, 0.5f}, up}};
+}
+
+}  // namespace
+
+namespace primitives {
+
+std::shared_ptr<const Mesh> Cube() {
+    static const auto cube = [] {
+        auto mesh = std::make_shared<Mesh>();
+        for (const float sign : {-1.f, 1.f}) {
+            AddFace(*mesh, {sign, 0, 0}, {0, 1, 0}, 0.5f);
+            AddFace(*mesh, {0, sign, 0}, {0, 0, 1}, 0.5f);
+            AddFace(*mesh, {0, 0, sign}, {0, 1, 0}, 0.5f);
+        }
+        return mesh;
+    }();
+    return cube;
+}
+
+std::shared_ptr<const Mesh> Sphere() {
+    static const auto mesh = Turned(RoundOutline(0));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Capsule() {
+    static const auto mesh = Turned(RoundOutline(1));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Cylinder() {
+    static const auto mesh = Turned(StraightOutline(kRadius));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Cone() {
+    static const auto mesh = Turned(StraightOutline(0));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Quad() {
+    static const auto mesh = Square({0, 0, -1}, {0, 1, 0});
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Plane() {
+    static const auto mesh = Square({0, 1, 0}, {0, 0, 1});
+    return mesh;
+}
+
+}  // namespace primitives
+}  // namespace orvanta

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace orvanta {
+
+/// Triangles, clockwise as seen from outside.
+struct Mesh {
+    struct Point {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+    };
+    std::vector<Point> points;
+    std::vector<uint32_t> indices;
+};
+
+/// Shared meshes around the origin. They fit a cube of side 1, and the round ones stand along y.
+namespace primitives {
+
+std::shared_ptr<const Mesh> Cube();
+std::shared_ptr<const Mesh> Sphere();
+std::shared_ptr<const Mesh> Cylinder();
+/// Its tip is at the top.
+std::shared_ptr<const Mesh> Cone();
+/// 1 wide and 2 high.
+std::shared_ptr<const Mesh> Capsule();
+/// Faces -z, towards a camera that has not been turned.
+std::shared_ptr<const Mesh> Quad();
+/// Faces up.
+std::shared_ptr<const Mesh> Plane();
+
+}  // namespace primitives
+}  // namespace orvanta
