@@ -110,6 +110,7 @@ void SceneManager::load_other(SceneInfo scene) {
     JoystickWatcher::RemovAllAction();
     mainscene_root.Hide();
     MakeCurrent(std::move(scene));
+    TreatManager::ForgetCheckResult();
     QZController::UI->SetState();
 
     firstGameObject = World::nextId();
