@@ -99,7 +99,7 @@ void FrameActions::OpenGameoverPanel(std::string_view title) {
     Write(frame.GameOverPanel, "Panel/Title/Text", Tr(title));
     frame.levelCompletePanel.Hide();
     if (frame.GameOverPanel.activeSelf()) return;
-    PlayJingle(frame.GameOverPanel.MoveToLast().Show(), "sfx/game_over");
+    PlayJingle(frame.GameOverPanel.MoveToLast().Show(), "sfx/applause");
 }
 
 void FrameActions::CloseGameoverPanel() { Frame().GameOverPanel.Hide(); }

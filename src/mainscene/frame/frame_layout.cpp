@@ -36,10 +36,10 @@ void Slots(Node canvas, UIFrame& frame) {
     frame.GuanKaText = add("GuanKa", frame.EnableGuanKaText);
 }
 
-/// A stroke through a sound switch.
+/// A cross on the corner of a sound switch.
 Node MuteMark(Node button) {
-    Node mark = Pill(button, "closeSound", {0, 3, 74, 18}, palette::kPaper).node().SetAngle(-45);
-    Pill(mark, "Stroke", {0, 0, 66, 9}, palette::kInk);
+    Node mark = Picture(button, "closeSound", "ui/circle", {26, -22, 40, 40}, palette::kInk).node();
+    Picture(mark, "Cross", "icons/close", {0, 0, 24, 24});
     return mark.Hide();
 }
 

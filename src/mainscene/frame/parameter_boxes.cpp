@@ -58,7 +58,7 @@ Box MakeBox(Node root, std::string name) {
     Row(box.root, 6);
     box.buttons = box.root.Child("Buttons").Size(0, kRowHeight);
     Row(box.buttons, 2).controlWidth = false;
-    Node label = Pill(box.root, "Label", {0, 0, 0, kLabelHeight}, frame_look::kPlate).node();
+    Node label = Pill(box.root, "Label", {0, 0, kLabelHeight, kLabelHeight}, frame_look::kPlate).node();
     Row(label, 24).padding = {.left = 24, .right = 24};
     box.value = Reading(label, "Value");
     return box;
