@@ -6,12 +6,13 @@
 #include "core/startup/loading_screen.h"
 #include "core/startup/main_controller.h"
 #include "engine/audio/audio_source.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 
 // Components run in this order, before those of any scene.
 void PersistentRoot(Node root) {
-    root.Add<MainController>();
+    root.With<MainController>().With<TreatManager>();
     root.Child("Tips").With<AudioSource>().With<TipsController>();
     root.Child("MessageBox", MessageBox::Build);
     root.Child("Toast", Toast::Build);
