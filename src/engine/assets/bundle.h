@@ -13,8 +13,11 @@
 
 namespace orvanta {
 
+struct AudioClip;
+struct Sprite;
 class Archive;
 class Template;
+class Texture;
 
 /// A bundle is missing or damaged. The message names the file and the remedy.
 struct BundleError : std::runtime_error {
@@ -43,17 +46,27 @@ public:
 private:
     enum class Kind { Page, Sprite, Audio, Text };
     struct Entry {
-        std::vector<std::string> fields;
+        std::string line;  ///< of the index
         std::weak_ptr<void> loaded;
     };
 
     explicit Bundle(const std::filesystem::path& file);
     template <class T, class Make>
     std::shared_ptr<T> Share(Kind kind, std::string_view name, Make make);
+    std::shared_ptr<Texture> LoadPage(std::string_view name);
 
     std::shared_ptr<Archive> archive_;
     std::map<std::pair<Kind, std::string>, Entry> entries_;
 };
+
+template <>
+std::shared_ptr<Sprite> Bundle::Load(std::string_view name);
+template <>
+std::shared_ptr<Texture> Bundle::Load(std::string_view name);
+template <>
+std::shared_ptr<AudioClip> Bundle::Load(std::string_view name);
+template <>
+std::shared_ptr<TextAsset> Bundle::Load(std::string_view name);
 
 /// Where the built assets lie: "assets" beside the executable, with the bundles in "bundles" below it.
 std::filesystem::path AssetFolder();

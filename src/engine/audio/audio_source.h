@@ -16,6 +16,7 @@ class AudioSource : public Component {
 public:
     AudioSource() = default;
     explicit AudioSource(Asset<AudioClip> clip) : clip(std::move(clip)) {}
+    ~AudioSource() override { Stop(); }
 
     Asset<AudioClip> clip;
     float volume = 1;
@@ -48,7 +49,7 @@ protected:
     void OnDisabled() override { Stop(); }
 
 private:
-    void SetPaused(bool paused);
+    std::vector<std::weak_ptr<Voice>> voices() const;
 
     std::weak_ptr<Voice> voice_;
     std::vector<std::weak_ptr<Voice>> oneShots_;

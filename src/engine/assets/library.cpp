@@ -1,0 +1,120 @@
+// Which bundles a search by name goes through.
+
+#include <utility>
+
+#include "engine/assets/bundle.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/render/sprite.h"
+
+namespace orvanta {
+namespace {
+
+struct SharedBundle {
+    std::string name;
+    bool tried = false;
+    std::shared_ptr<Bundle> bundle;
+};
+
+struct Library {
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    std::vector<std::shared_ptr<Bundle>> mounted;  ///< the latest first
+    /// In the order of searching: speech, which has the longest index, comes last.
+    std::vector<SharedBundle> shared = {{"atlas_high_commons0"},
+                                        {"atlas_high_commons2"},
+                                        {"atlas_high_scenes_mainscene_0"},
+                                        {"atlas_high_scenes_mainscene_2"},
+                                        {"resources"},
+                                        {"backdrops"},
+                                        {"sounds"},
+                                        {"speech"}};
+};
+
+Library& library() {
+    static Library instance;
+    return instance;
+}
+
+/// Null when it cannot be opened, which is logged once.
+Bundle* Opened(SharedBundle& shared) {
+    if (!std::exchange(shared.tried, true)) {
+        try {
+            shared.bundle = Bundle::Open(AssetFolder() / "bundles" / (shared.name + std::string(Bundle::kExtension)));
+        } catch (const BundleError& error) {
+            Log::Error(error.what());
+        }
+    }
+    return shared.bundle.get();
+}
+
+/// Goes on until `visit` returns true.
+void Search(const std::function<bool(Bundle&)>& visit) {
+    for (const auto& bundle : library().mounted)
+        if (visit(*bundle)) return;
+    for (SharedBundle& shared : library().shared)
+        if (Bundle* bundle = Opened(shared); bundle && visit(*bundle)) return;
+}
+
+template <class T>
+std::shared_ptr<T> Find(std::string_view name) {
+    std::shared_ptr<T> asset;
+    Search([&](Bundle& bundle) {
+        asset = bundle.Load<T>(name);
+        return asset != nullptr;
+    });
+    return asset;
+}
+
+}  // namespace
+
+std::filesystem::path AssetFolder() { return library().folder; }
+
+void SetAssetFolder(std::filesystem::path folder) {
+    library().folder = std::move(folder);
+    for (SharedBundle& shared : library().shared) shared = {shared.name};
+}
+
+void Mount(std::shared_ptr<Bundle> bundle) {
+    Unmount(bundle);
+    if (bundle) library().mounted.insert(library().mounted.begin(), std::move(bundle));
+}
+
+void Unmount(const std::shared_ptr<Bundle>& bundle) { std::erase(library().mounted, bundle); }
+
+void UnmountAll() { library().mounted.clear(); }
+
+std::vector<std::string> AssetNames(std::string_view prefix) {
+    std::set<std::string> names;
+    Search([&](Bundle& bundle) {
+        for (std::string& name : bundle.Names(prefix)) names.insert(std::move(name));
+        return false;
+    });
+    return {names.begin(), names.end()};
+}
+
+template <>
+std::shared_ptr<Sprite> FindAsset(std::string_view name) {
+    return Find<Sprite>(name);
+}
+
+template <>
+std::shared_ptr<Texture> FindAsset(std::string_view name) {
+    return Find<Texture>(name);
+}
+
+template <>
+std::shared_ptr<AudioClip> FindAsset(std::string_view name) {
+    return Find<AudioClip>(name);
+}
+
+template <>
+std::shared_ptr<TextAsset> FindAsset(std::string_view name) {
+    return Find<TextAsset>(name);
+}
+
+void detail::ReportMissingAsset(std::string_view name) {
+    Log::Fault(fmt::format("No open bundle has the asset \"{}\"", name));
+}
+
+}  // namespace orvanta
