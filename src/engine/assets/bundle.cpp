@@ -39,13 +39,12 @@ private:
     const Archive& archive_;
 };
 
-Bitmap ReadPage(const Archive& archive, const std::string& entry, Int2 size) {
-    const std::string deflated = archive.Read(entry);
+std::optional<Bitmap> Inflate(const std::string& deflated, Int2 size) {
     Bitmap bitmap(size);
     uLongf length = bitmap.pixels().size_bytes();
     const int result = uncompress(reinterpret_cast<Bytef*>(bitmap.pixels().data()), &length,
                                   reinterpret_cast<const Bytef*>(deflated.data()), deflated.size());
-    if (result != Z_OK) throw BundleError(archive.file(), "has a damaged picture");
+    if (result != Z_OK) return std::nullopt;
     return bitmap;
 }
 
@@ -123,10 +122,12 @@ std::shared_ptr<AudioClip> Bundle::Load(std::string_view name) {
 
 std::shared_ptr<Texture> Bundle::LoadPage(std::string_view name) {
     return Share<Texture>(Kind::Page, name, [this](const std::string& name, Fields& fields) {
-        const std::string entry = fields.Text();
+        std::string deflated = archive_->Read(fields.Text());
         const Vec2 size = fields.Pair();
         fields.Require(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestPageSide);
-        auto page = std::make_shared<Texture>(ReadPage(*archive_, entry, Int2(size)));
+        // The pixels stay deflated until they are drawn, and then live only on the graphics device.
+        auto inflate = [deflated = std::move(deflated), size] { return Inflate(deflated, Int2(size)); };
+        auto page = std::make_shared<Texture>(Int2(size), std::move(inflate));
         page->name = name;
         page->filter = fields.Number() != 0 ? TextureFilter::Point : TextureFilter::Bilinear;
         page->wrap = fields.Number() != 0 ? TextureWrap::Repeat : TextureWrap::Clamp;

@@ -308,7 +308,7 @@ TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
     Bitmap original({2, 2}, colors::kRed);
     original.Set(1, 1, kBlue);
     int reads = 0;
-    Put(Sprite::Of(std::make_shared<Texture>(original.size(), [&] { return ++reads, original.EncodePng(); })));
+    Put(Sprite::Of(std::make_shared<Texture>(original.size(), [&] { return Bitmap::Decode(++reads, original.EncodePng()); })));
     RunFrames(3);
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(Center(), kBlue);
@@ -316,7 +316,7 @@ TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
     EXPECT_EQ(reads, 1);
 
     static const Shader kBroken{.name = "broken", .fragment = "vec4 Shade() { return nothing; }"};
-    Put(Sprite::Of(std::make_shared<Texture>(Int2{9, 9}, [] { return "no picture"; })));
+    Put(Sprite::Of(std::make_shared<Texture>(Int2{9, 9}, [] { return Bitmap::Decode("no picture"); })));
     Put(Block(colors::kGreen)).material = Material::Create(kBroken);
     Draw();
     EXPECT_EQ(Center(), kBlue);

@@ -63,7 +63,7 @@ void Texture::SetBitmap(Bitmap bitmap) {
 
 Bitmap Texture::DecodeSource() const {
     if (!source_) return Bitmap(size_);
-    auto decoded = Bitmap::Decode(source_());
+    auto decoded = source_();
     if (decoded && decoded->size() == size_) return std::move(*decoded);
     Log::Fault(fmt::format("The picture \"{}\" is damaged", name));
     return Bitmap(size_);

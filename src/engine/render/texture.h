@@ -16,8 +16,8 @@ enum class TextureWrap { Clamp, Repeat };
 /// A picture that can be drawn. It reaches the graphics device when it is first drawn, and again after a change.
 class Texture {
 public:
-    /// Gives the bytes of a picture file.
-    using Source = std::function<std::string()>;
+    /// Decodes the pixels; empty when they are damaged.
+    using Source = std::function<std::optional<Bitmap>()>;
 
     explicit Texture(Bitmap bitmap);
     Texture(int width, int height, Color fill = colors::kClear) : Texture(Bitmap({width, height}, fill)) {}

@@ -69,14 +69,20 @@ def scene_sources(folders):
     return sources
 
 
+def _both_languages(key, texts):
+    """The key is the Chinese, and a plain text the English, unless an object says otherwise."""
+    return {"cn": key} | ({"en": texts} if isinstance(texts, str) else texts)
+
+
 def word_table(folders):
     """The first folder that has a text decides its English."""
     words = {}
 
-    def add(chinese, english):
-        key = chinese.strip(" :：")  # as the application looks it up; it puts a final colon back itself
-        english = english.rstrip(" :") if chinese.endswith((":", "：")) else english
-        words.setdefault(key, {"id": key, "cn": key, "en": english})
+    def add(source, texts):
+        key = source.strip(" :：")  # as the application looks it up; it puts a final colon back itself
+        texts = _both_languages(key, texts)
+        english = texts["en"].rstrip(" :") if source.endswith((":", "：")) else texts["en"]
+        words.setdefault(key, {"id": key, "cn": texts["cn"], "en": english})
 
     for folder in folders:
         with blame(folder.scene_file):
@@ -84,8 +90,8 @@ def word_table(folders):
                 add(title["cn"], title["en"])
         for file, section in folder.sections("words"):
             with blame(file):
-                for chinese, english in section.items():
-                    add(chinese, english)
+                for source, texts in section.items():
+                    add(source, texts)
     return list(words.values())
 
 
@@ -103,7 +109,7 @@ def prompt_table(folders, speech_bundle):
             with blame(file):
                 for prompt, texts in section.items():
                     if prompt not in prompts:
-                        texts = {"cn": prompt} | ({"en": texts} if isinstance(texts, str) else texts)
+                        texts = _both_languages(prompt, texts)
                         prompts[prompt] = {"id": prompt} | {
                             language: _clip_key(speech_bundle, file, language, prompt, texts[language])
                             for language in LANGUAGES}

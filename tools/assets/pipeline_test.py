@@ -1,0 +1,115 @@
+"""Builds small checkouts and looks into their bundles."""
+
+import contextlib
+import io
+import json
+import tempfile
+import unittest
+import zipfile
+import zlib
+from pathlib import Path
+
+from build_assets import build
+from pipeline import cache
+from pipeline.errors import AssetError
+
+POND = "src/games/arcade/pond/"
+SCENE = {"name": "pond", "title": {"cn": "池塘", "en": "Pond"}, "stages": ["fusion", 3], "icon": "frog"}
+SHEET = """<svg><defs><rect id="top" width="8" height="3"/></defs>
+  <svg id="flag" width="8" height="6" data-pivot="0.5 0" data-variants="red #f00; blue #00f">
+    <use href="#top" fill="$1"/></svg>
+  <svg id="sign" width="32" height="32"><image href="emoji:green-square" width="32" height="32"/></svg></svg>"""
+
+
+class Pipeline(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(contextlib.redirect_stdout(io.StringIO()))
+        cache.FOLDER = self.root / "cache"
+
+    def build(self, files):
+        for name, content in files.items():
+            (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.root / name).write_text(content if isinstance(content, str) else json.dumps(content))
+        return build(self.root, self.root / "out", [self.root / POND])
+
+    def read(self, bundle, entry):
+        with zipfile.ZipFile(self.root / f"out/bundles/{bundle}.bundle") as archive:
+            return archive.read(entry)
+
+    def index(self, bundle):
+        lines = (line.split("\t") for line in self.read(bundle, "index").decode().splitlines())
+        return {(kind, name): fields for kind, name, *fields in lines}
+
+    def table(self, name):
+        return json.loads(self.read("txt_" + name.replace("/", "_"), f"text/Assets/Res/Txt/{name}.json"))
+
+    def pixel(self, sprite, x, y):
+        index = self.index("prefabs_scenes_pond")
+        page, left, bottom = index["sprite", sprite][:3]
+        entry, width = index["page", page][:2]
+        start = ((int(bottom) + y) * int(width) + int(left) + x) * 4
+        return tuple(zlib.decompress(self.read("prefabs_scenes_pond", entry))[start:start + 4])
+
+    def test_sheets_variants_and_emoji_share_a_page_with_rows_from_the_bottom(self):
+        self.build({POND + "scene.json": SCENE, POND + "art/things.svg": SHEET})
+        index = self.index("prefabs_scenes_pond")
+        self.assertEqual([name for kind, name in index if kind == "page"], ["#0"])
+        self.assertEqual(index["sprite", "flag_red"][3:7], ["8", "6", "0.5", "0.0"])
+        self.assertEqual(self.pixel("flag_red", 0, 5), (255, 0, 0, 255))
+        self.assertEqual(self.pixel("flag_red", 0, 0)[3], 0)
+        self.assertEqual(self.pixel("flag_blue", 9, 7), (0, 0, 255, 255), "the padding repeats the edge")
+        red, green, _, alpha = self.pixel("sign", 16, 16)
+        self.assertTrue(green > red + 100 and alpha == 255)
+
+    def test_only_what_changed_is_written_again(self):
+        self.build({POND + "scene.json": SCENE, POND + "art/things.svg": SHEET, "assets/art/ui/things.svg": SHEET})
+        self.assertEqual(self.build({}), [])
+        self.assertEqual(self.build({POND + "art/things.svg": SHEET.replace("#f00", "#f80")}),
+                         ["prefabs_scenes_pond.bundle"])
+        (self.root / "out/bundles/sounds.bundle").unlink()
+        self.assertEqual(self.build({}), ["sounds.bundle"])
+
+    def test_tables_are_merged_from_the_folders(self):
+        scenes = [{"help": {"cn": "跳", "en": "Hop"}, "test": {"endless": True}},
+                  {"name": "lake", "order": 1, "list": ["scene_rhs", "sceneCheck"], "aspects": True}]
+        self.build({POND + "scene.json": SCENE | {"scenes": scenes, "prompts": {"好": "Good"}},
+                    "src/core/words.json": {"分数：": "Score:", "融合0": {"cn": "融合", "en": "Fusion"}},
+                    "src/games/arcade/left_out/scene.json": SCENE | {"name": "left_out"}})
+        lists = json.loads(self.read("resources", "text/Txt/scene"))
+        self.assertEqual([(entry["sceneName"], entry["treatmentType"]) for entry in lists["scene_rhs"]],
+                         [("lake", [1, 3]), ("pond", [1, 3])])
+        self.assertEqual(lists["sceneCheck"][0]["treatmentType"], 1)
+        self.assertEqual(json.loads(self.read("resources", "text/Txt/scene_sources"))["pond"],
+                         {"folder": POND[:-1], "test": {"endless": True}})
+        self.assertEqual(self.index("prefabs_scenes_4_3_lake"), {})
+        self.assertEqual([tuple(word.values()) for word in self.table("words07") + self.table("words09")],
+                         [("分数", "分数", "Score"), ("融合0", "融合", "Fusion"), ("池塘", "池塘", "Pond")])
+        for key in (self.table("audios")[0]["cn"], self.table("en/tips")[0]["tips_audio"]):
+            self.assertTrue(0.2 < float(self.index("speech")["audio", key][1]) < 2)
+
+        regions = json.loads(self.read("resources", "text/省市区配置表"))
+        self.assertEqual(len(regions["0"]), 35)
+        self.assertTrue(all(regions[f"0,{code},{city}"] for code in regions["0"] for city in regions[f"0,{code}"]))
+
+    def test_a_tune_lasts_exactly_its_bars(self):
+        self.build({"assets/music/short.tune": "tempo 120\nchords C G\nplay harp 90 4\n1 3 5 8 x - - ."})
+        self.assertEqual(self.index("sounds")["audio", "music/short"][1], "4.0000")
+
+    def test_errors_name_the_file_and_the_remedy(self):
+        for name, content, message in (
+                ("art/a.svg", '<svg width="9" height="9"><image href="emoji:froq" width="9"/></svg>', "try frog"),
+                ("art/a.svg", "<svg><g></svg>", "line 1"),
+                ("scene.json", SCENE | {"stage": [1]}, "try stages"),
+                ("scene.json", SCENE | {"title": {"cn": "池塘"}}, "'en' is missing"),
+                ("sprites.json", {"lily": {"ppu": 50}}, '"lily"'),
+                ("sounds.json", {"hum": "synth 0.1 wobble"}, "sox"),
+                ("music/a.tune", "play flute\nC5 D5", "line 2")):
+            with self.subTest(message):
+                with self.assertRaisesRegex(AssetError, f"{POND}{name}: error: .*{message}"):
+                    self.build({POND + "scene.json": SCENE, POND + name: content})
+            (self.root / POND / name).unlink()
+
+
+if __name__ == "__main__":
+    unittest.main()
