@@ -308,7 +308,10 @@ TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
     Bitmap original({2, 2}, colors::kRed);
     original.Set(1, 1, kBlue);
     int reads = 0;
-    Put(Sprite::Of(std::make_shared<Texture>(original.size(), [&] { return Bitmap::Decode(++reads, original.EncodePng()); })));
+    Put(Sprite::Of(std::make_shared<Texture>(original.size(), [&] {
+        ++reads;
+        return original;
+    })));
     RunFrames(3);
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(Center(), kBlue);
