@@ -46,7 +46,8 @@ def _synthesise(midi, wave):
 
 
 def _gain(wave, measure, level):
-    report = _sox(wave, "-n", "pad", 0, 0.3, "stats").stderr.decode()
+    # The meter ignores its first moments, which are all that a short effect has.
+    report = _sox(wave, "-n", "pad", 0.3, 0.3, "stats").stderr.decode()
     loudness, peak = (float(re.search(rf"{name} dB +(\S+)", report)[1]) for name in (measure, "Pk lev"))
     if peak < -80:
         raise AssetError("a sound is silent; check its recipe, and that its instrument reaches its notes")
