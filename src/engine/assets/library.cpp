@@ -5,7 +5,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/render/sprite.h"
 
 namespace orvanta {
@@ -111,10 +110,6 @@ std::shared_ptr<AudioClip> FindAsset(std::string_view name) {
 template <>
 std::shared_ptr<TextAsset> FindAsset(std::string_view name) {
     return Find<TextAsset>(name);
-}
-
-void detail::ReportMissingAsset(std::string_view name) {
-    Log::Fault(fmt::format("No open bundle has the asset \"{}\"", name));
 }
 
 }  // namespace orvanta
