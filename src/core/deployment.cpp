@@ -10,9 +10,12 @@
 #include "engine/platform/files.h"
 
 namespace orvanta {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Deployment::Server, name, url)
+
 namespace {
 
-using Field = std::variant<std::string*, bool*, float*>;
+using Field = std::variant<std::string*, bool*, float*, std::vector<Deployment::Server>*>;
 
 const std::map<std::string_view, Field> kFields = {
     {"serverUrl", &Deployment::serverUrl},
@@ -20,6 +23,7 @@ const std::map<std::string_view, Field> kFields = {
     {"africaServerUrl", &Deployment::africaServerUrl},
     {"vkdServerUrl", &Deployment::vkdServerUrl},
     {"noLogoServerUrl", &Deployment::noLogoServerUrl},
+    {"servers", &Deployment::servers},
     {"globalEdition", &Deployment::globalEdition},
     {"vkdEdition", &Deployment::vkdEdition},
     {"noLogoEdition", &Deployment::noLogoEdition},
@@ -30,6 +34,8 @@ const std::map<std::string_view, Field> kFields = {
     {"crashReportAppId", &Deployment::crashReportAppId},
     {"supportPhone", &Deployment::supportPhone},
     {"supportEmail", &Deployment::supportEmail},
+    {"supportQq", &Deployment::supportQq},
+    {"supportWeChat", &Deployment::supportWeChat},
     {"website", &Deployment::website},
 };
 
@@ -40,6 +46,8 @@ void Assign(const std::string& key, const nlohmann::json& value) {
         std::visit([&value](auto* target) { value.get_to(*target); }, field->second);
     } catch (const nlohmann::json::type_error&) {
         throw StartupError(fmt::format("\"{}\" cannot be a {}", key, value.type_name()));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw StartupError(fmt::format("each of \"{}\" needs a name and a url", key));
     }
 }
 

@@ -3,18 +3,25 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanta {
 
 /// What differs from one installation to the next. Each field is the key of the same name in one JSON file: to add
 /// one, list it in deployment.cpp and describe it in docs/deployment.md.
 struct Deployment {
+    struct Server {
+        std::string name, url;
+    };
+
     // Server base URLs, each ending in "/api/".
     static inline std::string serverUrl = "http://127.0.0.1:8640/api/";
     static inline std::string serverIpUrl;  ///< this and the next three are `serverUrl` when empty
     static inline std::string africaServerUrl;
     static inline std::string vkdServerUrl;
     static inline std::string noLogoServerUrl;
+    /// The choices of the login screen.
+    static inline std::vector<Server> servers;
 
     static inline bool globalEdition = false;
     static inline bool vkdEdition = false;
@@ -28,6 +35,8 @@ struct Deployment {
     static inline std::string crashReportAppId;
     static inline std::string supportPhone;
     static inline std::string supportEmail;
+    static inline std::string supportQq;
+    static inline std::string supportWeChat;
     static inline std::string website;
 
     /// Keys that are absent keep their values. Both throw `StartupError`.

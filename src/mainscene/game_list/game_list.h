@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "treatment/scene_info.h"
+
+namespace orvanta {
+
+class Dropdown;
+class ScrollView;
+
+/// Cycles of divergence to cycles of convergence, as the offline edition offers them.
+struct VergenceRatio {
+    int divergence, convergence;
+};
+inline constexpr VergenceRatio kVergenceRatios[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 3}, {1, 2}, {1, 0}};
+
+/// The game list: one tile for each game of the present stage, scrolled sideways.
+class Lobby2 : public Component {
+public:
+    Ref<ScrollView> ScrollRect;
+    /// A ribbon with the child "Text".
+    Node heading;
+    /// Holds the two arrow buttons.
+    Node arrows;
+    Node btnLeft, btnRight;
+    /// The offline edition's choices, each on a card of its own.
+    Ref<Dropdown> dropdownEyeValue, dropdownBLValue;
+    Template unitProto;
+
+    /// The tiles of the present stage, and those of the check-only mode. Each list is built at its first showing.
+    void ShowScences();
+    void ShowScencesCheck();
+    std::vector<Node> CurrentGameList() const;
+    void ScrollToStart() const;
+
+    void BtnLeftDown() { isScrollLeft_ = true; }
+    void BtnLeftUp() { isScrollLeft_ = false; }
+    void BtnRightDown() { isScrollRight_ = true; }
+    void BtnRightUp() { isScrollRight_ = false; }
+
+    void ShowChoicesOfStage() const;
+    void OnEyeValueChange() const;
+    void OnBLValueChange() const;
+
+    /// Announces the glasses to wear or the eye to cover, when that is due.
+    static void TipsEyeRule2();
+    static void PlayTipAudio();
+
+private:
+    static constexpr int kCheckList = kStageCount;
+
+    void OnEnabled() override { ShowArrows(); }
+    void OnFrame() override;
+    void OnDisabled() override { isScrollLeft_ = isScrollRight_ = false; }
+
+    void ShowSceneList(int list, const std::vector<SceneInfo>& scenes);
+    std::vector<Node> BuildTiles(const std::vector<SceneInfo>& scenes) const;
+    void ShowArrows();
+    /// How far the content can move to the left.
+    float Travel() const;
+
+    /// By stage, and then the check list.
+    std::array<std::optional<std::vector<Node>>, kStageCount + 1> tiles_;
+    bool isScrollLeft_ = false, isScrollRight_ = false;
+};
+
+Lobby2& BuildGameList(Node root);
+
+}  // namespace orvanta

@@ -1,0 +1,28 @@
+#include "core/look/widgets.h"
+#include "core/settings/setting.h"
+#include "engine/ui/canvas.h"
+#include "mainscene/game_list/game_list.h"
+#include "mainscene/lobby/training_lobby.h"
+#include "mainscene/login/login_form.h"
+#include "mainscene/main_scene.h"
+#include "mainscene/pad_map.h"
+#include "mainscene/top_bar/top_bar.h"
+
+namespace orvanta {
+namespace {
+
+void Scene(Node root) {
+    auto& scene = root.Add<MainScene>();
+    Node canvas = widgets::ScreenCanvas(root, "MainCanvas");
+    scene.canvas = canvas.Get<Canvas>();
+    scene.login = BuildLogin(widgets::Group(canvas, "Login").Hide(), scene);
+    scene.lobby1 = BuildTrainingLobby(widgets::Group(canvas, "Lobby").Hide(), scene);
+    scene.lobby2 = BuildGameList(widgets::Group(canvas, "GameList").Hide());
+    scene.top = BuildTopBar(widgets::Group(canvas, "Top").Hide(), scene);
+    scene.padMap = root.Add<MainPadMap>(scene);
+}
+
+const RegisterTemplate kScene(Setting::pathMainScene, Scene);
+
+}  // namespace
+}  // namespace orvanta
