@@ -30,7 +30,7 @@ void AnswerButtons(Node box) {
 
 void BuildBox(Node box, Vec2 size, int textSize) {
     PopsUp(box.Size(size));
-    Picture(box, "Owl", "ui/owl", {50, 150, 240, 260, anchor::kTopLeft});
+    Picture(box, "Owl", "ui/owl", {50, 166, 240, 260, anchor::kTopLeft});
     Panel(box, "Panel", {0, 0, size.x, size.y});
 
     Node levels = Group(box, "Level", {0, 0, 0, 0, anchor::kTop});
@@ -41,6 +41,7 @@ void BuildBox(Node box, Vec2 size, int textSize) {
     Node content = Group(box, "Content").Stretch(70, 180, 70, 80);
     Label(content, "TextCN", "", {}, {.size = textSize}).node().Stretch();
     Label(content, "TextEN", "", {}, {.size = textSize - 4}).node().Stretch();
+    for (Node text : content.children()) text.Get<Text>().lineSpacing = 1.15f;
     Spinner(box, "Wait", {0, 64, 110, 110, anchor::kBottom}).Hide();
     AnswerButtons(box);
 }

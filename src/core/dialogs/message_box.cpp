@@ -41,13 +41,13 @@ void ShowLevel(Node box, MessageBox::MessageLavel level) {
 }
 
 void ShowText(MessageBoxUnit& unit, const std::string& message) {
-    constexpr int kJustifyFromLength = 55;
+    constexpr int kLongText = 55;
     const bool chinese = TipsController::curr_words_key == "cn";
     Node cn = unit.node().Find("Content/TextCN").SetActive(chinese);
     Node en = unit.node().Find("Content/TextEN").SetActive(!chinese);
     unit.textMsg = (chinese ? cn : en).Get<Text>();
     unit.textMsg->text = Tr(message);
-    if (!chinese && CharacterCount(unit.textMsg->text) >= kJustifyFromLength) unit.textMsg->alignment = anchor::kLeft;
+    if (!chinese && CharacterCount(unit.textMsg->plainText()) >= kLongText) unit.textMsg->alignment = anchor::kLeft;
 }
 
 void ShowButtons(MessageBoxUnit& unit, const MessageBoxParam0& param) {

@@ -173,7 +173,9 @@ Button& IconButton(Node parent, std::string name, Asset<Sprite> icon, Place plac
 }
 
 Button& Link(Node parent, std::string name, std::string_view text, Place place, Action onClick, TextStyle style) {
-    return Pressable(Label(parent, std::move(name), text, place, style).node(), std::move(onClick));
+    Text& label = Label(parent, std::move(name), text, place, style);
+    label.wrap = false;
+    return Pressable(label.node(), std::move(onClick));
 }
 
 Toggle& CheckBox(Node parent, std::string name, std::string_view text, Place place) {
@@ -181,7 +183,7 @@ Toggle& CheckBox(Node parent, std::string name, std::string_view text, Place pla
     Node node = Group(parent, std::move(name), place);
     TakePresses(node);
     Image& box = Picture(node, "Box", "ui/tick_box", {0, 0, side, side, anchor::kLeft});
-    Inscription(node, "Text", text, {.size = 32, .align = Align::Left}, side + 14, 0);
+    Inscription(node, "Text", text, {.size = 32, .align = Align::Left}, side + 14, 0).wrap = false;
 
     auto& toggle = node.Add<Toggle>();
     toggle.target = box;

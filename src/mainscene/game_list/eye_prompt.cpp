@@ -29,7 +29,8 @@ constexpr Prompt kBothEyes{"开始双眼训练（双眼同时）"};
 const Prompt* GlassesPrompt() {
     const bool fromLobby = MainScene::fromState == MainScene::kLobby && MainScene::toState == MainScene::kGameList;
     const int model = Edata::GetInt("rendermodel", 0);
-    return fromLobby && model >= 0 && model < std::ssize(kGlasses) ? &kGlasses[model] : nullptr;
+    const bool filterGlasses = Edata::GetInt("renderdevice", 0) <= 1;
+    return fromLobby && filterGlasses && model >= 0 && model < std::ssize(kGlasses) ? &kGlasses[model] : nullptr;
 }
 
 const Prompt* CoverPrompt(const TreatManager::TreatPlan& project) {

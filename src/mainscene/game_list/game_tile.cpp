@@ -57,7 +57,7 @@ void OfferRetry(Ref<GameUnit> tile, const std::string& failure) {
 void GameUnit::Present(const SceneInfo& scene, int index) {
     scenceName = scene.sceneName;
     node().SetName(scene.sceneName);
-    node().Find("btnStar/Image").Get<Image>().sprite = "tiles/" + scene.iconName;
+    if (!scene.iconName.empty()) node().Find("btnStar/Image").Get<Image>().sprite = "tiles/" + scene.iconName;
     node().Find("SupportJoySticks").SetActive(JoystickWatcher::IsUseJoySticks && scene.IsSupportJoySticks);
 
     const Color color = palette::kCrayons[index % std::size(palette::kCrayons)];

@@ -19,7 +19,7 @@ void Tile(Node tile) {
 
     Node bubble = Picture(tile, "btnStar", "lobby/bubble", {kMiddle, 28, 250, 250}).node();
     Picture(bubble, "Disc", "ui/circle", {0, 5, 212, 212});
-    Picture(bubble, "Image", nullptr, {0, 8, 156, 156});
+    Picture(bubble, "Image", "ui/gold_star", {0, 8, 156, 156});
     Pressable(bubble, enter);
 
     Node plate = TextButton(tile, "btnBlue", "", {kMiddle, kPlateY, 210, 75}, enter).node();
@@ -50,6 +50,7 @@ void Choices(Node root, Lobby2& list) {
         ratios.push_back(fmt::format("{} : {}", ratio.divergence, ratio.convergence));
     list.dropdownBLValue = ChoiceCard(root, "BLValue", "散开 : 集合", ratios);
     list.dropdownBLValue->value = 1;
+    list.dropdownBLValue->list.visibleItems = std::ssize(ratios);
     list.dropdownBLValue->onValueChanged.Add([&list](int) { list.OnBLValueChange(); });
 }
 

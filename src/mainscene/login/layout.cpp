@@ -27,16 +27,18 @@ void AgreementRow(Node panel, Login& login) {
     login.LicencesToggle = CheckBox(row, "Agree", "我已阅读并同意", {24, -4, 630, 80, anchor::kTopLeft});
     login.LicencesToggle->onValueChanged.Add([&login](bool) { login.OnLicencesToggleChange(); });
 
-    constexpr std::pair<const char*, const char*> kLinks[] = {{"UserAgreement", "《用户服务协议》"},
-                                                              {"PrivacyPolicy", "《隐私政策》"},
-                                                              {"ServiceKits", "《SDK目录》"},
-                                                              {"ProductLabel", "《产品标签》"}};
+    constexpr struct {
+        const char *name, *text;
+        float width;
+    } kLinks[] = {{"UserAgreement", "《用户服务协议》", 190},
+                  {"PrivacyPolicy", "《隐私政策》", 156},
+                  {"ServiceKits", "《SDK目录》", 130},
+                  {"ProductLabel", "《产品标签》", 156}};
     float x = 14;
-    for (const auto& [name, text] : kLinks) {
-        const float width = x == 14 ? 196 : 152;
-        Link(row, name, text, {x, 6, width - 6, 62, anchor::kBottomLeft}, {},
-             {.size = 23, .color = palette::Darker(palette::kBlue, 0.25f)});
-        x += width;
+    for (const auto& [name, text, width] : kLinks) {
+        Link(row, name, text, {x, 6, width, 62, anchor::kBottomLeft}, {},
+             {.size = 22, .color = palette::Darker(palette::kBlue, 0.25f)});
+        x += width + 6;
     }
 }
 
@@ -46,8 +48,8 @@ void Form(Node panel, LoginForm& form, Login& login) {
     form.passwordInput = Field(panel, "Password", "请输入密码", {0, -224, 660, 100, anchor::kTop}, "icons/lock");
     form.passwordInput->onSubmit.Add([&form](const std::string&) { form.OnLoginClick(); });
 
-    form.RememberPassword = CheckBox(panel, "Remember", "记住密码", {-170, -334, 310, 90, anchor::kTop});
-    form.ShowPassword = CheckBox(panel, "ShowPassword", "显示密码", {180, -334, 290, 90, anchor::kTop});
+    form.RememberPassword = CheckBox(panel, "Remember", "记住密码", {-178, -334, 300, 90, anchor::kTop});
+    form.ShowPassword = CheckBox(panel, "ShowPassword", "显示密码", {170, -334, 320, 90, anchor::kTop});
     form.ShowPassword->onValueChanged.Add([&form](bool) { form.OnToggleClickShowPassword(); });
 
     form.signIn =

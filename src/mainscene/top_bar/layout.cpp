@@ -102,7 +102,7 @@ Node MakerHelp(Node root, Top& top) {
     const float height = kLine * ((contacts.size() + 1) / 2);
     Node panel = AdvicePanel(root, "HelpPanel", "帮助", kHowToTrain, height, [&top] { top.Help_CloseClick(); });
     for (size_t i = 0; i < contacts.size(); ++i) {
-        const Place place{i % 2 ? 260.f : -260.f, 40 + height - kLine * (i / 2 + 1), 500, 104, anchor::kBottom};
+        const Place place{i % 2 ? 260.f : -260.f, 52 + height - kLine * (i / 2 + 1), 500, 104, anchor::kBottom};
         Node card = Box(panel, contacts[i].name, place, palette::kMist).node();
         Picture(card, "Icon", contacts[i].icon, {24, 0, 52, 52, anchor::kLeft}, palette::kBlue);
         Label(card, "Caption", contacts[i].caption, {96, 24, 330, 38, anchor::kLeft},

@@ -1,0 +1,235 @@
+#include "core/deployment.h"
+#include "core/server/game_param.h"
+#include "engine/platform/window.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/inspection.h"
+#include "mainscene/game_list/game_list.h"
+#include "mainscene/lobby/training_lobby.h"
+#include "tests/mainscene/main_screen_fixture.h"
+
+namespace orvanta {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kRecheckPath[] = "checkIsNeedReCheck";
+
+using Lobby = MainScreenTest;
+using GameList = MainScreenTest;
+
+TEST(TrainedPercent, CountsBothEyesOfAProjectThatTakesThemInTurn) {
+    const struct {
+        const char* eyes;
+        int status, left;
+        bool completed;
+        int percent;
+    } cases[] = {{"双眼", 0, 0, false, 0},       {"双眼", 0, 4, false, 60},      {"双眼", 0, 0, true, 100},
+                 {"右眼+左眼", 0, 4, false, 30}, {"右眼+左眼", 1, 0, false, 50}, {"右眼+左眼", 1, 4, false, 80},
+                 {"右眼+左眼", 2, 0, false, 100}};
+    for (const auto& [eyes, status, left, completed, percent] : cases) {
+        const TreatManager::TreatPlan plan[] = {{.DurationTime = 10,
+                                                 .treatTime = left,
+                                                 .completed = completed,
+                                                 .trainEyeType = eyes,
+                                                 .eyeCompletedStatus = status}};
+        EXPECT_EQ(TrainedPercent(plan), percent) << eyes << " " << status << " " << left;
+    }
+    EXPECT_EQ(TrainedPercent({}), 0);
+}
+
+TEST_F(Lobby, ShowsThePlansTypesAndTheDay) {
+    server().SetPlan({{.stage = 1}, {.stage = 4}});
+    Login();
+    for (int stage = 0; stage < kStageCount; ++stage)
+        EXPECT_EQ(static_cast<bool>(FindControl("Stage" + ToText(stage))), stage == 1 || stage == 4) << stage;
+    EXPECT_TRUE(World::Find("Stage4/Chosen"));
+    for (const char* text : {"朵朵", "今日第1次训练", "本次完成0%", "注：训练距离40cm"})
+        EXPECT_TRUE(ShowsText(text)) << text;
+    for (const char* path : {"clientLog", "deviceInfo"}) EXPECT_EQ(server().RequestsTo(path).size(), 1u) << path;
+
+    Tap("Stage1");
+    EXPECT_TRUE(World::Find("Stage1/Chosen"));
+    EXPECT_FALSE(World::Find("Stage4/Chosen"));
+}
+
+TEST_F(Lobby, OnlyALoginBeyondTheLimitIsTurnedAway) {
+    server().SetBaseConfig("loginNumber", 1);
+    Login();
+    EXPECT_EQ(BoxText(), "");
+    Tap("Logout");
+    Login();
+    EXPECT_EQ(BoxText(), "提示：您今日已经达到最大登录次数");
+    Tap("OK");
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
+    server().SetPlan({{.stage = 4, .seconds = 5}});
+    BootWithGames(1);
+    Enter("game1", 4);
+    TreatManager::UseTime = 0;
+    TreatManager::OkClickOnAllFinish();
+    Settle();
+    EXPECT_THAT(BoxText(), HasSubstr("请休息15分钟"));
+    EXPECT_TRUE(ShowsText("本次完成100%"));
+    EXPECT_EQ(server().GameRecords().size(), 1u);
+
+    MessageBox::CloseAll();
+    server().SetBaseConfig("treatCount", 1);
+    Tap("Logout");
+    Login();
+    EXPECT_THAT(BoxText(), HasSubstr("今日训练已经完成"));
+    Pad(kA);
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(Lobby, HelpCopiesAContact) {
+    Deployment::supportWeChat = "eye_care";
+    Login();
+    Tap("Help");
+    Step(0.3f);
+    Tap("WeChat");
+    EXPECT_EQ(Window::clipboard(), "eye_care");
+    EXPECT_TRUE(ShowsText("已经复制到剪切板"));
+    Step(1.6f);
+    EXPECT_FALSE(ShowsText("已经复制到剪切板"));
+    Pad(kB);
+    EXPECT_TRUE(FindControl("GoTrain"));
+}
+
+TEST_F(GameList, AnnouncesTheGlassesOrTheEyeAndKeepsItsTilesInPlace) {
+    BootWithGames(32);
+    Login();
+    Tap("GoTrain");
+    EXPECT_EQ(BoxText(), "开始右眼训练（请遮盖左眼）");
+    Tap("OK");
+    const Vec2 place = World::Find("game9").anchoredPosition();
+
+    EXPECT_FALSE(FindControl("Arrows/Left"));
+    const Vec2 arrow = ScreenPointOf(FindControl("Arrows/Right"));
+    PointerDown(arrow);
+    Step(6);
+    PointerUp(arrow);
+    EXPECT_FALSE(FindControl("Arrows/Right"));
+    EXPECT_TRUE(FindControl("fusioncheck/btnBlue"));
+
+    Tap("Buttons/Quit");
+    Tap("Stage2");
+    Tap("GoTrain");
+    EXPECT_EQ(BoxText(), "请配戴右蓝左红3D眼镜进行训练");
+    OpenGameList(3);
+    EXPECT_EQ(World::Find("game9").anchoredPosition(), place);
+    EXPECT_TRUE(FindControl("game1/btnStar"));
+}
+
+TEST_F(GameList, ADueCheckComesBeforeTheGame) {
+    BootWithGames(1);
+    Login("newcomer");
+    Driver::Enter("game1", 1);
+    EXPECT_EQ(BoxText(), "训练前请先完成检查");
+    Tap("OK");
+    EXPECT_EQ(SceneName(), "fusioncheck");
+}
+
+TEST_F(GameList, AFailedQuestionCanBeRetriedAndAnAnsweredOneIsNotRepeated) {
+    BootWithGames(1);
+    server().SetReply(kRecheckPath, {.status = 500});
+    Login();
+    Driver::Enter("game1", 1);
+    EXPECT_THAT(BoxText(), HasSubstr("网络连接异常，请检查网络后重试\n"));
+    server().ClearReplies();
+    Tap("OK");
+    Settle();
+    EXPECT_EQ(SceneName(), "game1");
+    EXPECT_FALSE(Modal::AnyShown());
+
+    SceneManager::BackToMain();
+    Enter("game1", 1);
+    EXPECT_EQ(server().RequestsTo(kRecheckPath).size(), 2u);
+}
+
+TEST_F(GameList, TheGamepadAloneReachesAGameButNotFromBehindTheSyncBox) {
+    BootWithGames(20);
+    Login();
+    Steer(1, 0);
+    EXPECT_TRUE(World::Find("Stage4/Chosen"));
+    Steer(0, 1);
+    Pad(kA);
+    EXPECT_EQ(BoxText(), "开始双眼训练（双眼同时）");
+    Pad(kA);
+    EXPECT_TRUE(World::Find("game1/SupportJoySticks"));
+    Steer(-1, 0);
+    Steer(-1, 0);
+    EXPECT_TRUE(World::Find("game20/SelectBox"));
+    EXPECT_TRUE(FindControl("game20/btnStar"));
+    Pad(kA);
+    Settle();
+    ASSERT_EQ(SceneName(), "game20");
+
+    waitsForRequests = false;
+    server().SetReply("treatPlanByUser", {.manner = StandInServer::CannedReply::Manner::Silent});
+    SceneManager::BackToMain();
+    Steer(-1, 0);
+    Pad(kA);
+    EXPECT_EQ(BoxText(), "正在同步数据...");
+    EXPECT_EQ(SceneName(), "mainscene");
+}
+
+TEST_F(GameList, TheOfflineEditionLetsThePatientChooseEyeAndRatio) {
+    UseOfflineEdition();
+    BootWithGames(2);
+    const auto choose = [this](const std::string& card, const std::string& option) {
+        Tap(card + "/Choice");
+        Step(0.3f);
+        for (const VisibleText& shown : VisibleTexts())
+            if (shown.text == option) return Tap(shown.rect.center());
+        ADD_FAILURE() << "No option " << option;
+    };
+    EXPECT_FALSE(FindControl("Logout"));
+
+    OpenGameList(1);
+    EXPECT_FALSE(World::Find("EyeValue"));
+    choose("BLValue", "1 : 3");
+    EXPECT_EQ(std::pair(GameParam::bl_SanKai, GameParam::bl_JiHe), std::pair(1, 3));
+
+    OpenGameList(3);
+    EXPECT_FALSE(World::Find("BLValue"));
+    choose("EyeValue", "右眼");
+    EXPECT_EQ(TreatManager::GetTreatInfoByStage(3)->trainEyeType, "右眼");
+
+    server().ClearRequests();
+    Enter("game2", 3);
+    SceneManager::BackToMain();
+    Settle();
+    EXPECT_TRUE(FindControl("game2/btnStar"));
+    EXPECT_THAT(server().requests(), testing::IsEmpty());
+}
+
+TEST_F(GameList, TheCheckOnlyModeUploadsAResultAndOffersOnlyToQuit) {
+    UseCheckOnlyMode();
+    BootWithGames(1);
+    for (const char* control : {"Logout", "Help", "Web", "Notice"}) EXPECT_FALSE(FindControl(control)) << control;
+
+    Enter("fusioncheck", 0);
+    TreatManager::SetChackResult("正常", "集合距离:40", "");
+    SceneManager::BackToMain();
+    Settle();
+    EXPECT_EQ(server().RequestsTo("checkRecordAdmin").size(), 1u);
+
+    Pad(kX);
+    EXPECT_EQ(BoxText(), "确认：确定关闭软件？");
+    Pad(kA);
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(GameList, EveryScreenHasItsEnglish) {
+    UseEnglish();
+    BootWithGames(3);
+    Login("newcomer");
+    for (int stage = 0; stage < kStageCount; ++stage) OpenGameList(stage);
+    Driver::Enter("game1", 1);
+    EXPECT_THAT(BoxText(), HasSubstr("check before you train"));
+}
+
+}  // namespace
+}  // namespace orvanta
