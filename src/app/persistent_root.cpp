@@ -2,10 +2,14 @@
 
 #include "core/dialogs/message_box.h"
 #include "core/dialogs/toast.h"
+#include "core/gamepad/joystick_watcher.h"
 #include "core/localisation/tips_controller.h"
+#include "core/panels/timer.h"
 #include "core/startup/loading_screen.h"
 #include "core/startup/main_controller.h"
 #include "engine/audio/audio_source.h"
+#include "stereo/stereo_controller.h"
+#include "treatment/qz_controller.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
@@ -14,6 +18,11 @@ namespace orvanta {
 void PersistentRoot(Node root) {
     root.With<MainController>().With<TreatManager>();
     root.Child("Tips").With<AudioSource>().With<TipsController>();
+    root.Child("Gamepad").Add<JoystickWatcher>();
+    root.Child("Zero", SteroController::Build);
+    root.Child("TreatmentMode", TreatmentModeTemplate);
+    FrameTemplate(root);
+    TimerTemplate(root);
     root.Child("MessageBox", MessageBox::Build);
     root.Child("Toast", Toast::Build);
     root.Child("Boot", LoadingScreen);

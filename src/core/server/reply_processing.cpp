@@ -6,6 +6,7 @@
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "treatment/treat_manager.h"
+#include "stereo/stereo_controller.h"
 
 namespace orvanta {
 namespace {
@@ -72,6 +73,7 @@ void BLL::updateGameParam() {
     GameParam::enableLog = baseConfig["enableLog"].Int();
     GameParam::video_bg_gray = baseConfig["video_bg_gray"].Float();
     GameParam::updateClient = baseConfig["updateClient"].Text("0");
+    SteroController::bandAlpha = GameParam::colorIntensity;
 }
 
 const BLL::SceneList& BLL::ScenesOfStage(int stage) {

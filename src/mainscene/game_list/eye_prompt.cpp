@@ -1,11 +1,11 @@
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/game_param.h"
-#include "core/settings/edata.h"
 #include "mainscene/game_list/game_list.h"
 #include "mainscene/main_scene.h"
 #include "mainscene/stage_look.h"
 #include "treatment/treat_manager.h"
+#include "stereo/stereo_controller.h"
 
 namespace orvanta {
 namespace {
@@ -28,8 +28,8 @@ constexpr Prompt kBothEyes{"开始双眼训练（双眼同时）"};
 
 const Prompt* GlassesPrompt() {
     const bool fromLobby = MainScene::fromState == MainScene::kLobby && MainScene::toState == MainScene::kGameList;
-    const int model = Edata::GetInt("rendermodel", 0);
-    const bool filterGlasses = Edata::GetInt("renderdevice", 0) <= 1;
+    const int model = SteroController::modelType;
+    const bool filterGlasses = SteroController::deviceType <= 1;
     return fromLobby && filterGlasses && model >= 0 && model < std::ssize(kGlasses) ? &kGlasses[model] : nullptr;
 }
 

@@ -1,0 +1,34 @@
+#include "core/panels/check_record_panel.h"
+
+#include "core/look/widgets.h"
+#include "engine/ui/text.h"
+#include "tests/support/app_test.h"
+
+namespace orvanta {
+namespace {
+
+using CheckRecords = AppTest;
+
+TEST_F(CheckRecords, ThirteenMakeTwoPages) {
+    server().ClearChecks();
+    for (int i = 0; i < 13; ++i)
+        server().AddCheck("fusioncheck", "", "集合距离:4;散开距离:4;集合度:0.57°;散开度:1.20°");
+    Login();
+    Node canvas = widgets::ShellCanvas(Node::Create("Test"), "Canvas", widgets::order::kPanels);
+    Node sheet = widgets::Panel(canvas, "Sheet", {0, 0, 1620, 960});
+    const auto& panel = sheet.Child("Records", CheckRecordPanelTemplate).Get<CheckRecordPanel>();
+    StepFrames();
+    SaveShot("check_records");
+    EXPECT_EQ(panel.Content.childCount(), 12);
+    EXPECT_TRUE(ShowsText("/2"));
+
+    Tap("DownPage");
+    Tap("DownPage");
+    EXPECT_EQ(panel.Content.childCount(), 1);
+    EXPECT_EQ(panel.Content.Find("Row/Number").Get<Text>().text, "13");
+    Tap("UpPage");
+    EXPECT_EQ(panel.Content.childCount(), 12);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,206 @@
+#include "core/gamepad/joystick_watcher.h"
+#include "core/settings/edata.h"
+#include "engine/scene/time.h"
+#include "mainscene/frame/frame_facades.h"
+#include "tests/support/app_test.h"
+#include "treatment/qz_controller.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kPadA = 0, kPadB = 1, kPadFrameKey = 7;
+
+/// Counts the presses that reach a game.
+class EmptyGame : public UIAction {
+public:
+    int presses = 0;
+
+private:
+    void OnCreated() override {
+        QZController::ChangeTreatToCurrent();
+        UIAction::OnCreated();
+        SetTimeText("60");
+        SetScoreText(12);
+        SetGuanKaText("3");
+        JoystickWatcher::OnADown = [this] { ++presses; };
+    }
+    void OnFrame() override { presses += Input().PointerDown(); }
+};
+
+class Frame : public AppTest {
+protected:
+    /// Puts the frame over a game without any content, as the scene manager would.
+    EmptyGame& Play(TreatmentType stage = TreatmentType::VisualFineness) {
+        Login();
+        TreatManager::currentStage = static_cast<int>(stage);
+        JoystickWatcher::RemovAllAction();
+        SceneManager::mainscene_root.Hide();
+        SceneManager::currentSceneInfo = {.sceneName = "empty", .sceneType = SceneType::Train, .serverName = "empty"};
+        UI().SetState();
+        SceneManager::game_root = Node::Create("empty");
+        auto& game = SceneManager::game_root.Add<EmptyGame>();
+        StepFrames(2);
+        return game;
+    }
+
+    /// Waits for a panel to have sprung up.
+    void Press(std::string_view control) {
+        Step(0.5f);
+        Tap(control);
+    }
+    void Look(const std::string& name) {
+        Step(0.5f);
+        SaveShot("frame_" + name);
+    }
+    void PadSideways(float direction) {
+        PadAxisTo(PadAxis::Fifth, direction);
+        PadAxisTo(PadAxis::Fifth, 0);
+    }
+    static UIFrame& UI() { return *QZController::UI; }
+};
+
+TEST_F(Frame, OnlyWholeScoresBecomeTheResult) {
+    Play();
+    for (const auto& [text, score] : {std::pair{"7个", 12}, {" -3 ", -3}, {"99999999999", -3}}) {
+        UI().SetScoreText(text);
+        EXPECT_EQ(Score(), score);
+    }
+    UI().SetTitleAndValue3("分数", "7", SlotIcon::Lives);
+    EXPECT_EQ(Score(), 7);
+}
+
+TEST_F(Frame, PanelsPauseAndGiveBackTheTimeScaleThatTheyFound) {
+    const EmptyGame& game = Play();
+    Time::scale = 0.5f;
+    Press("HelpTipsBtn");
+    Press("RankTipsBtn");
+    Press("RankPanel/Panel/Close");
+    EXPECT_EQ(Time::scale, 0) << "the help is still open";
+    Tap(Vec2{100, 500});
+    Pad(kPadA);
+    EXPECT_EQ(Time::scale, 0.5f);
+    EXPECT_EQ(game.presses, 0);
+
+    UI().OpenGameoverPanel();
+    Press("RankBtn");
+    Pad(kPadB);
+    EXPECT_FALSE(UI().RankPanel.active());
+    EXPECT_EQ(Time::scale, 0);
+    EXPECT_FALSE(ClockRuns());
+}
+
+TEST_F(Frame, ARankingThatCannotBeHadResumesTheGameAndIsAskedForAgain) {
+    Play();
+    server().SetReachable(false);
+    Press("RankTipsBtn");
+    EXPECT_TRUE(ShowsText("请求不到排行榜数据"));
+    EXPECT_FALSE(UI().RankPanel.active());
+    EXPECT_EQ(Time::scale, 1);
+
+    CloseBoxes();
+    server().SetReachable(true);
+    server().ClearRequests();
+    Json places;
+    for (int rank = 1; rank <= 15; ++rank) {
+        places.Append(Json::Object({{"rank", rank},
+                                    {"name", rank == 3 ? "demo" : "小明"},
+                                    {"score", 900 - rank},
+                                    {"createTime", "2026-01-31 14:05:09"}}));
+    }
+    server().SetReply("findGameScoreRankByGameName", {Json::Object({{"code", "10000"}, {"content", places}}).Dump()});
+    for (int press = 0; press < 3; ++press) Press("RankTipsBtn");
+    Look("rank");
+    EXPECT_TRUE(ShowsText("3 (我)"));
+    EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 11);
+    EXPECT_EQ(server().requests().size(), 1u);
+}
+
+TEST_F(Frame, AReplayUploadsTheScoreOfItsCallOnceAndWaitsForItsCaller) {
+    Play();
+    const Node extra = UI().CreateLeftTopUI();
+    UI().ReplayGame();
+    EXPECT_TRUE(UI().live());
+    UI().SetScoreText(99);
+    UI().ReplayGame();
+    Settle();
+
+    const auto records = server().GameRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["score"].Text(), "12");
+    EXPECT_EQ(Score(), 0);
+    EXPECT_FALSE(extra);
+}
+
+TEST_F(Frame, TheGamepadWorksTheLevelPanelAndTheRing) {
+    const EmptyGame& game = Play();
+    int continued = 0;
+    UI().OpenLevelCompletePanel([&continued] { ++continued; }, "下一关", "你真棒！", true);
+    EXPECT_TRUE(ClockRuns());
+    Pad(kPadA);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(game.presses, 0);
+
+    const std::string volume = Edata::GetData("Sound_BG", "");
+    Pad(kPadFrameKey);
+    PadSideways(1);
+    PadSideways(1);
+    Pad(kPadA);
+    EXPECT_EQ(Edata::GetData("bg_sound.empty", ""), "stop");
+    EXPECT_EQ(UI().sound_music(), 0);
+
+    PadSideways(-1);
+    PadSideways(-1);
+    Pad(kPadA);
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_EQ(Edata::GetData("Sound_BG", ""), volume);
+    EXPECT_FALSE(UI().IsActiveJoyStick);
+}
+
+TEST_F(Frame, TheParameterBoxesChangeTheirStage) {
+    Play(TreatmentType::Stereopsis);
+    QZController::changeDisPix = 7;
+    Press("LTSParamRect/Buttons/Plus");
+    Press("LTSParamRect/Buttons/Plus");
+    EXPECT_EQ(QZController::changeDisPix, 6.5f);
+
+    TreatManager::currentStage = static_cast<int>(TreatmentType::FusionVision);
+    QZController::ChangeTreatToCurrent();
+    StepFrames(2);
+    const Vec2 converge = ScreenPointOf(FindControl("JiHe"));
+    PointerDown(converge);
+    Step(1);
+    PointerUp(converge);
+    Step(1);
+    EXPECT_NEAR(QZController::Instance->move->offset, -20, 1.5f);
+
+    for (const Key key : {Key::Digit2, Key::Digit5, Key::Digit8, Key::Digit0}) PressKey(key);
+    Look("monitor");
+    EXPECT_TRUE(ShowsText("运行中..."));
+}
+
+TEST_F(Frame, EveryPanelSpeaksEnglishAndFitsANarrowScreen) {
+    UseEnglish();
+    options.size = Int2{1440, 1080};
+    Play(TreatmentType::FusionVision);
+    Press("Position4/StopTips");
+    Look("fusion_en");
+    Press("HelpTipsBtn");
+    Look("help_en");
+    Press("TipsPanel/Panel/OK");
+    Press("RankTipsBtn");
+    Look("rank_en");
+    Press("RankPanel/Panel/Close");
+    UI().OpenLevelCompletePanel({}, "下一关", "你真棒！", true);
+    Look("level_en");
+    UI().OpenGameoverPanel();
+    Look("over_en");
+    EXPECT_TRUE(ShowsText("Game over"));
+    Press("BackBtn");
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+namespace orvanta {
+
+class Stero2D;
+
+/// On the 2D camera: keeps the eye copies in step and in order, and joins the two eyes' pictures on the screen.
+class Stero2DController : public Component {
+public:
+    /// Chooses the joining material for the stereo type.
+    void ChangeModel();
+
+    /// Brings the copies of every shown stereo object up to date. The rig does it when a frame's work is done.
+    static void FollowSources();
+    /// Has the copies ordered by their present offsets before they are drawn again.
+    static void FlushOrder() { offsetsStale_ = true; }
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { canvasImage_->SetEnabled(true); }
+    void OnDisabled() override;
+    void OnLateFrame() override;
+
+    static void FlushOrder2D(std::vector<Stero2D*> shown);
+
+    static inline bool offsetsStale_ = false;
+    std::shared_ptr<Material> materialCurr_;
+    Ref<Image> canvasImage_;
+};
+
+}  // namespace orvanta
