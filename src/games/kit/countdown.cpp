@@ -1,0 +1,25 @@
+#include "games/kit/countdown.h"
+
+#include "engine/scene/time.h"
+#include "mainscene/frame/frame_actions.h"
+
+namespace orvanta::kit {
+
+void Countdown::Run(int seconds) {
+    running_ = true;
+    secondsLeft_ = seconds;
+    sinceTick_ = 0;
+    FrameActions::SetTimeText(std::to_string(seconds));
+}
+
+void Countdown::OnFrame() {
+    constexpr float kSecond = 0.9999f;  // sixty frames, whatever the rounding
+    if (!running_ || (sinceTick_ += Time::delta()) < kSecond) return;
+    Run(secondsLeft_ - 1);
+    onTick(secondsLeft_);
+    if (!running_ || secondsLeft_ > 0) return;
+    Stop();
+    onEnd();
+}
+
+}  // namespace orvanta::kit
