@@ -33,7 +33,7 @@ constexpr Pattern kPatterns[] = {
 };
 
 constexpr const char* kFinishes[] = {
-    "vec4(mix(mix(vec3(0.06, 0.08, 0.16), vec3(0.08, 0.2, 0.62), _Type), mix(vec3(0.96), vec3(1.0, 0.9, 0.4), _Type), "
+    "vec4(mix(mix(vec3(0.06, 0.08, 0.16), vec3(0.08, 0.2, 0.62), _Type), mix(vec3(0.96), vec3(1.0, 0.91, 0.4), _Type), "
     "value), 1.0)",
     "vec4(mix(texture(_MainTex, vUv).rgb, _Color1.rgb, value * _BandAlpha), 1.0)",
     "vec4(_Color1.rgb, 0.3 * value * _BandAlpha)",
@@ -78,7 +78,8 @@ MaterialPtr MakeBandMaterial(BandPattern pattern, BandUse use) {
 
 std::vector<MaterialPtr> MakeBandMaterials(BandUse use) {
     std::vector<MaterialPtr> materials;
-    for (int i = 0; i < static_cast<int>(BandPattern::Count); ++i) materials.push_back(MakeBandMaterial(BandPattern{i}, use));
+    for (int i = 0; i < static_cast<int>(BandPattern::Count); ++i)
+        materials.push_back(MakeBandMaterial(BandPattern{i}, use));
     return materials;
 }
 

@@ -1,0 +1,304 @@
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "stereo/bands.h"
+#include "stereo/shaders.h"
+#include "stereo/stereo_3d.h"
+#include "stereo/stereo_color.h"
+#include "stereo/stereo_controller.h"
+#include "stereo/stereo_object.h"
+#include "tests/support/picture.h"
+#include "tests/support/world_test.h"
+
+namespace orvanta {
+namespace {
+
+using Rig = SteroController;
+using Proto = SteroProtoType;
+using namespace stereo_type;
+
+float Channel(Color color, int index) { return ToVec4(color)[index]; }
+
+/// The sum of one channel's changes.
+double Change(const Bitmap& before, const Bitmap& after, int channel) {
+    double sum = 0;
+    for (size_t i = 0; i < before.pixels().size(); ++i)
+        sum += std::abs(before.pixels()[i].channel(channel) - after.pixels()[i].channel(channel));
+    return sum;
+}
+
+class Stereo : public WorldTest {
+protected:
+    void Open(Int2 size) {
+        World::Clear();
+        picture::Open(size.x, size.y);
+        Node::Create("root").Child("Zero", Rig::Build);
+        Rig::_instance->Load();
+        world = Node::Create("game");
+        canvas = world.Child("Canvas");
+        Rig::GameCanvas = AddCanvas(canvas).UseConstantPixels();
+    }
+
+    static void Apply(int type, int model = 0) {
+        Rig::steroType = type;
+        Rig::modelType = model;
+        Rig::ApplyChange();
+    }
+
+    static Bitmap Shot() {
+        RunFrames(2);
+        return picture::Draw();
+    }
+
+    /// A shape 40 pixels across in the middle of the screen.
+    Stero2D& Add(Proto kind, Color color = colors::kWhite) {
+        if (kind == Proto::SpriteRenderer) {
+            const Node node = world.Child("sprite").SetScale(400.f / Screen::height);
+            AddSprite(node, picture::Block(color));
+            return node.Add<Stero2D>();
+        }
+        const Node node = canvas.Child("graphic").Size(40, 40);
+        if (kind == Proto::Image) node.Add<Image>(picture::Block(color));
+        if (kind == Proto::RawImage) node.Add<RawImage>().texture = picture::Block(color)->texture;
+        if (kind == Proto::Text) node.Add<Text>("■", 40, color);
+        return node.Add<SteroUI>();
+    }
+
+    /// The object shows to one eye, in proportion to that eye's opacity, and leaves the other eye's channels alone.
+    static void ExpectSeenByOneEye(Stero2D& object, SteroSide side) {
+        const bool left = side == SteroSide::Left;
+        const Color own = left ? SteroColor::ColorLeft : SteroColor::ColorRight;
+        object.steroSide = side;
+        object.node().Hide();
+        const Bitmap without = Shot();
+        object.node().Show();
+        const Bitmap full = Shot();
+        (left ? SteroColor::ColorLeft : SteroColor::ColorRight).a = 0.5f;
+        const Bitmap half = Shot();
+        SteroColor::ChangeAlpha();
+
+        for (int channel = 0; channel < 3; ++channel) {
+            const double change = Change(without, full, channel);
+            if (Channel(own, channel) == 0) {
+                EXPECT_EQ(change, 0) << "channel " << channel;
+                continue;
+            }
+            EXPECT_GT(change, 40 * 40 * 45) << "channel " << channel;
+            EXPECT_NEAR(Change(without, half, channel) / change, 0.5, 0.02);
+        }
+    }
+
+    Node world, canvas;
+};
+
+constexpr Proto kKinds[] = {Proto::SpriteRenderer, Proto::Image, Proto::RawImage, Proto::Text};
+
+TEST_F(Stereo, AnObjectForOneEyeChangesThatEyesChannelsAlone) {
+    Open({96, 64});
+    for (Proto kind : kKinds)
+        for (Color color : {colors::kRed, colors::kGreen, colors::kBlue}) {
+            Stero2D& object = Add(kind, color);
+            for (int type : {kOnBlack, kOnGround, kRandomDots})
+                for (int model = 0; model < 4; ++model) {
+                    SCOPED_TRACE(fmt::format("kind {} type {} model {}", static_cast<int>(kind), type, model));
+                    Apply(type, model);
+                    ExpectSeenByOneEye(object, SteroSide::Left);
+                    ExpectSeenByOneEye(object, SteroSide::Right);
+                }
+            object.node().DestroyNow();
+        }
+}
+
+TEST_F(Stereo, TheCopiesLieTwiceTheOffsetApart) {
+    for (Int2 size : {Int2{1920, 1080}, Int2{2048, 1536}}) {
+        Open(size);
+        Apply(kOnBlack);
+        const Bitmap empty = Shot();
+        for (Proto kind : {Proto::SpriteRenderer, Proto::Image, Proto::Text}) {
+            Stero2D& object = Add(kind);
+            for (float offset : {0.5f, 1.f, -6.f, 20.f}) {
+                object.offset = offset;
+                const Bitmap shot = Shot();
+                const Rect left = picture::ChangedArea(empty, shot, 0), right = picture::ChangedArea(empty, shot, 1);
+                EXPECT_EQ(right.min.x - left.min.x, 2 * offset);
+                EXPECT_EQ(right.size, left.size);
+            }
+            object.node().DestroyNow();
+        }
+    }
+}
+
+TEST_F(Stereo, NearerLayersCoverFartherOnesWhateverTheirKindAndOrder) {
+    Open({96, 64});
+    Apply(kOnBlack);
+    std::vector<Stero2D*> objects;
+    for (int i = 0; i < 4; ++i)
+        objects.push_back(&Add(kKinds[i % 2], Color::Bytes(250 - 50 * i, 250 - 50 * i, 250 - 50 * i)));
+    objects[0]->steroLayer = SteroLayer::Near;
+    objects[2]->steroLayer = SteroLayer::Far;
+    objects[3]->steroObjectType = SteroObjectType::Background;
+
+    for (int i = 0; i < 4; ++i) {
+        const Pixel middle = Shot().At(48, 32);
+        EXPECT_NEAR(middle.r, 250 - 50 * i, 1);
+        EXPECT_NEAR(middle.g, 250 - 50 * i, 1);
+        objects[i]->node().Hide();
+    }
+}
+
+TEST_F(Stereo, CopiesFollowColourOnRequestAndPlainObjectsKeepTheirs) {
+    Open({96, 64});
+    Apply(kOnGround);
+    canvas.Child("plain").SetLayer(layers::kCanvas2d).At(40, 0).Size(10, 10).Add<Image>().color =
+        Color::Bytes(10, 200, 90);
+    Stero2D& object = Add(Proto::Image);
+    const Bitmap before = Shot();
+    EXPECT_EQ(before.At(88, 32), (Pixel{10, 200, 90}));
+    EXPECT_EQ(before.At(2, 2), (Pixel{255, 0, 255}));
+
+    object.node().Get<Image>().color = colors::kBlack;
+    EXPECT_EQ(Shot(), before);
+    object.UpdateOriginColor();
+    EXPECT_EQ(Shot().At(48, 32), picture::kBlack);
+}
+
+/// The mean of a measure over the pixels that `where` picks.
+double Mean(Int2 size, const auto& where, const auto& measure) {
+    double sum = 0, count = 0;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (where(x, y)) sum += measure(x, y), ++count;
+    return sum / count;
+}
+
+TEST_F(Stereo, ARandomDotFigureShowsOnlyToBothEyesTogether) {
+    const Int2 size{640, 640};
+    constexpr float kRadius = 250, kFigure = -9.5f, kGround = -6;
+    Open(size);
+    Apply(kRandomDots);
+    Stero2D& ground = Add(Proto::Image);
+    ground.node().Size(800, 800);
+    ground.offset = kGround;
+
+    const auto disc = std::make_shared<Texture>(512, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            if (std::hypot(x - 255.5f, y - 255.5f) < kRadius) disc->SetPixel(x, y, colors::kRed);
+    Stero2D& figure = Add(Proto::RawImage);
+    figure.node().Size(512, 512).Get<RawImage>().texture = disc;
+    figure.offset = kFigure;
+    const Bitmap shot = Shot();
+
+    for (int eye = 0; eye < 2; ++eye) {
+        const auto fromRim = [&](int x, int y) {
+            return std::hypot(x - 320 + (eye ? -kFigure : kFigure), y - 320) - kRadius;
+        };
+        const auto inside = [&](int x, int y) { return fromRim(x, y) < -10; };
+        const auto outside = [&](int x, int y) { return fromRim(x, y) > 30 && x > 20 && x < 620; };
+        const auto rim = [&](int x, int y) { return std::abs(fromRim(x, y)) < 1.5f; };
+        const auto lit = [&](int x, int y) { return shot.At(x, y).channel(eye) > 127; };
+        const auto edgeAcross = [&](int x, int y) { return lit(x, y) != lit(x + 1, y); };
+        const auto edgeUp = [&](int x, int y) { return lit(x, y) != lit(x, y + 1); };
+        const auto evenEdge = [&](int x, int y) { return x % 2 == 0 && edgeAcross(x, y); };
+        for (const auto& statistic : std::vector<std::function<bool(int, int)>>{lit, edgeAcross, edgeUp, evenEdge}) {
+            EXPECT_NEAR(Mean(size, inside, statistic), Mean(size, outside, statistic), 0.01);
+            EXPECT_NEAR(Mean(size, rim, statistic), Mean(size, outside, statistic), 0.03);
+        }
+        if (eye != 0) continue;
+        const auto agreeAt = [&](float offset) {
+            return [&shot, offset](int x, int y) { return shot.At(x, y).r == shot.At(x + int(2 * offset), y).g; };
+        };
+        EXPECT_GT(Mean(size, inside, agreeAt(kFigure)), 0.99);
+        EXPECT_GT(Mean(size, outside, agreeAt(kGround)), 0.99);
+        EXPECT_LT(Mean(size, inside, agreeAt(kGround)), 0.55);
+    }
+}
+
+TEST_F(Stereo, GratingsHaveTheirBarWidthAndChangeEveryFifteenSeconds) {
+    Open({320, 180});
+    for (auto [width, expected] : {std::pair{7.f, 7}, {30.f, 30}, {0.f, 1}}) {
+        Rig::bandWidth = width;
+        Apply(kPlain);
+        Apply(kOverBands);
+        RunSeconds(31);
+        ASSERT_EQ(World::Find<SteroUnderlayBG>()->mat_index, static_cast<int>(BandPattern::ColBand));
+        const Bitmap shot = Shot();
+        std::vector<int> edges;
+        for (int x = 1; x < 320; ++x)
+            if (shot.At(x, 90) != shot.At(x - 1, 90)) edges.push_back(x);
+        ASSERT_GT(edges.size(), 8u);
+        for (size_t i = 1; i < edges.size(); ++i) ASSERT_EQ(edges[i] - edges[i - 1], expected);
+    }
+}
+
+TEST_F(Stereo, EveryBandPatternMovesInEveryUse) {
+    Open({96, 64});
+    Apply(kPlain);
+    Rig::bandWidth = 6;
+    auto& image = canvas.Child("bands").Stretch().Add<Image>();
+    for (BandUse use : {BandUse::Underlay, BandUse::PostEffect, BandUse::Overlay})
+        for (const auto& material : MakeBandMaterials(use)) {
+            PrepareBandMaterial(*material);
+            Rig::CurrentCamera->postPass = use == BandUse::PostEffect ? material : nullptr;
+            image.material = material;
+            image.SetEnabled(use != BandUse::PostEffect);
+            const Bitmap first = Shot();
+            int changes = 0;
+            for (int i = 0; i < 2; ++i) RunSeconds(0.5f), changes += Shot() != first;
+            EXPECT_GT(changes, 0);
+        }
+}
+
+TEST_F(Stereo, AGaborPatchHasItsWavelengthAngleAndContrastInLinearLight) {
+    constexpr int kSize = 256;
+    constexpr float kLambda = 0.125f, kSigma = 0.3f, kAngle = 30;
+    Open({kSize, kSize});
+    Apply(kPlain);
+    const auto material = canvas.Child("patch").Stretch().Add<Image>().material = Rig::GetMaterial("Gabor")->Clone();
+    const auto light = [](int value) { return std::pow((value / 255.0 + 0.055) / 1.055, 2.4); };
+
+    for (float contrast : {0.8f, 0.05f, 0.005f}) {
+        material->Set("_Lambda", kLambda).Set("_Sigma", kSigma).Set("_Angle", kAngle).Set("_E", contrast);
+        const Bitmap shot = Shot();
+        // The least-squares contrast of a patch with the given stripes.
+        const auto fit = [&](float lambda, float angle) {
+            const auto at = [](int x, int y) { return (Vec2{x, y} + 0.5f) / float{kSize} - 0.5f; };
+            const auto where = [&](int x, int y) { return glm::length(at(x, y)) < 0.4f; };
+            const auto model = [&](int x, int y) {
+                const Vec2 p = at(x, y);
+                return std::exp(-glm::dot(p, p) / (2 * kSigma * kSigma)) *
+                       std::cos(2 * kPi * glm::dot(p, Heading(angle)) / lambda);
+            };
+            const double ground = light(RoundToInt(shaders::kGaborGround.g * 255));
+            const auto match = [&](int x, int y) { return (light(shot.At(x, y).g) / ground - 1) * model(x, y); };
+            return Mean(shot.size(), where, match) /
+                   Mean(shot.size(), where, [&](int x, int y) { return model(x, y) * model(x, y); });
+        };
+        EXPECT_NEAR(fit(kLambda, kAngle) / contrast, 1, 0.05);
+        EXPECT_LT(std::abs(fit(kLambda * 1.3f, kAngle)) / contrast, 0.2);
+        EXPECT_LT(std::abs(fit(kLambda, kAngle + 20)) / contrast, 0.2);
+    }
+}
+
+TEST_F(Stereo, A3DObjectNearerThanTheViewingDistanceIsCrossed) {
+    Open({640, 360});
+    Rig::gameType = game_type::k3D;
+    Apply(kOnBlack);
+    Rig::SetPupillary(60);
+    Rig::SetViewZ(400);
+    const Bitmap empty = Shot();
+    const Node node = world.Child("object").SetScale(3);
+    AddSprite(node, picture::Block(colors::kWhite));
+    auto& object = node.Add<Stero3D>();
+
+    for (auto [mm, sign] : {std::pair{300.f, 1.f}, {500.f, -1.f}}) {
+        object.mm = mm;
+        const Bitmap shot = Shot();
+        const float apart = picture::ChangedArea(empty, shot, 0).min.x - picture::ChangedArea(empty, shot, 1).min.x;
+        EXPECT_GT(apart * sign, 10);
+        EXPECT_NEAR(apart, object.OffsetPix(), 1.5);
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
