@@ -1,12 +1,15 @@
 #include "app/persistent_root.h"
 
+#include "core/diagnostics/log_manager.h"
 #include "core/dialogs/message_box.h"
 #include "core/dialogs/toast.h"
 #include "core/gamepad/joystick_watcher.h"
+#include "core/gaze/eye_tracer.h"
 #include "core/localisation/tips_controller.h"
 #include "core/panels/timer.h"
 #include "core/startup/loading_screen.h"
 #include "core/startup/main_controller.h"
+#include "core/update/software_update.h"
 #include "engine/audio/audio_source.h"
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
@@ -16,7 +19,8 @@ namespace orvanta {
 
 // Components run in this order, before those of any scene.
 void PersistentRoot(Node root) {
-    root.With<MainController>().With<TreatManager>();
+    root.With<LogManager>().With<MainController>().With<TreatManager>().With<SoftwareUpdate>();
+    root.Child("Gaze", QZEyeTracer::Build);
     root.Child("Tips").With<AudioSource>().With<TipsController>();
     root.Child("Gamepad").Add<JoystickWatcher>();
     root.Child("Zero", SteroController::Build);

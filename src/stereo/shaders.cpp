@@ -142,10 +142,11 @@ const Shader kRandomDots3D{.name = "random dots on a sprite",
 const Shader kOptotype{.name = "optotype", .fragment = "vec4 Shade() { return Texel() * vColor; }"};
 
 // The contrast is one of light, not of pixel values. Noise of one step carries a contrast that is less than a step.
-const Shader kGabor{.name = "Gabor patch",
-                    .properties = {Property::Float("_Lambda", 0.25f), Property::Float("_Angle"), Property::Float("_Psi"),
-                                   Property::Float("_Gamma", 1), Property::Float("_Sigma", 0.2f), Property::Float("_E", 1)},
-                    .fragment = kHash + R"(
+const Shader kGabor{
+    .name = "Gabor patch",
+    .properties = {Property::Float("_Lambda", 0.25f), Property::Float("_Angle"), Property::Float("_Psi"),
+                   Property::Float("_Gamma", 1), Property::Float("_Sigma", 0.2f), Property::Float("_E", 1)},
+    .fragment = kHash + R"(
     const float kMeanLight = 0.496933;
     float Encoded(float light) { return light < 0.0031308 ? 12.92 * light : 1.055 * pow(light, 1.0 / 2.4) - 0.055; }
     vec4 Shade() {

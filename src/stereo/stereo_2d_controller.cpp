@@ -32,7 +32,8 @@ void Stero2DController::ChangeModel() {
 
 // Scenes may change the eye colours without applying a change.
 void Stero2DController::OnLateFrame() {
-    if (materialCurr_) materialCurr_->Set("_ColorLeft", SteroColor::ColorLeft).Set("_ColorRight", SteroColor::ColorRight);
+    if (materialCurr_)
+        materialCurr_->Set("_ColorLeft", SteroColor::ColorLeft).Set("_ColorRight", SteroColor::ColorRight);
 }
 
 void Stero2DController::FollowSources() {

@@ -70,7 +70,9 @@ void Stero3D::OnFrame() {
     renderer->material = materialRandom_;
 }
 
-void Stero3D::SetLocalZ(float depthMm) { node().SetLocalPosition(Vec3{Vec2(node().localPosition()), depthMm / Rig::mpw}); }
+void Stero3D::SetLocalZ(float depthMm) {
+    node().SetLocalPosition(Vec3{Vec2(node().localPosition()), depthMm / Rig::mpw});
+}
 
 void Stero3D::SetRotate(float degrees) { node().SetEuler(originEulerAngles_ + Vec3{0, degrees, 0}); }
 

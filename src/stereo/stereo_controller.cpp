@@ -71,7 +71,9 @@ void SteroController::Build(Node root) {
 }
 
 void SteroController::Load() {
-    ColliderPicker::defaultCamera = [] { return CurrentCamera && CurrentCamera->live() ? CurrentCamera.get() : nullptr; };
+    ColliderPicker::defaultCamera = [] {
+        return CurrentCamera && CurrentCamera->live() ? CurrentCamera.get() : nullptr;
+    };
     gameType = steroType = 0;
     dpmm = Screen::dpi / kMillimetresPerInch;
     LoadMaterials();
@@ -196,7 +198,8 @@ void SteroController::UnUseUnderlayBG() {
 
 void SteroController::EnableCameraUnderlay() {
     cameraUnderLay.DestroyNow();
-    cameraUnderLay = AddCamera(node().Child("cameraUnderLay").At(0, 0, kCameraZ), MaskOf(kUnderlay), kSize2D, rtUnderLay);
+    cameraUnderLay =
+        AddCamera(node().Child("cameraUnderLay").At(0, 0, kCameraZ), MaskOf(kUnderlay), kSize2D, rtUnderLay);
 }
 
 void SteroController::EnableCameraBand(SteroCamera steroCamera) {

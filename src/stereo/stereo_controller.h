@@ -27,13 +27,13 @@ public:
     static inline Ref<SteroController> _instance;
 
     // Settings. `ApplyChange` makes them take effect.
-    static inline int gameType = 0;     ///< see `game_type`
-    static inline int steroType = 0;    ///< see `stereo_type`
-    static inline int modelType = 0;    ///< the glasses, 0..3
-    static inline int deviceType = 0;   ///< 0 is a screen seen through colour filters
-    static inline int scaleModeUI = 0;  ///< of the eye canvases: 0 constant pixels, 1 scaled with the screen
-    static inline int pointSize = 2;    ///< of random dots, in pixels
-    static inline int bandTime = 15;    ///< seconds for each band pattern
+    static inline int gameType = 0;      ///< see `game_type`
+    static inline int steroType = 0;     ///< see `stereo_type`
+    static inline int modelType = 0;     ///< the glasses, 0..3
+    static inline int deviceType = 0;    ///< 0 is a screen seen through colour filters
+    static inline int scaleModeUI = 0;   ///< of the eye canvases: 0 constant pixels, 1 scaled with the screen
+    static inline int pointSize = 2;     ///< of random dots, in pixels
+    static inline int bandTime = 15;     ///< seconds for each band pattern
     static inline float bandWidth = 30;  ///< of one bar, in pixels
     static inline float bandAlpha = 0.5f;
     static inline int MatStartIndex = 0;
@@ -59,10 +59,10 @@ public:
     static constexpr std::array colorCamera{Color{1, 0.3411f, 0.3411f}, colors::kGreen, colors::kMagenta};
 
     // The geometry of the 3D pair.
-    static inline float dpmm = 0;  ///< screen dots per millimetre
-    static inline float mpw = 0;   ///< millimetres per world unit
-    static inline float degree_delta = 0;  ///< vergence offset in prism dioptres
-    static inline float degree_fusion = 0;  ///< the same in degrees
+    static inline float dpmm = 0;                             ///< screen dots per millimetre
+    static inline float mpw = 0;                              ///< millimetres per world unit
+    static inline float degree_delta = 0;                     ///< vergence offset in prism dioptres
+    static inline float degree_fusion = 0;                    ///< the same in degrees
     static inline float degree_focus = 0, degree_camera = 0;  ///< inward turn of each eye camera
     static inline float focus_z_mm = 0, focus_z_world = 0;    ///< viewing distance
 

@@ -67,7 +67,7 @@ void Stero2D::OnStarted() {
     started_ = true;
     spriteRenderer_ = node().TryGet<SpriteRenderer>();
     graphic_ = node().TryGet<Graphic>();
-    SteroProto = spriteRenderer_                            ? Proto::SpriteRenderer
+    SteroProto = spriteRenderer_                           ? Proto::SpriteRenderer
                  : dynamic_cast<Image*>(graphic_.get())    ? Proto::Image
                  : dynamic_cast<RawImage*>(graphic_.get()) ? Proto::RawImage
                  : dynamic_cast<Text*>(graphic_.get())     ? Proto::Text
@@ -225,7 +225,8 @@ void Stero2D::SetEyeState() {
 
 void Stero2D::SetPosition() {
     if (spriteRenderer_) {
-        for (EyeCopy* copy : copies()) copy->node.SetPosition(node().position()).SetRotation(node().rotation()).SetScale(scale_);
+        for (EyeCopy* copy : copies())
+            copy->node.SetPosition(node().position()).SetRotation(node().rotation()).SetScale(scale_);
         return;
     }
     // By way of the screen, because the eye canvases need not share the camera or the scale of the object's canvas.

@@ -3,6 +3,7 @@
 #include "checks/common/all_check.h"
 #include "checks/common/stereopsis_constants.h"
 #include "checks/common/visual_check.h"
+#include "core/diagnostics/device_grade.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/game_param.h"
 #include "core/settings/edata.h"
@@ -53,6 +54,7 @@ bool TrainsRightEye(const TreatManager::TreatPlan& plan) {
 }  // namespace
 
 void QZController::OnCreated() {
+    DevicePerformanceGrader::Init();
     Instance = this;
     StereopsisCheck::OFFSET_DPI = Screen::dpi;
     StereopsisCheck::DISTANCE = 40;

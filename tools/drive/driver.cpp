@@ -65,7 +65,11 @@ void Driver::Boot() {
 
     orvanta::Boot(options, Surface::OffScreen);
     booted_ = true;
-    if (!StepUntil([] { return SceneManager::mainscene_loaded && !Loading::_Instance->isLoading; }))
+    const auto waitsForUser = [] {
+        return Loading::_Instance->canvasInit.active() ||
+               (SceneManager::mainscene_loaded && !Loading::_Instance->isLoading);
+    };
+    if (!StepUntil(waitsForUser))
         throw DriveError(fmt::format("The main scene did not come up. On screen: {}", fmt::join(Texts(), " | ")));
     Settle();
 }

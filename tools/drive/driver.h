@@ -46,7 +46,7 @@ public:
     Driver(const Driver&) = delete;
     ~Driver();
 
-    /// Returns once the main scene is up.
+    /// Returns once the main scene, or the first-run guide, is up.
     void Boot();
     bool booted() const { return booted_; }
     /// Starts at its first use, so it can be prepared before `Boot`.

@@ -1,5 +1,6 @@
 #include "tools/drive/protocol.h"
 
+#include "core/gaze/eye_tracer.h"
 #include "core/localisation/tips_controller.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
@@ -142,6 +143,8 @@ void PressKey(Driver& driver, const Json& command) {
     for (bool down : EdgesOf(command)) driver.Send(KeyChange{*key, down});
 }
 
+void Gaze(Driver&, const Json& command) { QZEyeTracer::Report(PointOf(command)); }
+
 void Type(Driver& driver, const Json& command) { driver.Type(TextOf(command, "text")); }
 
 void Pad(Driver& driver, const Json& command) {
@@ -172,7 +175,7 @@ const std::map<std::string, Json (*)()> kQuestions = {
 
 const std::map<std::string, void (*)(Driver&, const Json&)> kActions = {
     {"step", Step}, {"shot", Shot},     {"tap", Tap},     {"pointer", Pointer}, {"key", PressKey}, {"type", Type},
-    {"pad", Pad},   {"notify", Notify}, {"login", Login}, {"enter", Enter},     {"list", List}};
+    {"pad", Pad},   {"notify", Notify}, {"login", Login}, {"enter", Enter},     {"list", List},    {"gaze", Gaze}};
 
 }  // namespace
 

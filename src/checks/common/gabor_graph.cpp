@@ -47,7 +47,11 @@ void Plot(const std::vector<float>& values, const std::vector<Node>& points, con
 
         const Vec2 from = points[i - 1].anchoredPosition(), to = points[i].anchoredPosition();
         const float length = std::max(glm::distance(from, to) - kMarkerSize, 0.f);
-        lines[i - 1].SetActive(plotted).At((from + to) / 2.f).SetAngle(AngleOf(to - from) + 90).Size(kLineWidth, length);
+        lines[i - 1]
+            .SetActive(plotted)
+            .At((from + to) / 2.f)
+            .SetAngle(AngleOf(to - from) + 90)
+            .Size(kLineWidth, length);
     }
 }
 

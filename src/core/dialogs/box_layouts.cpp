@@ -3,6 +3,7 @@
 #include "core/dialogs/message_box.h"
 #include "core/dialogs/spinner.h"
 #include "core/look/widgets.h"
+#include "mainscene/legal/agreement.h"
 
 namespace orvanta {
 namespace {
@@ -55,8 +56,10 @@ void AgreementBox(Node box) {
     Node content = box.Find("Content");
     for (Node text : content.children()) text.Stretch(0, 90, 0, 0);
     const TextStyle style{.size = 36, .color = palette::kBlue};
-    Link(content, "UserAgreement", "《用户服务协议》", {-200, 0, 380, 90, anchor::kBottom}, {}, style);
-    Link(content, "PrivacyPolicy", "《隐私政策》", {200, 0, 380, 90, anchor::kBottom}, {}, style);
+    Link(content, "UserAgreement", "《用户服务协议》", {-200, 0, 380, 90, anchor::kBottom}, AgreeLicense::ShowLicense,
+         style);
+    Link(content, "PrivacyPolicy", "《隐私政策》", {200, 0, 380, 90, anchor::kBottom}, AgreeLicense::ShowPrivacyPolicy,
+         style);
 }
 
 }  // namespace

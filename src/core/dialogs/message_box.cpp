@@ -3,6 +3,7 @@
 #include "core/dialogs/box_layouts.h"
 #include "core/dialogs/spinner.h"
 #include "core/gamepad/joystick_watcher.h"
+#include "core/gaze/gaze_input.h"
 #include "core/localisation/tips_controller.h"
 #include "core/look/widgets.h"
 #include "engine/base/strings.h"
@@ -65,6 +66,8 @@ void ShowButtons(MessageBoxUnit& unit, const MessageBoxParam0& param) {
     const Answer accept{unit, param.onOKClick}, decline{unit, param.onCloseClick};
     unit.btnOK->onClick.Add(accept);
     unit.btnClose->onClick.Add(decline);
+    AnswerGazePress(ok, accept);
+    AnswerGazePress(close, decline);
     if (hasOk) JoystickWatcher::OnADownQueue.push(accept);
     if (hasClose) JoystickWatcher::OnBDownQueue.push(decline);
 }

@@ -28,16 +28,17 @@ constexpr Table kTable{kColumns, 54};
 
 /// These draw their rank panel as an overlay.
 constexpr std::string_view kOverlayScenes[] = {
-    "lts_bianshishibiao",  "lts_qingwaguohe", "lts_zhaoyuanjin",         "lts_lianliankan",
-    "rhs_blocks",          "rhs_weixiaogou",  "rhs_dongtaishicharonghe", "maze",
-    "sjjx_caibilainshuzi", "sjjx_dazhuankuai", "countingtheanimals",     "pickingeggs",
-    "sjcj_zhuabao",        "sjcj_pinyincaidan", "sjcj_zhishengjifeiya",  "sjjx_shuzitaoquan",
+    "lts_bianshishibiao",  "lts_qingwaguohe",   "lts_zhaoyuanjin",         "lts_lianliankan",
+    "rhs_blocks",          "rhs_weixiaogou",    "rhs_dongtaishicharonghe", "maze",
+    "sjjx_caibilainshuzi", "sjjx_dazhuankuai",  "countingtheanimals",      "pickingeggs",
+    "sjcj_zhuabao",        "sjcj_pinyincaidan", "sjcj_zhishengjifeiya",    "sjjx_shuzitaoquan",
     "tss_kuangtaodongwu"};
 
 void AddRow(Node rows, const Json& item) {
     const std::string rank = item["rank"].Text(), name = item["name"].Text();
     const bool own = name == AccountInfo::Account;
-    Node row = kTable.AddRow(rows, {own ? Tr("{} (我)", rank) : rank, name, item["score"].Text(), item["createTime"].Text()});
+    Node row =
+        kTable.AddRow(rows, {own ? Tr("{} (我)", rank) : rank, name, item["score"].Text(), item["createTime"].Text()});
     if (own) row.Get<Image>().color = widgets::Pastel(palette::kYellow);
 }
 

@@ -18,7 +18,8 @@ Node Strip(const Table& table, Node parent, float y, Color color, bool headings)
     float x = 0;
     for (const Table::Column& column : table.columns) {
         const Place place{x + kCellMargin, 0, column.width - 2 * kCellMargin, table.rowHeight, anchor::kLeft};
-        Label(strip, column.name, headings ? column.heading : "", place, {.size = 28, .bold = headings}).richText = false;
+        Label(strip, column.name, headings ? column.heading : "", place, {.size = 28, .bold = headings}).richText =
+            false;
         x += column.width;
     }
     strip.Size(x, table.rowHeight).Get<Image>().borderScale = 0.7f;

@@ -5,8 +5,8 @@
 #include "core/startup/api_default_json.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
-#include "treatment/treat_manager.h"
 #include "stereo/stereo_controller.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {

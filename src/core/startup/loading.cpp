@@ -60,7 +60,7 @@ void Loading::OnCreated() {
 }
 
 void Loading::OnStarted() {
-    if (IsGlobalVersion && canvasInit && Edata::GetData("init", "no") == "no") return InitConfig();
+    if (IsGlobalVersion && Edata::GetData("init", "no") == "no") return InitConfig();
     InitScenec();
 }
 
@@ -104,7 +104,7 @@ void Loading::InitConfig() { canvasInit.Show(); }
 void Loading::InitScenec() {
     Setting::CurrentServerURL =
         IsGlobalVersion ? Edata::GetData("CurrentServerURL", Setting::URLServerChina) : Setting::URLServerChina;
-    if (canvasInit) canvasInit.Hide();
+    canvasInit.Hide();
     Setting::CurrentLang = Edata::GetData("lang", Setting::LangCN);
     Start(InitSceneAsync());
 }

@@ -1,6 +1,7 @@
 #include "core/startup/loading_screen.h"
 
 #include "core/look/widgets.h"
+#include "core/startup/first_run_guide.h"
 #include "core/startup/loading.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,8 @@ namespace orvanta {
 void LoadingScreen(Node root) {
     using namespace widgets;
     Loading& boot = root.Add<Loading>();
+    InitGuid::Build(boot.canvasInit = ShellCanvas(root, "Guide", order::kPanels + 1).Hide());
+
     boot.loading = ShellCanvas(root, "Loading", order::kPanels);
     Backdrop(boot.loading, "backdrops/meadow");
     Floats(Picture(boot.loading, "Owl", "ui/owl", {0, 130, 420, 455}).node(), 14, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,13 @@ struct Audio {
     };
     static constexpr int kMixRate = 48000;
 
+    struct Format {
+        int sampleRate, bufferSamples;
+    };
+
     static inline float masterVolume = 1;
+    /// Asked of the device when it is opened; without one the device chooses.
+    static inline std::optional<Format> deviceFormat;
 
     /// Silent until this is called.
     static void SetOutput(Output output);

@@ -108,7 +108,6 @@ TEST_F(AudioTest, NoDeviceAndABrokenClipAreNoFault) {
     source_.Play(std::make_shared<AudioClip>(AudioClip{"broken", 1, [] { return std::string("no sound"); }}));
     EXPECT_LT(Loudness(Listen(0.5f)), kSilence);
 
-
     Audio::SetOutput(Audio::Output::Device);
     source_.Play("sfx/win");
     RunSeconds(0.5f);

@@ -3,9 +3,16 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include "engine/audio/audio.h"
+
 namespace orvanta {
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() { return Start(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+    if (!Audio::deviceFormat) return Start(alcOpenDevice(nullptr), nullptr);
+    const auto [rate, buffer] = *Audio::deviceFormat;
+    const ALCint format[] = {ALC_FREQUENCY, rate, ALC_REFRESH, rate / buffer, 0};
+    return Start(alcOpenDevice(nullptr), format);
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int rate) {
     const ALCint format[] = {

@@ -70,6 +70,13 @@ void CrashReports::SetTag(const std::string& name, std::string value) {
     for (const auto& [tag, text] : tags) heading += fmt::format("{}: {}\n", tag, text);
 }
 
+std::string CrashReports::CallStack() {
+    std::array<void*, 48> frames;
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), std::free);
+    return names ? fmt::format("{}", fmt::join(names.get(), names.get() + count, "\n")) : "";
+}
+
 void CrashReports::Report(std::string_view error, std::string_view stackTrace, std::string_view recentLog) {
     WriteFileAtomically(NewReportFile("error"),
                         fmt::format("{}\n{}\n{}\n\nRecent log:\n{}\n", heading, error, stackTrace, recentLog));

@@ -14,6 +14,8 @@ struct CrashReports {
     static void CatchFatalSignals();
     /// A line at the head of every later report, such as the device, the user or the scene.
     static void SetTag(const std::string& name, std::string value);
+    /// The calls that led here, one a line.
+    static std::string CallStack();
     static void Report(std::string_view error, std::string_view stackTrace, std::string_view recentLog);
 };
 

@@ -64,7 +64,8 @@ void Dropdown::BuildPopup(Node popup) {
     const Rect screen{glm::min(corner, opposite), glm::abs(opposite - corner)};
     popup.Child("Blocker").At(screen.center()).Size(screen.size).Add<Image>().color = colors::kClear;
     auto& beside = popup.Add<PointerEvents>();
-    for (auto* event : {&beside.onClick, &beside.onBeginDrag}) event->Add(*this, [this](const PointerEvent&) { Close(); });
+    for (auto* event : {&beside.onClick, &beside.onBeginDrag})
+        event->Add(*this, [this](const PointerEvent&) { Close(); });
 
     const int count = std::ssize(options);
     const float roomBelow = popup.rect().min.y - screen.min.y, roomAbove = screen.max().y - popup.rect().max().y;

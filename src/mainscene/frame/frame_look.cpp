@@ -25,5 +25,4 @@ void Slot(Node slot) {
     Picture(badge, "Icon", "icons/flag", {0, 0, 42, 42}, palette::kInk);
 }
 
-
 }  // namespace orvanta::frame_look

@@ -4,8 +4,8 @@
 #include "mainscene/game_list/game_list.h"
 #include "mainscene/main_scene.h"
 #include "mainscene/stage_look.h"
-#include "treatment/treat_manager.h"
 #include "stereo/stereo_controller.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {

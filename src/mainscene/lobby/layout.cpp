@@ -1,4 +1,5 @@
 #include "engine/ui/layout.h"
+#include "core/gaze/gaze_input.h"
 #include "core/look/widgets.h"
 #include "mainscene/lobby/train_type.h"
 #include "mainscene/lobby/training_lobby.h"
@@ -30,7 +31,8 @@ void TypeButton(Node row, TrainingLobby& lobby, int stage) {
     TypeCard(button, "Normal", kStageLooks[stage], false);
 
     auto& type = button.Add<TrainType>(lobby, stage);
-    Pressable(button, [&type] { type.TrainTypeChange(); });
+    const auto choose = [&type] { type.TrainTypeChange(); };
+    AnswerGazePress(Pressable(button, choose).node(), choose);
 }
 
 void TypeRow(Node root, TrainingLobby& lobby) {

@@ -1,5 +1,7 @@
 #include "core/look/widgets.h"
 #include "mainscene/brand.h"
+#include "mainscene/legal/agreement.h"
+#include "mainscene/login/find_password.h"
 #include "mainscene/login/login.h"
 #include "mainscene/login/login_form.h"
 
@@ -30,13 +32,14 @@ void AgreementRow(Node panel, Login& login) {
     constexpr struct {
         const char *name, *text;
         float width;
-    } kLinks[] = {{"UserAgreement", "《用户服务协议》", 190},
-                  {"PrivacyPolicy", "《隐私政策》", 156},
-                  {"ServiceKits", "《SDK目录》", 130},
-                  {"ProductLabel", "《产品标签》", 156}};
+        void (*open)();
+    } kLinks[] = {{"UserAgreement", "《用户服务协议》", 190, AgreeLicense::ShowLicense},
+                  {"PrivacyPolicy", "《隐私政策》", 156, AgreeLicense::ShowPrivacyPolicy},
+                  {"ServiceKits", "《SDK目录》", 130, AgreeLicense::ShowSDK},
+                  {"ProductLabel", "《产品标签》", 156, AgreeLicense::ShowProductLable}};
     float x = 14;
-    for (const auto& [name, text, width] : kLinks) {
-        Link(row, name, text, {x, 6, width, 62, anchor::kBottomLeft}, {},
+    for (const auto& [name, text, width, open] : kLinks) {
+        Link(row, name, text, {x, 6, width, 62, anchor::kBottomLeft}, open,
              {.size = 22, .color = palette::Darker(palette::kBlue, 0.25f)});
         x += width + 6;
     }
@@ -81,6 +84,8 @@ LoginForm& BuildLogin(Node root, MainScene& scene) {
     ServerControls(root, login);
     IconButton(root, "Quit", "icons/power", {-28, -22, 104, 104, anchor::kTopRight}, MainScene::OnQuitClick,
                palette::kRed);
+
+    login.ForgetPasssword.Get<Button>().onClick.Add([panel = FindPassword::Build(root)] { panel.Show(); });
 
     auto& keys = root.Add<LoginKey>();
     keys.tbxAcc = form.accountInput;

@@ -1,5 +1,6 @@
 #include "mainscene/login/login_form.h"
 
+#include "core/diagnostics/log_manager.h"
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/look/widgets.h"
@@ -10,7 +11,6 @@
 #include "core/server/http_request.h"
 #include "core/startup/loading.h"
 #include "engine/base/strings.h"
-#include "engine/platform/crash_reports.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/device.h"
 #include "engine/platform/md5.h"
@@ -123,7 +123,7 @@ Routine LoginForm::LoginAnsyc() {
     SetLogging(true);
     const std::string account(Trim(accountInput->text));
     const std::string password = passwordInput->text;
-    CrashReports::SetTag("user", account);
+    LogManager::SetUserID(account);
 
     const Json reply = co_await HTTPAPI::POST("login_20240220", RequestBody(account, password), "", false);
     SetLogging(false);

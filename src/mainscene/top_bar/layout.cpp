@@ -1,7 +1,9 @@
 #include "engine/ui/layout.h"
 #include "core/deployment.h"
 #include "core/look/widgets.h"
+#include "core/update/software_update.h"
 #include "mainscene/brand.h"
+#include "mainscene/personal/personal_centre.h"
 #include "mainscene/top_bar/top_bar.h"
 
 namespace orvanta {
@@ -64,6 +66,7 @@ void Buttons(Node row, Top& top, MainScene& scene) {
     const auto add = [row](const char* name, const char* icon, Color color, Action action) {
         return IconButton(row, name, icon, {0, 0, kBarHeight, kBarHeight}, std::move(action), color).node();
     };
+    Picture(row, "Download", "icons/download", {0, 0, 64, 64}, colors::kClear).node().Add<DownLoading>();
     top.btnLogout = add("Logout", "icons/logout", palette::kPurple, [&scene] { scene.OnLogoutClick(); });
     top.btnNotice = add("Notice", "icons/bell", palette::kPink, [&top] { top.btnNoticClick(); });
     top.btnWeb = add("Web", "icons/globe", palette::kTeal, Top::btnWebClick);
@@ -128,6 +131,7 @@ Top& BuildTopBar(Node root, MainScene& scene) {
     top.help = MakerHelp(root, top).parent();
     top.helpMQ =
         AdvicePanel(root, "PartnerHelpPanel", "帮助", kHowToTrain, 0, [&top] { top.Help_CloseClick(); }).parent();
+    top.personal = BuildPersonalCentre(root);
     return top;
 }
 

@@ -38,7 +38,6 @@ bool QuitLeadsToLobby() {
 
 /// Shows a panel that button B closes.
 void Open(Node panel) {
-    if (!panel) return;
     panel.Show();
     JoystickWatcher::OnBDownQueue.push([panel] {
         if (panel) panel.Hide();
@@ -87,9 +86,7 @@ void Top::btnNoticClick() const {
 
 void Top::btnSetttingClick() const { Open(setting); }
 
-void Top::btnPersonalClick() const {
-    if (personal) personal.Show();
-}
+void Top::btnPersonalClick() const { personal.Show(); }
 
 Node Top::HelpPanel() const {
     if (!IsOffline() || Loading::logoType == kMakerLogo) return help;

@@ -83,7 +83,8 @@ void Monitor(Node root, bool full) {
     row("RowShow1", "偏移/背景", pair(move.offset, move.offsetBG, "像素"));
     row("RowShow2", "悬停时间", pair(move.stopTime, move.stopTimeCount, "秒"));
     row("RowShow3", "步长", pair(move.fusionOpticDispersion, move.fusionVisualSet, "像素"));
-    row("RowShow4", "答对/答错", [&move] { return fmt::format("{}|{}  {}", move.rt0, move.rt1, Times(move.wrongCount)); });
+    row("RowShow4", "答对/答错",
+        [&move] { return fmt::format("{}|{}  {}", move.rt0, move.rt1, Times(move.wrongCount)); });
     row("RowShow5", "升级所需", [&move] { return fmt::format("{}|{}", move.maxRT0, move.maxRT1); });
     row("Row6", "暂停开关", [&move] { return Tr(move.pause ? "暂停中..." : "运行中..."); }).Edits(move.pause, 0, 1);
     row("Row7", "手动速度", amount(move.speed, "像素/秒")).Edits(move.speed, 0, kMaxSpeed);
