@@ -102,10 +102,11 @@ const Shader kCopyRandomDots{.name = "eye copy of random dots",
     })",
                              .vertex = kShifted};
 
-const Shader kJoinOnBlack{.name = "join on black", .properties = JoinProperties(), .fragment = kJoin + R"(
+const Shader kJoinOnBlack{
+    .name = "join on black", .properties = JoinProperties({Property::Colour("_GammarRGB")}), .fragment = kJoin + R"(
     vec4 Shade() {
         ivec2 pixel = ivec2(gl_FragCoord.xy);
-        return Join(texelFetch(_TexLeft, pixel, 0).rgb, texelFetch(_TexRight, pixel, 0).rgb);
+        return Join(texelFetch(_TexLeft, pixel, 0).rgb, texelFetch(_TexRight, pixel, 0).rgb) * _GammarRGB;
     })"};
 
 const Shader kJoinOnGround{
@@ -130,6 +131,15 @@ const Shader kJoin3D{.name = "join in 3D",
         return eye.rgb * Brightness(c.rgb) * (1.0 - 0.5 * _ColorBG.rgb) + _ColorBG.rgb * (1.0 - c.a);
     }
     vec4 Shade() { return Join(View(_TexLeft, _ColorLeft), View(_TexRight, _ColorRight)); })"};
+
+const Shader kFilm{
+    .name = "film for two eyes",
+    .properties = {Property::Colour("_ColorLeft"), Property::Colour("_ColorRight"), Property::Float("_Views", 1)},
+    .fragment = kBrightness + R"(
+    vec3 View(float index, vec4 eye) {
+        return eye.rgb * eye.a * Brightness(texture(_MainTex, vec2((vUv.x + index) / _Views, vUv.y)).rgb);
+    }
+    vec4 Shade() { return vec4(max(View(0.0, _ColorLeft), View(_Views - 1.0, _ColorRight)), 1.0); })"};
 
 const Shader kRandomDots3D{.name = "random dots on a sprite",
                            .properties = {Property::Float("_PointSize", 2), Property::Vector("_SZ").Batched()},

@@ -16,11 +16,15 @@ extern const Shader kCopyRandomDots;
 
 // Joining "_TexLeft" and "_TexRight", for eyes of the colours "_ColorLeft" and "_ColorRight".
 
+/// Each channel times its gain in "_GammarRGB".
 extern const Shader kJoinOnBlack;
 /// Over "_TexUnderlay", which lies over "_ColorBG".
 extern const Shader kJoinOnGround;
 /// Takes pictures in their own colours, and tints their brightness.
 extern const Shader kJoin3D;
+
+/// A film for eyes of the colours "_ColorLeft" and "_ColorRight". With "_Views" 2 its left half is the left eye's.
+extern const Shader kFilm;
 
 /// Dots that lie on a 3D sprite, which is "_SZ" pixels large on the screen.
 extern const Shader kRandomDots3D;

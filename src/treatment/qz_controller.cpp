@@ -15,6 +15,7 @@
 #include "stereo/stereo_color.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
+#include "treatment/color_check/color_check.h"
 #include "treatment/training_clock.h"
 
 namespace orvanta {
@@ -69,6 +70,7 @@ void QZController::OnStarted() {
     SteroController::modelType = 0;
     ZERO = SteroController::_instance->node();
     SteroController::_instance->Load();
+    ColorCheckMain::SetGammar(*SteroController::MatCameraBlend01);
     VisualCheck::Instance->Init();
 
     const int device = Edata::GetInt("renderdevice", 0);

@@ -15,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "engine/video/video_player.h"
 #include "tools/server/stand_in_server.h"
 #include "treatment/scene_manager.h"
 
@@ -58,6 +59,7 @@ void Driver::Boot() {
 
     if (options.server.empty()) options.server = server().url();
     Deployment::dpi = kDefaultDpi;
+    VideoPlayer::followsFrames = true;
     Random() = RandomSource(seed);
     Time::UseVirtualClock(ThisMorning());
     ReplaceCredentials(std::make_unique<MemoryCredentialStore>());

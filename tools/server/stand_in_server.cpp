@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/strings.h"
+#include "engine/platform/files.h"
 #include "tools/server/endpoints.h"
 
 namespace orvanta {
@@ -71,7 +72,7 @@ void StandInServer::State::Listen() {
     constexpr const char* kApi = "/api/(.*)";
     server->Get(kApi, serve).Post(kApi, serve).Put(kApi, serve);
     server->set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true).set_keep_alive_max_count(1);
-    if (!options.media.empty()) server->set_mount_point("/media", options.media);
+    server->set_mount_point("/media", options.media.empty() ? (ProgramFolder() / "media").string() : options.media);
     // The library's own options would let two servers share a port.
     server->set_socket_options([](socket_t socket) {
         const int on = 1;

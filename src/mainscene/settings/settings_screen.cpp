@@ -16,6 +16,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "stereo/stereo_controller.h"
+#include "treatment/color_check/color_check.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta {
@@ -65,6 +66,7 @@ void SettingScreen::OnResetClick() const {
     Edata::InitConfig();
     ForgetCachedVolumes();
     SteroController::modelType = Edata::GetInt("rendermodel", 0);
+    ColorCheckMain::SetGammar(*SteroController::MatCameraBlend01);
     SoftwareUpdate::CleanAll();
     Preferences::DeleteAll();
     Credentials().Delete("ORVPassword");

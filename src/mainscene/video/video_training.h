@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/dialogs/message_box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/video/video_player.h"
+#include "mainscene/video/video_mode.h"
+
+namespace orvanta {
+
+class VideoBrowser;
+
+/// Shows a film in the manner of one stage; training time counts while it plays.
+class QZVideo : public Component {
+public:
+    VideoMode curr_model = VideoMode::Simultaneous;
+    Ref<VideoPlayer> player;
+    Ref<VideoBrowser> browser;
+
+    Node Canvas2DVideo, Canvas3DVideo, imageBG, imageBGWhite, imageBG3D;
+    Ref<RawImage> rawImage, rawImage3D;
+    Node menu;
+    Ref<Button> btnToggleStart, btnToggleStop;
+    Ref<Slider> sliderProgress;
+    Ref<Text> textPlayTime;
+
+    void PlayVideo(const std::string& url, FilmKind kind);
+    void OnBtnToStart();
+    void OnBtnToPause();
+    void OnBtnStopClick();
+    void OnSliderProgressValueChanged(float share);
+    void ChangeVol(float volume);
+    /// Switches between showing a film as plain and as 3D.
+    void OnVideoTypeClick();
+    void OnShowHideBGClick();
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame() override;
+
+    void SetMat();
+    void OnPrepared();
+    void ShowPlaying(bool playing);
+    void FollowFilm();
+    void WatchIdle();
+    void BeginSeekWatch();
+    void EndSeekWatch();
+
+    bool showsTwoViews_ = false;
+    float idleTimeRemain_ = 0;
+    bool isIdle_ = false;
+    bool isSeeking_ = false;
+    Ref<MessageBoxUnit> messagePrepare_;
+};
+
+/// The size of the picture, which all film scenes share. It changes while a button is held.
+class MaterialSetter : public Component {
+public:
+    std::vector<Ref<RawImage>> pictures;
+    /// 1 while enlarging, -1 while shrinking.
+    int direction = 0;
+
+private:
+    void OnCreated() override;
+    void OnLateFrame() override;
+
+    Vec2 size_;
+};
+
+}  // namespace orvanta
