@@ -64,6 +64,22 @@ void MoveManager::Reset() {
     monitor_.Destroy();
 }
 
+void MoveManager::StartQueue() {
+    InitQueue();
+    if (stateQueue.empty()) return;
+    state = stateQueue.front();
+    stateQueue.pop_front();
+}
+
+void MoveManager::RestartCycle() {
+    offset = offsetBG = stopTime = 0;
+    scale = 1;
+    isAuto = isContinue = true;
+    model = Model::BySign;
+    StartQueue();
+    InitMaxValue();
+}
+
 void MoveManager::InitQueue() {
     using enum State;
     stateQueue.clear();

@@ -72,6 +72,10 @@ public:
     /// Puts back what a game may have changed and `Init` leaves alone.
     void Reset();
     void InitQueue();
+    /// Refills the queue and enters its first state.
+    void StartQueue();
+    /// Starts the endless automatic cycle from the middle, with the limits of the last check.
+    void RestartCycle();
     void InitMaxValue();
     /// Sets each side's speed so that a move to its limit takes 3 s and 0.014 s more per pixel.
     void UseDynamicSpeed();

@@ -27,6 +27,7 @@ MoveManager& Trainer() { return *QZController::Instance->move; }
 
 void RestartFromHere() {
     Trainer().ButtonReset();
+    Trainer().StartQueue();
     TipsController::Play("当一幅图变成两幅图时请点击笑脸");
 }
 

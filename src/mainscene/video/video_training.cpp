@@ -38,17 +38,7 @@ std::string ClockText(float seconds) {
 
 void RestartVergenceRun() {
     QZController::StartTime();
-    MoveManager& trainer = Trainer();
-    trainer.offset = trainer.offsetBG = trainer.stopTime = 0;
-    trainer.scale = 1;
-    trainer.isAuto = trainer.isContinue = true;
-    trainer.model = MoveManager::Model::BySign;
-    trainer.InitQueue();
-    if (!trainer.stateQueue.empty()) {
-        trainer.state = trainer.stateQueue.front();
-        trainer.stateQueue.pop_front();
-    }
-    trainer.InitMaxValue();
+    Trainer().RestartCycle();
 }
 
 void QZVideo::OnCreated() {

@@ -1,0 +1,193 @@
+// What every scene must do, in every stage that lists it. A new scene is covered by being added.
+//
+// Where a scene's own rules say otherwise, its scene.json sets the demand to false under "test":
+//   "time"    training time counts during random play (never asked of checks and mocks)
+//   "eyes"    in stages 0 to 2, some object has an eye side or a disparity (likewise)
+//   "quit"    the frame's quit button can be pressed
+//   "replay"  the frame's replay loads it again (never asked of checks and mocks)
+//
+// ORVANTA_PLAY_SECONDS and ORVANTA_SEED make the random play longer or different.
+
+#include "core/dialogs/message_box.h"
+#include "core/localisation/tips_controller.h"
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio.h"
+#include "engine/base/strings.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+#include "stereo/stereo_controller.h"
+#include "stereo/stereo_object.h"
+#include "tests/support/app_test.h"
+#include "tools/drive/random_player.h"
+#include "treatment/qz_controller.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta {
+namespace {
+
+enum class Edition { Online, Offline, CheckOnly };
+
+struct Case {
+    std::string scene;
+    int stage;
+    Edition edition;
+};
+
+void PrintTo(const Case&, std::ostream*) {}
+
+Json Table(const char* name) {
+    const auto asset = FindAsset<TextAsset>(name);
+    return asset ? Json::Parse(asset->text) : Json();
+}
+
+/// Online in each stage, offline in the first, and the check-only list in its own mode.
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    std::set<std::string> seen;
+    const Json table = Table("Txt/scene");
+    for (const auto& [list, entries] : table.members())
+        for (const Json& entry : entries.items()) {
+            const std::string scene = entry["sceneName"].Text();
+            if (list == "sceneCheck") {
+                if (scene != "allCheck") cases.push_back({scene, 0, Edition::CheckOnly});
+            } else if (seen.insert(scene).second) {
+                for (const Json& stage : entry["treatmentType"].items())
+                    cases.push_back({scene, stage.Int(), Edition::Online});
+                cases.push_back({scene, entry["treatmentType"][0].Int(), Edition::Offline});
+            }
+        }
+    return cases;
+}
+
+int Setting(const char* variable, int fallback) {
+    const char* text = std::getenv(variable);
+    return ParseInt(text ? text : "").value_or(fallback);
+}
+
+class EveryScene : public AppTest, public testing::WithParamInterface<Case> {
+protected:
+    EveryScene() {
+        seed = Setting("ORVANTA_SEED", 1);
+        options.size = GetParam().edition == Edition::Offline ? Int2{640, 480} : Int2{768, 432};
+        UseEnglish();
+        if (GetParam().edition == Edition::Offline) UseOfflineEdition();
+        if (GetParam().edition == Edition::CheckOnly) UseCheckOnlyMode();
+        if (GetParam().edition == Edition::Online) server().SetPlan({{.stage = GetParam().stage, .seconds = 36000}});
+    }
+
+    static bool Demands(const char* key) {
+        return Table("Txt/scene_sources")[GetParam().scene]["test"][key].Bool(true);
+    }
+    static bool InScene() { return SceneName() == GetParam().scene; }
+    void EnterScene() { Enter(GetParam().scene, GetParam().stage); }
+
+    void ExpectItsContent() {
+        EXPECT_TRUE(FindAsset<Sprite>("tiles/" + SceneManager::currentSceneInfo.iconName)) << "no icon";
+        EXPECT_FALSE(TipsController::TipsText().empty()) << "no help text";
+        Audio::TakeStarted();
+        TipsController::TipsAudio();
+        EXPECT_FALSE(Audio::TakeStarted().empty()) << "no spoken tip";
+
+        const Bitmap shot = Shot();
+        std::set<int> shades;
+        for (int y = shot.height() / 6; y < shot.height() * 5 / 6; ++y)  // between the frame's bars
+            for (int x = 0; x < shot.width(); ++x) shades.insert(shot.At(x, y).r + shot.At(x, y).g + shot.At(x, y).b);
+        EXPECT_GT(shades.size(), 1u) << "a blank picture";
+    }
+
+    /// Opens a panel of the frame, where the scene offers it, and closes it again.
+    void OpenAndClose(const char* button, Node panel) {
+        if (!FindControl(button)) return;
+        const float scale = Time::scale;
+        Tap(button);
+        Step(0.4f);
+        EXPECT_TRUE(panel.activeSelf()) << button;
+        Tap(button);
+        EXPECT_EQ(Time::scale, scale) << button;
+    }
+
+    void Play(float seconds) {
+        for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
+            if (!InScene()) EnterScene();  // by a button of its own, or at its end
+            player_.Act();
+            timeCounted_ |= ClockRuns();
+            eyesParted_ |= std::ranges::any_of(SteroController::Container2D, [](const Stero2D* object) {
+                return object->offset != 0 || object->steroSide == SteroSide::Left ||
+                       object->steroSide == SteroSide::Right;
+            });
+        }
+        if (!InScene()) EnterScene();
+        CloseBoxes();
+    }
+
+    void Replay() {
+        const Node before = SceneManager::game_curr;
+        FrameActions::ReplayGame();
+        Settle();
+        EXPECT_TRUE(!before && InScene()) << "not replayed";
+    }
+
+    void Quit() {
+        if (Demands("quit"))
+            Tap("QuitGame");
+        else
+            FrameActions::BackMainGame();
+        Settle();
+        ASSERT_EQ(SceneName(), "mainscene");
+    }
+
+    void ExpectNothingLeftBehind(size_t rootsBefore) {
+        Step(2);
+        EXPECT_EQ(Time::scale, 1);
+        EXPECT_TRUE(Screen::cursorVisible);
+        EXPECT_FALSE(ClockRuns());
+        EXPECT_EQ(World::roots().size(), rootsBefore);
+        EXPECT_THAT(World::FindAll<Camera>(),
+                    testing::ElementsAre(&SteroController::_instance->cameraNormal.Get<Camera>()));
+        EXPECT_TRUE(World::FindAll<Stero2D>().empty());
+        for (const Audio::Sound& sound : Audio::Playing())
+            EXPECT_TRUE(!sound.loop || sound.clip == "music/lobby") << sound.clip;
+    }
+
+    RandomPlayer player_{*this, static_cast<uint64_t>(Setting("ORVANTA_SEED", 1))};
+    bool timeCounted_ = false, eyesParted_ = false;
+};
+
+TEST_P(EveryScene, SurvivesRandomPlayAndLeavesNothingBehind) {
+    Boot();
+    const size_t roots = World::roots().size();
+    EnterScene();
+    const bool training = SceneManager::currentSceneInfo.sceneType == SceneType::Train;
+    Step(1);
+    CloseBoxes();
+    ExpectItsContent();
+    OpenAndClose("HelpTipsBtn", QZController::UI->TipsPanel);
+    OpenAndClose("RankTipsBtn", QZController::UI->RankPanel);
+
+    Play(Setting("ORVANTA_PLAY_SECONDS", 12));
+    if (training && Demands("replay")) Replay();
+    Play(3);
+    Shot();
+    const size_t records = server().GameRecords().size();
+    ASSERT_NO_FATAL_FAILURE(Quit());
+    const int score = Score();
+    ExpectNothingLeftBehind(roots);
+    if (!training) return;
+
+    EXPECT_TRUE(timeCounted_ || !Demands("time")) << "training time never counted";
+    EXPECT_TRUE(eyesParted_ || GetParam().stage > 2 || !Demands("eyes")) << "both eyes saw the same";
+    if (GetParam().edition != Edition::Online) return;
+    ASSERT_EQ(server().GameRecords().size(), records + 1);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    constexpr const char* kEditions[] = {"online", "offline", "checkOnly"};
+    return fmt::format("{}_{}_{}", info.param.scene, info.param.stage, kEditions[static_cast<int>(info.param.edition)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryScene, testing::ValuesIn(AllCases()), NameOf);
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,62 @@
+#include "tools/drive/random_player.h"
+
+#include "core/dialogs/message_box.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/inspection.h"
+
+namespace orvanta {
+namespace {
+
+constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::W, Key::A, Key::S, Key::D};
+constexpr PadAxis kAxes[] = {PadAxis::X, PadAxis::Y, PadAxis::Fifth, PadAxis::Sixth};
+
+bool IsOnShell(Vec2 point) {
+    const auto hits = EventSystem::Raycast(point);
+    return !hits.empty() && hits.front().shell;
+}
+
+}  // namespace
+
+Vec2 RandomPlayer::Point() {
+    if (random_.Chance(0.5f)) {
+        std::vector<ReachableControl> controls = ReachableControls();
+        std::erase_if(controls, [](const ReachableControl& control) { return IsOnShell(control.rect.center()); });
+        if (!controls.empty()) return random_.Pick(controls).rect.center();
+    }
+    const Vec2 point = Screen::size() * Vec2{random_.Value(), random_.Value()};
+    return IsOnShell(point) ? Screen::size() / 2.f : point;
+}
+
+bool RandomPlayer::AnswerPanels() {
+    if (!Modal::AnyShown()) return false;
+    driver_.Step(0.4f);
+    driver_.CloseBoxes();
+    for (const char* control : {"RetryBtn", "Panel/Button", "RankPanel/Panel/Close", "TipsPanel/Panel/OK"})
+        if (Driver::FindControl(control)) driver_.Tap(control);
+    return true;
+}
+
+void RandomPlayer::Act() {
+    if (AnswerPanels()) return;
+    switch (random_.Range(0, 8)) {
+        case 0: driver_.PressKey(random_.Pick(kKeys), random_.Range(0.f, 0.2f)); break;
+        case 1: driver_.Pad(0); break;
+        case 2: {
+            const PadAxis axis = random_.Pick(kAxes);
+            driver_.PadAxisTo(axis, random_.Chance(0.5f) ? 1 : -1);
+            driver_.Step(0.15f);
+            driver_.PadAxisTo(axis, 0);
+            break;
+        }
+        case 3: {
+            const Vec2 from = Point();
+            driver_.Drag(from, Point());
+            break;
+        }
+        default: driver_.Tap(Point());
+    }
+    driver_.Step(random_.Range(0.f, 0.25f));
+}
+
+}  // namespace orvanta
