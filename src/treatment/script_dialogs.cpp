@@ -1,11 +1,12 @@
-#include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/game_param.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
 #include "mainscene/main_scene.h"
 #include "treatment/scene_manager.h"
+#include "treatment/scripting/lua_components.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
@@ -14,9 +15,14 @@ namespace {
 /// A notice can only be confirmed; a question can also be cancelled; a demand has one way out.
 enum class DialogKind { Notice, Question, Demand };
 
-void ShowScriptDialog(std::string_view text, DialogKind kind, MessageBox::Action onSure = {}) {
-    const auto style = kind == DialogKind::Question ? MessageBox::Style::OKAndClose : MessageBox::Style::OK;
-    MessageBox::ShowMessageBox(std::string(text), std::move(onSure), {}, style);
+void ShowScriptDialog(std::string_view text, DialogKind kind, std::function<void()> onSure = {}) {
+    const std::string style = kind == DialogKind::Notice ? "notice" : "";
+    const Node panel = ComponentManager::LoadComponent("debugger", {{"msg", std::string(text)}, {"style", style}})
+                           .node()
+                           .Find("Image/Image");
+    if (onSure) panel.Find("Sure").Get<Button>().onClick.Add(std::move(onSure));
+    if (kind != DialogKind::Demand) return;
+    for (const char* button : {"Cancel", "Close"}) panel.Find(button).Hide();
 }
 
 void EndGameIfForced() {

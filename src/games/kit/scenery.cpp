@@ -11,8 +11,10 @@ class CoversView : public Component {
         if (!camera) return;
         const Vec3 eye = camera->node().position();
         const Vec2 needed = camera->ViewSize(node().position().z - eye.z) / node().Get<SpriteRenderer>().sprite->size();
-        node().SetPosition(Vec2(eye)).SetScale(Vec2{std::max(needed.x, needed.y)});
-        if (auto* stereo = node().TryGet<Stero2D>()) stereo->UpdateScale();
+        auto* stereo = node().TryGet<Stero2D>();
+        const float spare = stereo ? 1.1f : 1;  // the eye copies move sideways
+        node().SetPosition(Vec2(eye)).SetScale(Vec2{std::max(needed.x * spare, needed.y)});
+        if (stereo) stereo->UpdateScale();
     }
 };
 

@@ -1,14 +1,16 @@
 #include "mainscene/login/account_manager.h"
 
-#include "core/dialogs/message_box.h"
 #include "core/server/http_api.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
+#include "treatment/scripting/lua_components.h"
 
 namespace orvanta {
 
-void AccountManager::BoxMsg(const std::string& text) { MessageBox::ShowMessageBox(text); }
+void AccountManager::BoxMsg(const std::string& text) {
+    ComponentManager::LoadComponent("debugger", {{"msg", text}, {"style", std::string("notice")}});
+}
 
 void AccountManager::GetMessageCode(std::string_view telephone) {
     if (HttpApi::checkPhoneIsExit(telephone)) BoxMsg("该手机已经注册");

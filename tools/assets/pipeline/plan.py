@@ -100,8 +100,8 @@ def _plan_shared_folder(folder, bundles):
     _add_levels(folder, bundles[RESOURCES])
     for name, file in folder.below("txt", ".json"):
         _add_table(bundles, name, read_json(file))
-    for name, file in folder.below("txt", ".txt"):
-        path = TEXT_PATH.format(name).removesuffix(".json") + ".txt"
+    for name, file in (*folder.below("txt", ".txt"), *folder.below("txt", ".lua")):
+        path = TEXT_PATH.format(name).removesuffix(".json") + file.suffix
         bundles[bundle_name(path)].add_text(path, file.read_bytes())
 
 

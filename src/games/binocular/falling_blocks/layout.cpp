@@ -29,7 +29,7 @@ void Frame(Node parent, const Variant& variant, Vec2 middle, Vec2 cells) {
 void Yard(Node yard, const Variant& variant) {
     const Vec2 cells{variant.columns, variant.topRow};
     Frame(yard, variant, variant.firstCell + (cells - 1.f) / 2.f, cells);
-    Frame(yard, variant, variant.preview + 0.5f, {4.6f, 3.4f});
+    Frame(yard, variant, variant.preview + 0.5f, {4, 3});
     if (variant.stage == VisualStimulation) return;
 
     const Vec2 foot = variant.firstCell;

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Puts a screenshot of every scene on one sheet, for looking at."""
+
+import argparse
+import json
+import math
+import pathlib
+import subprocess
+import tempfile
+
+from drive_client import Drive
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+COLUMNS, TILE_WIDTH = 5, 480
+
+
+def shoot(scene, options, file):
+    with tempfile.TemporaryDirectory() as data:
+        pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
+        with Drive(options.driver, "--size", options.size, "--data", data) as drive:
+            drive("login")
+            drive("enter", scene=scene["name"], stage=scene["stages"][0])
+            drive("step", seconds=options.seconds)
+            drive("shot", file=str(file))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--driver", default=ROOT / "build/release/orvanta-drive")
+    parser.add_argument("--size", default="1280x720")
+    parser.add_argument("--lang", default="cn", choices=("cn", "en"))
+    parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
+    parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
+    options = parser.parse_args()
+
+    with Drive(options.driver) as drive:
+        drive("login")
+        scenes = drive("scenes")["scenes"]
+    with tempfile.TemporaryDirectory() as folder:
+        for number, scene in enumerate(scenes):
+            print(f"row {number // COLUMNS + 1}, column {number % COLUMNS + 1}: {scene['name']}")
+            shoot(scene, options, pathlib.Path(folder, f"{number}.ppm"))
+        options.out.parent.mkdir(parents=True, exist_ok=True)
+        layout = f"scale={TILE_WIDTH}:-1,tile={COLUMNS}x{math.ceil(len(scenes) / COLUMNS)}:padding=6"
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", f"{folder}/%d.ppm", "-vf", layout, "-frames:v", "1",
+                        options.out], check=True)
+    print(options.out)
+
+
+if __name__ == "__main__":
+    main()
