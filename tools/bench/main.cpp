@@ -1,4 +1,5 @@
-// Measures every scene, or those named, under random input, and marks the rows that are over budget.
+// Measures every scene, or those named, under random input, and marks the rows that are over budget. Without names it
+// also measures a crowd of stereo sprites, and what is left after visiting every scene again and again.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -8,14 +9,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "stereo/stereo_controller.h"
+#include "stereo/stereo_object.h"
 #include "tools/drive/random_player.h"
+#include "tools/server/stand_in_server.h"
+#include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta {
@@ -74,28 +81,94 @@ void Measure(const std::string& name) {
                over ? "over" : "");
 }
 
+void MeasureCrowd() {
+    constexpr int kSprites = 200, kFrames = 100;
+    Driver driver;
+    driver.Boot();
+    driver.Login();
+    driver.Enter("tss_blocks", 0);
+    for (Node child : SceneManager::game_curr.children()) child.Hide();
+    for (int i = 0; i < kSprites; ++i) {
+        const Node node = SceneManager::game_curr.Child("Sprite").At(i % 20 * 0.85f - 8, i / 20 * 0.9f - 4);
+        const SpriteRenderer& sprite = AddSprite(node, "ui/owl");
+        node.SetScale(0.8f / sprite.bounds().size.y).Add<Stero2D>().offset = 2;
+    }
+    SteroController::steroType = stereo_type::kOnGround;
+    SteroController::ApplyChange();
+
+    std::vector<double> drawing;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        World::RunFrame();
+        drawing.push_back(Milliseconds(Draw));
+    }
+    const double pass = Graphics::TimeFullScreenPass() * 1000;
+    fmt::print("\n{} stereo sprites: {:.1f} passes (median). One pass: {:.1f} ms.\n", kSprites,
+               Percentile(drawing, 0.5) / pass, pass);
+}
+
+double ResidentMb() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+void MeasureRounds() {
+    constexpr int kRounds = 5, kActsPerVisit = 5;
+    Driver driver;
+    driver.server().SetPlan({{.stage = 0, .seconds = 36000},
+                             {.stage = 1, .seconds = 36000},
+                             {.stage = 2, .seconds = 36000},
+                             {.stage = 3, .seconds = 36000},
+                             {.stage = 4, .seconds = 36000}});
+    driver.Boot();
+    driver.Login();
+    fmt::print("\n| Round | Objects | GL resources | Memory (MB) |\n|---|---|---|---|\n");
+    for (int round = 1; round <= kRounds; ++round) {
+        RandomPlayer player(driver, 1);
+        for (const Driver::ListedScene& scene : Driver::Scenes()) {
+            driver.Enter(scene.name, scene.stages.front());
+            for (int act = 0; act < kActsPerVisit; ++act) player.Act();
+            Draw();
+            if (Driver::SceneName() == scene.name) FrameActions::BackMainGame();
+            driver.Settle();
+            driver.CloseBoxes();
+        }
+        driver.Step(5);
+        Draw();
+        fmt::print("| {} | {} | {} | {:.0f} |\n", round, World::objectCount(), Graphics::resourceCount(), ResidentMb());
+    }
+}
+
+/// The application boots once in a process.
+void RunAgainWith(const char* option, const char* value = nullptr) {
+    std::fflush(stdout);
+    if (fork() == 0) _exit(execl("/proc/self/exe", "orvanta-bench", option, value, nullptr));
+    wait(nullptr);
+}
+
 }  // namespace
 }  // namespace orvanta
 
 int main(int argc, char** argv) {
     using namespace orvanta;
     Log::SetConsoleLevel(Log::Level::Error);
-    if (argc == 3 && argv[1] == std::string_view("--one")) {
-        Measure(argv[2]);
+    std::vector<std::string> names(argv + 1, argv + argc);
+    const bool everything = names.empty();
+    if (!everything && names[0].starts_with("--")) {
+        if (names[0] == "--one") Measure(names.back());
+        if (names[0] == "--crowd") MeasureCrowd();
+        if (names[0] == "--rounds") MeasureRounds();
         return 0;
     }
 
-    std::vector<std::string> names(argv + 1, argv + argc);
-    if (names.empty()) {
+    if (everything) {
         const Json sources = Json::Parse(Asset<TextAsset>("Txt/scene_sources")->text);
         for (const Json::Member& source : sources.members()) names.push_back(source.key);
     }
     fmt::print(
         "| Scene | Load (ms) | Logic, p99 (ms) | Drawing, p95 (passes) | Peak (MB) | |\n|---|---|---|---|---|---|\n");
-    // The application boots once in a process.
-    for (const std::string& name : names) {
-        std::fflush(stdout);
-        if (fork() == 0) _exit(execl("/proc/self/exe", argv[0], "--one", name.c_str(), nullptr));
-        wait(nullptr);
-    }
+    for (const std::string& name : names) RunAgainWith("--one", name.c_str());
+    if (!everything) return 0;
+    RunAgainWith("--crowd");
+    RunAgainWith("--rounds");
 }

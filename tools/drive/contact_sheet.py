@@ -17,7 +17,7 @@ COLUMNS, TILE_WIDTH = 5, 480
 def shoot(scene, options, file):
     with tempfile.TemporaryDirectory() as data:
         pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
-        with Drive(options.driver, "--size", options.size, "--data", data) as drive:
+        with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
             drive("step", seconds=options.seconds)
@@ -33,7 +33,7 @@ def main():
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     options = parser.parse_args()
 
-    with Drive(options.driver) as drive:
+    with Drive(options.driver, log=subprocess.DEVNULL) as drive:
         drive("login")
         scenes = drive("scenes")["scenes"]
     with tempfile.TemporaryDirectory() as folder:

@@ -5,9 +5,9 @@ import subprocess
 
 
 class Drive:
-    def __init__(self, program, *arguments):
+    def __init__(self, program, *arguments, log=None):
         self.process = subprocess.Popen([program, *arguments], encoding="utf-8",
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
         assert json.loads(self.process.stdout.readline()) == {"ready": True}
 
     def __enter__(self):

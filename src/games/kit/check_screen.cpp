@@ -26,7 +26,7 @@ Node WordButton(Node parent, const char* name, const char* text, Place place, Co
 Node Sheet(Node canvas, const char* name) {
     const Node panel = Dialog(canvas, name, "", {1240, 640});
     Picture(panel, "Picture", "ui/owl", {-420, 70, 280, 300});
-    Label(panel, "Text", "", {150, 80, 800, 340}, {.size = 50});
+    Label(panel, "Text", "", {160, 80, 860, 340}, {.size = 44});
     return panel.parent().Hide();
 }
 
