@@ -1,0 +1,28 @@
+#include "score_board.h"
+
+namespace orvanta::bubble_shooter {
+
+void ScoreBoard::ShowBest() {
+    const int best = KeepBest();
+    highText->text = Tr("{}分", best);
+    FrameActions::SetTitleAndValue3("最高分:", ToText(best), SlotIcon::Level);
+}
+
+void ScoreBoard::AddScore(int points) {
+    const Node popUp = scoreText->node().At(0, 0).Show();
+    scoreText->text = Tr("+{}分", points);
+    Tween::KillAll(popUp);
+    Tween(popUp).MoveY(100, 0.5f).With(Ease::OutCubic).OnComplete([popUp] { popUp.Hide(); });
+
+    FrameActions::SetScoreText(score_ += points);
+    ShowBest();
+}
+
+void ScoreBoard::Close() {
+    gameOverScoreText->text = Tr("{}分", score_);
+    gameOverHighText->text = Tr("{}分", KeepBest());
+    gameOverPanel.Show();
+    score_ = 0;
+}
+
+}  // namespace orvanta::bubble_shooter

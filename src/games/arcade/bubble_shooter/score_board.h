@@ -1,0 +1,25 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+namespace orvanta::bubble_shooter {
+
+/// Keeps the score and the best score, and shows them.
+class ScoreBoard : public Component {
+public:
+    Ref<Text> scoreText, highText;
+    Node gameOverPanel;
+    Ref<Text> gameOverScoreText, gameOverHighText;
+
+    void ShowBest();
+    void AddScore(int points);
+    /// Shows what the game came to; the next one counts from 0.
+    void Close();
+
+private:
+    int KeepBest() const { return kit::KeepBestScore("PPLHighestScore", score_); }
+
+    int score_ = 0;
+};
+
+}  // namespace orvanta::bubble_shooter

@@ -1,0 +1,75 @@
+#include "pairs_game.h"
+#include "tests/support/app_test.h"
+#include "tests/support/shows_gratings.h"
+
+namespace orvanta::gabor_pairs {
+namespace {
+
+class GaborPairs : public AppTest {
+protected:
+    GaborPairs() { options.size = Int2{1280, 720}; }
+
+    /// Twins lie side by side, as a player would match them: by their stripes alone.
+    static std::vector<GaborImageGenerator*> CardsByAngle() {
+        auto cards = World::FindAll<GaborImageGenerator>();
+        std::ranges::sort(cards, {}, &GaborImageGenerator::Angle);
+        return cards;
+    }
+    static bool Selected(const GaborImageGenerator* card) { return card->node().Find("Selection").active(); }
+
+    void ClearBoard() {
+        for (const auto* card : CardsByAngle()) Tap(card->node());
+    }
+    void GoOn() {
+        Step(0.4f);
+        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    }
+};
+
+TEST_F(GaborPairs, AllNineLevelsAreWonByTheStripesAloneAndThenBeginAgain) {
+    Enter("gabor_pairs", 3);
+    for (const size_t count : {12, 16, 20, 30, 36, 42, 56, 64, 72}) {
+        const auto cards = CardsByAngle();
+        ASSERT_EQ(cards.size(), count);
+        for (size_t i = 2; i < count; i += 2) EXPECT_GE(cards[i]->Angle - cards[i - 1]->Angle, 5);
+        if (count == 72) SaveShot("gabor_last");
+        ClearBoard();
+        EXPECT_TRUE(ShowsText(count == 72 ? "恭喜通关" : "恭喜你，进入下一关！"));
+        GoOn();
+    }
+    EXPECT_EQ(Score(), 174);
+    EXPECT_EQ(CardsByAngle().size(), 12u);
+    EXPECT_EQ(CardsByAngle()[0]->E, 0.5f);
+    EXPECT_EQ(The<kit::Countdown>().secondsLeft(), 60);
+}
+
+TEST_F(GaborPairs, MistakesCostNothingAndTheZeroShowsForASecond) {
+    Enter("gabor_pairs", 4);
+    const auto cards = CardsByAngle();
+    for (int card : {0, 0, 0, 2}) Tap(cards[card]->node());
+    EXPECT_FALSE(Selected(cards[0]) || Selected(cards[2]));
+    for (int card : {0, 1, 0, 1, 2}) Tap(cards[card]->node());  // a found pair takes no more taps
+    EXPECT_EQ(Score(), 1);
+    EXPECT_TRUE(Selected(cards[2]));
+    EXPECT_TRUE(ShowsGratings(*this));
+    SaveShot("gabor_4");
+
+    ASSERT_TRUE(StepUntil([] { return The<kit::Countdown>().secondsLeft() == 0; }, 60));
+    Step(0.9f);
+    EXPECT_FALSE(ShowsText("游戏结束"));
+    Step(0.2f);
+    EXPECT_TRUE(ShowsText("游戏结束"));
+}
+
+TEST(GaborPicture, HasADarkMiddleStripeThatFadesToWhite) {
+    const GaborPicture picture{.maxAngle = 0};
+    RawImage image;
+    const auto texture = picture.StartGenerateGaborImage(image);
+    picture.GenerateGaborImage(*texture);
+    EXPECT_EQ(texture->GetPixel(75, 75).r, 0);
+    EXPECT_EQ(texture->GetPixel(80, 75).r, 1);
+    EXPECT_NEAR(texture->GetPixel(85, 75).r, 1 - std::exp(-0.5f), 0.01f);
+}
+
+}  // namespace
+}  // namespace orvanta::gabor_pairs
