@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/persistent_root.h"
 #include "core/bundles/bundle_unit.h"
@@ -19,6 +20,9 @@ namespace orvanta {
 namespace {
 
 constexpr Int2 kDefaultWindowSize{1280, 720};
+
+/// Left to itself, the allocator raises this threshold, and then keeps the memory of every picture that was freed.
+void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
 void Configure(const Options& options) {
     if (!options.deployment.empty()) Deployment::Load(options.deployment);
@@ -54,6 +58,7 @@ void OpenSurface(const Options& options, Surface surface) {
 }  // namespace
 
 void Boot(const Options& options, Surface surface) {
+    ReturnLargeBlocksWhenFreed();
     Configure(options);
     CheckInstallation();
     OpenSurface(options, surface);
