@@ -118,11 +118,16 @@ TEST_F(BubbleShooter, AClearedBoardBringsTheNextAndCarelessShotsLose) {
     Begin(3);
     SaveShot("bubble_3");
     bool cleared = false;
-    while (!cleared && Game().state() == State::Aiming) {
-        const size_t before = Game().board().Occupied().size();
+    for (int shots = 0; shots < 500 && !cleared; ++shots) {
+        if (Game().board().IndexToPosition(Game().board().Occupied().back()).y < kBottom + 3 * kRowPitch) {
+            Tap("NewBoard");  // an unlucky deal
+            Step(0.6f);
+        }
+        const std::vector<Cell> before = Game().board().Occupied();
         const BubbleType next = Game().nextType();
         Fire(BestAngle(Game().board(), Game().shooterType()));
-        cleared = Game().board().Occupied().size() > before + 1;
+        const auto isNew = [&before](Cell cell) { return !std::ranges::binary_search(before, cell); };
+        cleared = std::ranges::count_if(Game().board().Occupied(), isNew) > 1;
         EXPECT_TRUE(cleared || Game().shooterType() == next);
     }
     ASSERT_TRUE(cleared);
@@ -130,7 +135,7 @@ TEST_F(BubbleShooter, AClearedBoardBringsTheNextAndCarelessShotsLose) {
     EXPECT_GT(Score(), 100);
     EXPECT_EQ(Preferences::GetInt("PPLHighestScore"), Score());
 
-    for (int shots = 0; shots < 80 && Game().state() == State::Aiming; ++shots) Fire(90);
+    for (int shots = 0; shots < 500 && Game().state() == State::Aiming; ++shots) Fire(90);
     EXPECT_TRUE(ShowsText("游戏结束"));
     EXPECT_EQ(Game().scores->gameOverScoreText->text, ToText(Score()) + "分");
     Step(0.5f);

@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "engine/ui/screen_space.h"
 #include "memory_game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
@@ -105,14 +106,20 @@ TEST_F(PictureMemory, OneEyeSeesAPictureGoAndComeBack) {
     const Bitmap shown = Shot();
     AwaitFinding();
     const Node cell = Covered(true);
-    const auto at = [point = ScreenPointOf(cell)](const Bitmap& shot) { return shot.At(point.x, point.y); };
-    const Pixel covered = at(Shot());
-    EXPECT_NE(covered.r == at(shown).r, covered.b == at(shown).b);
+    // The red, which the left eye sees, and the blue inside the cell.
+    const auto light = [area = ScreenRect(cell.Find("Picture"))](const Bitmap& shot) {
+        Int2 sum{0};
+        for (int y = area.min.y; y < area.max().y; ++y)
+            for (int x = area.min.x; x < area.max().x; ++x) sum += Int2{shot.At(x, y).r, shot.At(x, y).b};
+        return sum;
+    };
+    const Int2 change = light(Shot()) - light(shown);
+    EXPECT_NE(change.x == 0, change.y == 0);
     Tap(cell);
     Step(0.8f);
     SaveShot("memory_0b");
     Step(0.7f);
-    EXPECT_EQ(at(Shot()), at(shown));
+    EXPECT_EQ(light(Shot()), light(shown));
 }
 
 }  // namespace
