@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cell_maze.h"
+#include "engine/base/color.h"
+#include "engine/scene/component.h"
+
+namespace orvanta::maze_3d {
+
+/// A new maze on its object, with a floor and trees around it. It is whole at once, or else grows by a step each
+/// frame while walkers roam in it.
+class MazeCreator : public Component {
+public:
+    enum class Carving { AtOnce, Growing };
+
+    MazeCreator(Int2 size, Color wallColor, Carving carving) : maze_(size), wallColor_(wallColor), carving_(carving) {}
+
+    const CellMaze& maze() const { return maze_; }
+
+private:
+    struct Wall {
+        Int2 cell, side;
+        Node model;
+    };
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void AddGrounds();
+    void AddWall(Int2 cell, Int2 side);
+    /// Goes from cell to cell for ever, and turns back only at a dead end.
+    Routine Wander(Node walker, Int2 cell);
+
+    CellMaze maze_;
+    Color wallColor_;
+    Carving carving_;
+    std::vector<Wall> walls_;
+};
+
+}  // namespace orvanta::maze_3d

@@ -1,0 +1,41 @@
+#include "number_picture.h"
+#include "tests/support/app_test.h"
+
+namespace orvanta::number_order {
+namespace {
+
+class NumberOrder : public AppTest {
+protected:
+    void TapNumber(int number) {
+        for (Node label : The<NumberPicture>().numsParent.children())
+            if (label.ChildAt(0).Get<Text>().text == std::to_string(number)) return Tap(label);
+        FAIL() << "no " << number;
+    }
+};
+
+TEST_F(NumberOrder, EveryPictureIsRevealedAndTheScoreAddsUp) {
+    Enter("sjjx_caibilainshuzi");
+    int total = 0;
+    for (int picture = 0; picture < 8; ++picture) {
+        const std::string entry = "Picture" + std::to_string(picture);
+        Step(0.5f);
+        if (picture == 3) SaveShot("number_order_choice");
+        Tap(entry);
+        TapNumber(1);
+        EXPECT_EQ(Score(), total);
+        const int count = The<NumberPicture>().numsParent.childCount();
+        for (int number = 0; number < count; ++number) {
+            TapNumber(number);
+            if (picture == 4 && number == 8) SaveShot("number_order");
+        }
+        TapNumber(0);
+        EXPECT_EQ(Score(), total += count);
+        Step(5.5f);
+        EXPECT_FALSE(FindControl(entry));
+    }
+    ASSERT_TRUE(StepUntil([] { return !ClockRuns(); }, 240));
+    EXPECT_EQ(Score(), 220);
+}
+
+}  // namespace
+}  // namespace orvanta::number_order

@@ -1,0 +1,37 @@
+#include "ui_controller.h"
+
+#include "core/bundles/bundle_unit.h"
+#include "number_picture.h"
+
+namespace orvanta::number_order {
+
+void UIController::OnStarted() {
+    constexpr int kSeconds = 240;
+    kit::BeginTraining(uiCanvas);
+    SetScore(0);
+    countdown->onEnd.Add([] {
+        kit::PlayEffect("sfx/lose");
+        FrameActions::OpenGameoverPanel();
+    });
+    countdown->Run(kSeconds);
+}
+
+void UIController::ImageEvent(int num) {
+    picImg.Hide();
+    const Node copy = Node::Instantiate(BundleUnit::LoadTemplate(NumberPicture::TemplatePath(num)), easel);
+    auto& picture = copy.Get<NumberPicture>();
+    picture.onCorrect.Add([this] { SetScore(score_ + 1); });
+    picture.onDone.Add([this, num, copy] {
+        oclImg[num].Hide();
+        picImg.Show();
+        copy.Destroy();
+    });
+}
+
+void UIController::SetScore(int score) {
+    score_ = score;
+    FrameActions::SetScoreText(score);
+    userScoreText->text = Tr("得分 {0}", score);
+}
+
+}  // namespace orvanta::number_order
