@@ -119,6 +119,14 @@ protected:
         return records.empty() ? Json() : records[0];
     }
 
+    void OpenReport() {
+        for (const char* control : {"Face", "Tabs/CheckRecord", "Row/Time"}) Press(control);
+    }
+
+    void CloseReport() {
+        for (const char* control : {"CheckReport/Panel/Close", "Panel/Close"}) Press(control);
+    }
+
     void Begin(const char* check, int stage) {
         Login("newcomer");
         Enter(check, stage);
@@ -146,6 +154,11 @@ TEST_F(SimulatedPatient, AcuityAndContrastSensitivityAreThoseOfEachEye) {
     EXPECT_EQ(record["remark"].Text(),
               "34.48276|1.5,34.48276|3,34.48276|6,34.48276|9,34.48276|12,34.48276|15;"
               "6.25|1.5,6.25|3,6.25|6,6.25|9,6.25|12,6.25|15");
+
+    OpenReport();
+    EXPECT_TRUE(World::Find("Curves/Graph/Graph"));
+    SaveShot("check_report_curves");
+    CloseReport();
 
     // The left eye's line is 40 pixels high, and its bars are a fifth of that times the clinic's factor of 5.
     Enter("sjcj_blocks", 4);
@@ -245,6 +258,10 @@ TEST_F(SimulatedPatient, FusionAmplitudesAreTheLastLevelsThatFused) {
     EXPECT_THAT(Record()["details"].Text(),
                 testing::MatchesRegex(fmt::format("集合距离:9.9532[0-9]+;散开距离:6.912[0-9]*;集合度:{}°;散开度:{}°",
                                                   degrees(6.912f), degrees(9.95328f))));
+    OpenReport();
+    EXPECT_TRUE(ShowsText(degrees(6.912f)) && ShowsText(degrees(9.95328f)));
+    CloseReport();
+
     Enter("rhs_blocks", 1);
     EXPECT_NEAR(QZController::checkData->polymerization, 5 + 0.8 * 6.912, 0.001);
     EXPECT_NEAR(QZController::checkData->dispersed, 5 + 0.8 * 9.953, 0.001);

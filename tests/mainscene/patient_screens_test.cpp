@@ -3,6 +3,7 @@
 #include "core/deployment.h"
 #include "core/gaze/eye_tracer.h"
 #include "core/settings/edata.h"
+#include "core/settings/setting.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -85,6 +86,31 @@ TEST_F(PatientScreens, SettingsTakeEffectAreStoredAndCanBeReset) {
     FinishGuide("English");
     EXPECT_EQ(Stored()["init"].Text(), "yes");
     Login();
+}
+
+TEST_F(PatientScreens, SettingsSurviveARestart) {
+    Deployment::globalEdition = true;
+    options.data = testing::TempDir() + "settings_" + std::to_string(getpid());
+    const auto earlierRun = [this] {
+        Boot();
+        FinishGuide("Chinese");
+        Login();
+        Press("Settings");
+        Tap("Music/Slider");
+        Choose("Glasses/Choice", "右绿左红");
+        Choose("Language/Choice", "English");
+        Press("Sure");
+        std::_Exit(0);
+    };
+    ASSERT_EXIT(earlierRun(), testing::ExitedWithCode(0), "");
+
+    Boot();
+    Setting::CurrentServerURL = server().url();  // The stored one was the earlier run's stand-in.
+    Login();
+    EXPECT_TRUE(ShowsText("Start training"));
+    EXPECT_EQ(SteroController::modelType, 2);
+    EXPECT_NEAR(Audio::Playing().at(0).volume, 0.5, 0.02);
+    remove_all(DataFolder());
 }
 
 TEST_F(PatientScreens, TheClientEditionOffersOnePairOfGlassesAndNoCheckRecords) {
