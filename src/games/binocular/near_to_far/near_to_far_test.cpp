@@ -1,0 +1,46 @@
+#include "near_to_far.h"
+
+#include "tests/support/app_test.h"
+#include "tests/support/disparity.h"
+
+namespace orvanta::near_to_far {
+namespace {
+
+class NearToFar : public AppTest {
+protected:
+    NearToFar() { options.size = Int2{1024, 768}; }
+
+    static std::vector<Ref<SteroUI>> NearestFirst() {
+        auto animals = The<ShaderController>().steroUIs;
+        std::ranges::sort(animals, {}, [](const auto& animal) { return animal->offset; });
+        return animals;
+    }
+    void PlaySet() {
+        for (const auto& animal : NearestFirst()) Tap(animal->node());
+    }
+    float NearestShown() {
+        Step(1);
+        return picture::MeasuredOffset(Shot(), ScreenPointOf(NearestFirst()[0]->node()), 40);
+    }
+};
+
+TEST_F(NearToFar, ThreeSetsMakeItHarderAndTwoMissesEasier) {
+    Enter("lts_zhaoyuanjin");
+    const float start = QZController::changeDisPix;
+    for (int set = 0; set < 3; ++set) PlaySet();
+    EXPECT_EQ(Score(), 18);
+    EXPECT_EQ(NearestShown(), -(start - 0.5f));
+    SaveShot("lts_zhaoyuanjin");
+
+    for (int miss = 0; miss < 2; ++miss) Tap(NearestFirst()[3]->node());
+    EXPECT_EQ(NearestShown(), -(start + 0.5f));
+    PlaySet();
+    EXPECT_EQ(NearestShown(), -start);
+    EXPECT_EQ(Score(), 24);
+
+    ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 180));
+    EXPECT_TRUE(ShowsText("游戏结束"));
+}
+
+}  // namespace
+}  // namespace orvanta::near_to_far

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace orvanta {
+class Text;
+}
+
+namespace orvanta::kit {
+
+/// Answers with a sound, and with a tick or a cross that stays for 2 s.
+class VerdictSign : public Component {
+public:
+    /// By default at the left edge of the canvas.
+    static VerdictSign& Add(Node canvas, Vec2 position = {-820, 0});
+
+    Node correctImg, wrongImg;
+
+    void Show(bool right);
+};
+
+/// A line "Tip" on a dark pill below the frame's top bar.
+Text& TipLine(Node canvas, std::string_view text);
+
+}  // namespace orvanta::kit
