@@ -1,0 +1,35 @@
+#include "games/kit/timed_game.h"
+
+namespace orvanta::kit {
+
+void TimedGame::Begin(int seconds) {
+    BeginTraining(canvas);
+    QZController::UI->EnableGuanKaText = false;
+    SetClock(seconds);
+    FrameActions::SetScoreText(score_);
+}
+
+void TimedGame::SetClock(int seconds) {
+    clockRuns_ = true;
+    secondsLeft_ = seconds;
+    sinceTick_ = 0;
+    FrameActions::SetTimeText(std::to_string(seconds));
+}
+
+void TimedGame::AddScore(int points) { FrameActions::SetScoreText(score_ += points); }
+
+void TimedGame::End(const Asset<AudioClip>& sound) {
+    if (std::exchange(isOver_, true)) return;
+    StopClock();
+    FrameActions::OpenGameoverPanel();
+    PlayEffect(sound);
+}
+
+void TimedGame::OnFixedStep() {
+    // In single precision the sum reaches 1 at the 51st step.
+    if (!clockRuns_ || (sinceTick_ += Time::delta()) < 1) return;
+    SetClock(secondsLeft_ - 1);
+    if (secondsLeft_ <= 0) OnTimeUp();
+}
+
+}  // namespace orvanta::kit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+namespace orvanta::kit {
+
+/// A game on one canvas that collects points until its clock runs out.
+class TimedGame : public Component {
+public:
+    Ref<Canvas> canvas;
+
+    int score() const { return score_; }
+    int secondsLeft() const { return secondsLeft_; }
+    bool isOver() const { return isOver_; }
+
+protected:
+    /// Applies the stage, shows the frame with the time and the score, and starts both clocks.
+    void Begin(int seconds);
+    void SetClock(int seconds);
+    void StopClock() { clockRuns_ = false; }
+    void AddScore(int points);
+    /// Opens the game-over panel, once.
+    void End(const Asset<AudioClip>& sound);
+    virtual void OnTimeUp() { End("sfx/game_over"); }
+
+private:
+    void OnFixedStep() final;
+
+    int score_ = 0;
+    int secondsLeft_ = 0;
+    float sinceTick_ = 0;
+    bool clockRuns_ = false;
+    bool isOver_ = false;
+};
+
+}  // namespace orvanta::kit
