@@ -169,7 +169,7 @@ std::string MoveManager::OutPutString02() const {
     if (pause) return Tr("暂停中");
     std::string label = Tr(isAuto ? "当前:自动模式" : "当前:手动模式");
     const auto add = [&label](bool applies, const char* word) {
-        if (applies) label += "," + Tr(word);
+        if (applies) label += (TipsController::IsEnglish() ? ", " : ",") + Tr(word);
     };
     add(isAuto || offset != 0, offset >= 0 ? "散开" : "集合");
     if (isAuto) {

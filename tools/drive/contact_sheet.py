@@ -2,9 +2,11 @@
 """Puts a screenshot of every scene on one sheet, for looking at."""
 
 import argparse
+import concurrent.futures
 import json
 import math
 import pathlib
+import re
 import subprocess
 import tempfile
 
@@ -31,15 +33,20 @@ def main():
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
+    parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
     options = parser.parse_args()
 
     with Drive(options.driver, log=subprocess.DEVNULL) as drive:
         drive("login")
-        scenes = drive("scenes")["scenes"]
-    with tempfile.TemporaryDirectory() as folder:
+        scenes = [scene for scene in drive("scenes")["scenes"]
+                  if re.search(options.only, scene["name"]) or re.search(options.only, scene["folder"])]
+    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
+        shots = []
         for number, scene in enumerate(scenes):
             print(f"row {number // COLUMNS + 1}, column {number % COLUMNS + 1}: {scene['name']}")
-            shoot(scene, options, pathlib.Path(folder, f"{number}.ppm"))
+            shots.append(pool.submit(shoot, scene, options, pathlib.Path(folder, f"{number}.ppm")))
+        for shot in shots:
+            shot.result()
         options.out.parent.mkdir(parents=True, exist_ok=True)
         layout = f"scale={TILE_WIDTH}:-1,tile={COLUMNS}x{math.ceil(len(scenes) / COLUMNS)}:padding=6"
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", f"{folder}/%d.ppm", "-vf", layout, "-frames:v", "1",
