@@ -22,8 +22,8 @@ TEST_F(FartherCloser, AReportBeyondTheLimitScoresAndAnEarlyOneChangesSides) {
     ASSERT_TRUE(WaitForLimit());
     const Bitmap shot = Shot();
     EXPECT_NEAR(picture::MeasuredOffset(shot, ScreenPointOf(The<HuDie>().downSteroUI->node())), Move().offset, 0.5);
-    EXPECT_NEAR(picture::MeasuredOffset(shot, ScreenPointOf(The<HuDie>().upSteroUI->node())),
-                Move().max_polymerization, 0.5);
+    EXPECT_NEAR(picture::MeasuredOffset(shot, ScreenPointOf(The<HuDie>().upSteroUI->node())), Move().max_polymerization,
+                0.5);
     SaveShot("rhs_dongtaishicharonghe");
     Tap("Report");
     PressKey(Key::Space);  // too soon to count

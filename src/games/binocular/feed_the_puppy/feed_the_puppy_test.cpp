@@ -16,7 +16,9 @@ protected:
     void Feed(bool rightly) {
         ASSERT_TRUE(StepUntil([] { return Move().state == MoveManager::State::Idle; }, 30));
         const WeiXiaoGou& game = The<WeiXiaoGou>();
-        const auto depth = [shot = Shot()](Node node) { return picture::MeasuredOffset(shot, ScreenPointOf(node), 50); };
+        const auto depth = [shot = Shot()](Node node) {
+            return picture::MeasuredOffset(shot, ScreenPointOf(node), 50);
+        };
         EXPECT_NEAR(depth(game.Dog), kit::LimitOffset(Move()), 0.6);
         SaveShot("rhs_weixiaogou");
         const bool upper = std::abs(depth(game.Up) - depth(game.Dog)) < 1;

@@ -40,7 +40,9 @@ bool Board::StraightLink(Int2 from, Int2 to) const {
 }
 
 bool Board::OneCornerLink(Int2 from, Int2 to) const {
-    const auto by = [&](Int2 corner) { return IsFree(corner) && StraightLink(from, corner) && StraightLink(corner, to); };
+    const auto by = [&](Int2 corner) {
+        return IsFree(corner) && StraightLink(from, corner) && StraightLink(corner, to);
+    };
     return by({from.x, to.y}) || by({to.x, from.y});
 }
 

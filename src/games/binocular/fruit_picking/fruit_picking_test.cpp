@@ -11,7 +11,9 @@ protected:
     FruitPicking() { options.size = Int2{1280, 720}; }
 
     static Node Layer(int layer) { return The<kit::RandomPoint>().randomImages[layer].imageL->node(); }
-    static float Depth(const Bitmap& shot, int layer) { return picture::MeasuredOffset(shot, ScreenPointOf(Layer(layer))); }
+    static float Depth(const Bitmap& shot, int layer) {
+        return picture::MeasuredOffset(shot, ScreenPointOf(Layer(layer)));
+    }
 
     /// By the picture alone.
     void PickTheMatch() {

@@ -37,8 +37,10 @@ void Scene(Node root) {
     game.dPad = pad.Add<kit::RandomItemShow>();
     for (int symbol = 1; symbol <= kSymbols; ++symbol) {
         const std::string letter(1, 'A' + symbol - 1);
-        game.randomPoint->Add({.texture = "letter_" + letter, .position = window, .size = {560, 560}, .activeSelf = false});
-        const Node button = TextButton(pad, letter, letter, {0, 0, 150, 150}, [&game, symbol] { game.Answer(symbol); }).node();
+        game.randomPoint->Add(
+            {.texture = "letter_" + letter, .position = window, .size = {560, 560}, .activeSelf = false});
+        const Node button =
+            TextButton(pad, letter, letter, {0, 0, 150, 150}, [&game, symbol] { game.Answer(symbol); }).node();
         game.dPad->list_gos.push_back(FilterSafe(button, palette::kCrayons[symbol % std::size(palette::kCrayons)]));
     }
     game.resultObj = Label(controls, "Result", "", {720, 50, 400, 140}, {.size = 90, .outline = palette::kWhite});

@@ -52,7 +52,8 @@ void Scene(Node root) {
     kit::SmileyButton(controls, [&game] { game.SmalieClick(); });
     const auto sideButton = [&](const char* name, const char* text, float y, Model side) {
         const Place place{-35, y, 220, 96, anchor::kRight};
-        FilterSafe(TextButton(controls, name, text, place, [&game, side] { game.Restart(side); }).node(), palette::kTeal);
+        FilterSafe(TextButton(controls, name, text, place, [&game, side] { game.Restart(side); }).node(),
+                   palette::kTeal);
     };
     sideButton("Diverge", "只练散开", -170, Model::Divergence);
     sideButton("Converge", "只练集合", -280, Model::Convergence);
@@ -88,7 +89,8 @@ void Game::SmalieClick() {
 void Game::RefreshAnimal() {
     auto animals = Random().Pick(kSets);
     Random().Shuffle(animals);
-    for (int place = 0; place < kPlaces; ++place) animalObjList[place]->sprite = fmt::format("emoji/{}", animals[place]);
+    for (int place = 0; place < kPlaces; ++place)
+        animalObjList[place]->sprite = fmt::format("emoji/{}", animals[place]);
     rightPlace_ = Random().Range(0, kPlaces);
     centerAnimal->sprite = animalObjList[rightPlace_]->sprite;
     kit::Pulse(centerAnimal->node());
