@@ -1,0 +1,138 @@
+#include "training.h"
+
+#include "core/look/filter_safe.h"
+#include "engine/scene/world.h"
+#include "games/kit/feedback.h"
+
+namespace orvanta::trainings {
+namespace {
+
+using namespace widgets;
+
+constexpr const char* kTimeOut = "time-out";
+
+void FillSheet(Node sheet, const std::string& text, Place textPlace, Place replay, Place leave) {
+    FilterSafe(Title(sheet, "训练结果").node().parent(), palette::kOrange);
+    Label(sheet, "Result", "", textPlace, {.size = 34, .align = Align::Left}).text = text;
+    FilterSafe(TextButton(sheet, "Replay", "重玩", replay, FrameActions::ReplayGame).node(), palette::kGreen);
+    FilterSafe(TextButton(sheet, "Return", "返回", leave, FrameActions::BackMainGame).node(), palette::kBlue);
+}
+
+}  // namespace
+
+void Training::Build() {
+    clock_ = node().Add<kit::Countdown>();
+    clock_->onEnd.Add([this] { Finish(); });
+    canvas_ = ScreenCanvas(node());
+    controls_ = ScreenCanvas(node(), "Controls", 10);
+    const Node plate = Box(controls_, "Status", {30, 108, 1460, 104, anchor::kBottomLeft}, palette::kNight).node();
+    status_ = Label(plate, "Text", "", {0, 0, 1410, 98}, {.size = 36, .color = palette::kWhite});
+    Lay(canvas_);
+}
+
+void Training::OnStarted() {
+    ApplyStereo(canvas_.Get<Canvas>());
+    QZController::InitUI();
+    QZController::StartTime();
+    InitGame();
+}
+
+void Training::ApplyStage(Canvas& canvas) {
+    canvas.node().SetLayerOfTree(layers::kCanvas2d);
+    SteroController::gameType = 0;
+    SteroController::GameCanvas = canvas;
+    QZController::ChangeTreatToCurrent();
+}
+
+void Training::InitGame() {
+    CancelCalls();
+    StopRoutines();
+    clock_->SetEnabled(true);
+    clock_->Run(kRunSeconds);
+    BeginRun();
+}
+
+void Training::SetPauseStatus(bool isPause) {
+    clock_->SetEnabled(!isPause);
+    isPause ? Suspend() : Resume();
+}
+
+void Training::Finish() {
+    clock_->Stop();
+    CancelCalls();
+    StopRoutines();
+    GameResult();
+}
+
+void Training::TimeOutIn(float seconds, std::function<void()> call) {
+    CancelTimeOut();
+    After(seconds, std::move(call), kTimeOut);
+}
+
+void Training::CancelTimeOut() { CancelCalls(kTimeOut); }
+
+Routine Training::CountDown(Ref<Text> label, int seconds) {
+    label->node().Show();
+    for (; seconds > 0; --seconds) {
+        label->text = Tr("倒计时：{0}", seconds);
+        co_await Seconds(1);
+    }
+    label->node().Hide();
+}
+
+void Training::AddChoice(const std::vector<std::string>& options) {
+    choice_ = Choice(controls_, "Choice", options, {320, -10, 440, 92, anchor::kTopLeft});
+    choice_->onValueChanged.Add([this](int) { InitGame(); });
+}
+
+void Training::AddArrowPad(std::function<void(kit::Direction)> answer) {
+    const auto press = [this, answer](kit::Direction direction) {
+        if (running()) answer(direction);
+    };
+    pad_ = kit::ArrowPad(controls_, press, {-40, 100, 340, 340, anchor::kBottomRight});
+}
+
+void Training::AddConfirmButton(std::string_view text, std::function<void()> press) {
+    const auto guarded = [this, press] {
+        if (running()) press();
+    };
+    const Place place{-40, 108, 350, 170, anchor::kBottomRight};
+    FilterSafe(TextButton(controls_, "Confirm", text, place, guarded).node(), palette::kGreen);
+}
+
+void Training::ShowStatus(const std::vector<std::string>& items) const {
+    constexpr size_t kItemsPerLine = 4;
+    status_->text.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        status_->text += (i == 0 ? "" : i % kItemsPerLine == 0 ? "\n" : "      ") + items[i];
+}
+
+void Training::ShowVerdict(bool right) const { kit::ShowVerdict(pad_, right); }
+
+void Training::ShowResult(const std::string& text, ResultPlace place) {
+    TipsController::StopPlay();
+    kit::PlayEffect("sfx/game_over");
+    if (place == ResultPlace::Alone) {
+        music_->Stop();
+        QZController::StopTime();
+        FillSheet(Dialog(controls_, "ResultPanel", "", {1400, 780}), text, {0, 40, 1280, 520},
+                  {200, 40, 320, 110, anchor::kBottom}, {-200, 40, 320, 110, anchor::kBottom});
+        return;
+    }
+
+    FrameActions::OpenGameoverPanel("游戏结束");
+    // Above the shade of the frame's panel, and out of the way of the frame's wider ones.
+    const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);
+    FillSheet(Panel(canvas, "Panel", {14, -20, 412, 760, anchor::kLeft}), text, {0, 100, 364, 440},
+              {0, 144, 320, 100, anchor::kBottom}, {0, 32, 320, 100, anchor::kBottom});
+    const auto giveWay = [canvas](bool) {
+        World::AtEndOfFrame([canvas] {
+            if (canvas)
+                canvas.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
+        });
+    };
+    QZController::UI->ShowRankPanelAction.Add(*this, giveWay);
+    QZController::UI->ShowTipPanelAction.Add(*this, giveWay);
+}
+
+}  // namespace orvanta::trainings
