@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+namespace orvanta::pinyin_eggs {
+
+class Shooter;
+
+/// An egg, a shell or a clock that crosses the screen while a level runs.
+class Floating : public Component {
+public:
+    enum class Kind { Egg, Shell, Clock };
+    static constexpr float kSpeed = 70;
+
+    Kind kind = Kind::Egg;
+    std::string_view pinyin;
+    /// 1 to the right, -1 to the left.
+    float way = 1;
+    Ref<Shooter> shooter;
+
+private:
+    void OnFrame() override;
+};
+
+/// Sends in the answer's egg and other eggs in turn, and from the second level on shells and clocks too.
+class BornPrefabs : public Component {
+public:
+    Ref<Shooter> shooter;
+
+    /// Each call adds a stream of shells and one of clocks, for the rest of the game.
+    void AddProps();
+
+private:
+    void OnFrame() override;
+    void Born(Floating::Kind kind, std::string_view pinyin = {});
+
+    static constexpr float kLongestInterval = 5;
+    float interval_ = kLongestInterval;
+    float sinceShrinking_ = 0, sinceOtherEgg_ = 1.5f, sinceAnswerEgg_ = 0.8f;
+};
+
+}  // namespace orvanta::pinyin_eggs

@@ -1,0 +1,73 @@
+#include "engine/audio/audio.h"
+#include "shooter.h"
+#include "tests/support/app_test.h"
+
+namespace orvanta::pinyin_eggs {
+namespace {
+
+class PinyinEggs : public AppTest {
+protected:
+    PinyinEggs() {
+        options.size = Int2{1280, 720};
+        server().SetPlan({{.stage = 4, .seconds = 3600}});
+    }
+
+    static Shooter& Game() { return The<Shooter>(); }
+
+    /// Waits for such a thing, brings it into the line of fire and shoots it.
+    void Shoot(Floating::Kind kind, std::string_view pinyin = {}) {
+        Node target;
+        const auto found = [&] {
+            for (const Floating* floating : World::FindAll<Floating>())
+                if (floating->kind == kind && floating->pinyin == pinyin) target = floating->node();
+            return bool(target);
+        };
+        ASSERT_TRUE(StepUntil(found));
+        Tap(target.At(0, -230));
+        Step(0.8f);
+        ASSERT_FALSE(target);
+    }
+
+    void WinLevel() {
+        while (Game().running()) ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Egg, Game().answer()));
+        EXPECT_GE(Game().bullets(), 18);  // right hits gave theirs back
+        Step(2.5f);
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(fmt::format("level{}_cn", Game().level())));
+        Tap("Go");
+    }
+};
+
+TEST_F(PinyinEggs, ThreeLevelsAskForEverySyllableInOrder) {
+    Enter("sjcj_pinyincaidan");
+    EXPECT_EQ(Game().answer(), "b");
+    Step(1.1f);
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
+    EXPECT_EQ(Game().answer(), "a");
+    Step(22);
+    SaveShot("pinyin_eggs");
+
+    Shoot(Floating::Kind::Shell);
+    EXPECT_TRUE(Game().blackOut.active());
+    Step(1.5f);
+    EXPECT_FALSE(Game().blackOut.active());
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
+    Step(0.5f);
+    Tap("Go");
+    EXPECT_EQ(Game().answer(), "b");
+    EXPECT_EQ(Score(), 620);
+}
+
+TEST_F(PinyinEggs, TheLastBulletEndsTheGame) {
+    Enter("sjcj_pinyincaidan");
+    for (int shot = 0; shot < 20; ++shot) {
+        Step(1.1f);
+        ASSERT_EQ(Game().bullets(), 20 - shot);
+        Tap(Vec2{1200, 100});
+        Tap(Vec2{1200, 100});  // while it reloads
+    }
+    EXPECT_EQ(Time::scale, 0);
+}
+
+}  // namespace
+}  // namespace orvanta::pinyin_eggs

@@ -1,0 +1,185 @@
+#include "treasure_hook.h"
+
+#include "engine/assets/text_asset.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/screen_space.h"
+#include "games/kit/feedback.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta::treasure_hook {
+namespace {
+
+constexpr int kLastLevel = 10, kTargetStep = 20;
+constexpr float kLaterLevelSeconds = 60, kWidestAngle = 60, kSwingSpeed = 60;
+/// In rope lengths, and in those per second.
+constexpr float kLongest = 17, kLowerSpeed = 2, kWindSpeed = 3;
+constexpr float kWorldUnitsPerLength = 0.7f;
+const Vec2 kWinch{0, 3.6f};
+
+struct Kind {
+    std::string_view name;
+    const char* sprite;
+    float scale;
+    int points;
+};
+
+constexpr Kind kKinds[] = {{"Rock", "rock", 0.55f, 5},      {"SmallGold", "gold", 0.36f, 20},
+                           {"Gold", "gold", 0.55f, 40},     {"BigGold", "gold", 0.8f, 80},
+                           {"Mouse", "mouse", 0.6f, -1000}, {"Diamond", "diamond", 0.42f, 200},
+                           {"boom", "bomb", 0.5f, 0}};
+
+/// From "<kind> <the arm's angle> <the rope's length>".
+void Bury(Node parent, std::string_view entry) {
+    const auto words = Split(Trim(entry), " ");
+    const Kind& kind = *std::ranges::find(kKinds, words.at(0), &Kind::name);
+    const Vec2 way = Heading(ParseFloat(words.at(1)).value() - 90);
+    const Node object = parent.Child(words[0]).SetScale(kind.scale);
+    object.At(kWinch + way * ParseFloat(words.at(2)).value() * kWorldUnitsPerLength);
+    AddSprite(object.Child("Halo").SetScale(2.6f / Asset<Sprite>("ui/circle")->size().x), "ui/circle", 1).color =
+        palette::kSand;
+    AddSprite(object, kind.sprite, 2);
+    AddCircleTrigger(object, 0.8f);
+    auto& treasure = object.Add<Treasure>();
+    treasure.points = kind.points;
+    treasure.bomb = kind.name == "boom";
+}
+
+void Scene(Node root) {
+    Camera& camera = kit::AddOwnCamera(root, "music/island");
+    kit::SJCI_BG::Add(root, camera);
+    auto& game = root.Add<GameManage>();
+    AddSprite(root.Child("Surface").At(kWinch - Vec2{0, 0.3f}), "surface");
+    game.treasures = root.Child("Treasures");
+    game.arm = root.Child("Arm").At(kWinch);
+    AddSprite(game.rope = game.arm.Child("Rope"), "rope", 3);
+    AddSprite(game.hook = game.arm.Child("Hook"), "hook", 4);
+    AddCircleTrigger(game.hook, 0.2f).onTriggerEnter.Add([&game](const Contact& contact) { game.Grab(contact.other); });
+
+    game.bombButton = widgets::IconButton(
+                          kit::OwnCanvas(root, camera), "Bomb", "emoji/bomb",
+                          {-40, 110, 170, 170, anchor::kBottomRight}, [&game] { game.UseBomb(); }, palette::kOrange)
+                          .node();
+    const Node badge = widgets::Picture(game.bombButton, "Badge", "ui/circle", {64, 64, 70, 70}, palette::kRed).node();
+    game.txtBoomNum = widgets::Label(badge, "Count", "", {0, 0, 64, 64}, {.color = palette::kWhite});
+}
+
+const RegisterScene kScene("sjcj_zhuabao", Scene);
+
+}  // namespace
+
+void GameManage::OnStarted() {
+    kit::BeginStimulation();
+    SetLength(1);
+    SetBombs(1);
+    BeginLevel();
+}
+
+void GameManage::BeginLevel() {
+    FrameActions::SetTitleAndValue3("目标：", ToText(levelScore_), SlotIcon::Level);
+    treasures.DestroyChildren();
+    const auto levels = Split(Asset<TextAsset>("levels/treasures")->text, "\n");
+    for (const std::string& entry : Split(levels.at(level_ - 1), ",")) Bury(treasures, entry);
+
+    const Node canvas = bombButton.parent();
+    canvas.Find("Level").Destroy();
+    const Node badge =
+        widgets::Picture(canvas, "Level", "ui/gold_star", {40, 110, 150, 150, anchor::kBottomLeft}).node();
+    widgets::Label(widgets::PopsUp(badge), "Number", ToText(level_), {0, -6, 90, 70}, {.size = 52});
+}
+
+void GameManage::OnFrame() {
+    if (times_ <= 0) return GameOver();
+    switch (state_) {
+        case State::Rock: Swing(); break;
+        case State::Stretch: Lower(); break;
+        case State::Shorten: WindBack(); break;
+    }
+    times_ -= Time::delta();
+    FrameActions::SetTimeText(ToText(static_cast<int>(times_)));
+    if (grade_ >= levelScore_) CompleteLevel();
+}
+
+void GameManage::Swing() {
+    if (std::abs(angle_) >= kWidestAngle) swingWay_ = angle_ > 0 ? -1 : 1;
+    arm.SetAngle(angle_ += swingWay_ * kSwingSpeed * Time::delta());
+    const bool tapped = Input().PointerDown() && !ContainsScreenPoint(bombButton, Input().pointer());
+    if (!tapped && !Input().KeyDown(Key::S)) return;
+    state_ = State::Stretch;
+    kit::PlayEffect("sfx/slide");
+}
+
+void GameManage::Lower() {
+    if (length_ >= kLongest)
+        state_ = State::Shorten;
+    else
+        SetLength(length_ + kLowerSpeed * Time::delta());
+}
+
+void GameManage::WindBack() {
+    if (length_ > 1) {
+        SetLength(length_ - kWindSpeed * Time::delta());
+        if (Input().KeyDown(Key::W) || Input().KeyDown(Key::Up)) UseBomb();
+        return;
+    }
+    SetLength(1);
+    state_ = State::Rock;
+    if (held_) Collect();
+}
+
+void GameManage::Grab(Node object) {
+    if (state_ != State::Stretch || !object.TryGet<Treasure>()) return;
+    held_ = object.SetParent(hook).At(0, -0.5f);
+    state_ = State::Shorten;
+    kit::PlayEffect("sfx/hit");
+}
+
+void GameManage::Collect() {
+    const auto& treasure = held_.Get<Treasure>();
+    if (treasure.bomb) SetBombs(boomNum_ + 1);
+    if (treasure.points != 0) kit::ShowPoints(hook, fmt::format("{:+}", treasure.points));
+    kit::PlayEffect(treasure.points < 0 ? "sfx/wrong" : "sfx/coin");
+    FrameActions::SetScoreText(grade_ += treasure.points);
+    std::exchange(held_, {}).Destroy();
+}
+
+void GameManage::UseBomb() {
+    if (!held_ || boomNum_ == 0) return;
+    SetBombs(boomNum_ - 1);
+    const Node blast = node().Child("Blast").SetPosition(held_.position());
+    AddSprite(blast, "emoji/collision", 5);
+    Tween(blast).Scale(2, 0.4f).And().Fade(0, 0.4f).OnComplete([blast] { blast.Destroy(); });
+    kit::PlayEffect("sfx/explode");
+    std::exchange(held_, {}).Destroy();
+}
+
+void GameManage::CompleteLevel() {
+    SetEnabled(false);
+    grossScore_ += std::exchange(grade_, 0);
+    FrameActions::SetScoreText(0);
+    TreatManager::LastGameScore = grossScore_;
+    if (level_ == kLastLevel) return GameOver();
+    FrameActions::OpenLevelCompletePanel([this] { BtnNext(); }, "下一关", "恭喜闯关成功！", true);
+}
+
+void GameManage::BtnNext() {
+    ++level_;
+    levelScore_ += kTargetStep;
+    times_ = kLaterLevelSeconds;
+    BeginLevel();
+    SetEnabled(true);
+}
+
+void GameManage::SetLength(float length) {
+    length_ = length;
+    rope.SetScale(Vec2{1, length * kWorldUnitsPerLength});
+    hook.At(0, -length * kWorldUnitsPerLength);
+}
+
+void GameManage::SetBombs(int count) { txtBoomNum->text = ToText(boomNum_ = count); }
+
+void GameManage::GameOver() {
+    SetEnabled(false);
+    FrameActions::OpenGameoverPanel();
+}
+
+}  // namespace orvanta::treasure_hook

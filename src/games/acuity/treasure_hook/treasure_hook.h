@@ -1,0 +1,54 @@
+#pragma once
+
+#include "games/kit/stimulation.h"
+
+namespace orvanta::treasure_hook {
+
+/// Something that the hook can grab.
+struct Treasure : Component {
+    int points = 0;
+    bool bomb = false;
+};
+
+/// The hook, the levels and their clock.
+class GameManage : public Component {
+public:
+    enum class State { Rock, Stretch, Shorten };
+
+    /// The arm turns about the winch, and carries the rope and the hook.
+    Node arm, rope, hook;
+    Node treasures, bombButton;
+    Ref<Text> txtBoomNum;
+
+    void Grab(Node object);
+    /// Blows up what the hook holds.
+    void UseBomb();
+
+    State state() const { return state_; }
+
+private:
+    void OnStarted() override;
+    void OnFrame() override;
+    void BeginLevel();
+    void CompleteLevel();
+    void BtnNext();
+    void Swing();
+    void Lower();
+    void WindBack();
+    void Collect();
+    void SetLength(float length);
+    void SetBombs(int count);
+    void GameOver();
+
+    State state_ = State::Rock;
+    float angle_ = 0, swingWay_ = -1;
+    float length_ = 1;
+    Node held_;
+    int level_ = 1, levelScore_ = 120;
+    /// Of this level, and of those completed.
+    int grade_ = 0, grossScore_ = 0;
+    int boomNum_ = 0;
+    float times_ = 180;
+};
+
+}  // namespace orvanta::treasure_hook

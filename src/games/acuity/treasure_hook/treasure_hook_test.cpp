@@ -1,0 +1,72 @@
+#include "treasure_hook.h"
+
+#include "tests/support/app_test.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta::treasure_hook {
+namespace {
+
+class TreasureHook : public AppTest {
+protected:
+    TreasureHook() {
+        options.size = Int2{1280, 720};
+        server().SetPlan({{.stage = 4, .seconds = 3600}});
+    }
+
+    static GameManage& Game() { return SceneManager::game_curr.Get<GameManage>(); }
+    static int PointsOf(Node object) { return object.Get<Treasure>().points; }
+
+    void Grab(Node object) {
+        const Vec3 way = Normalized(object.position() - Game().arm.position());
+        ASSERT_TRUE(StepUntil([&] { return glm::distance(way, -Game().arm.up()) < 0.02f; }));
+        Tap(Vec2{640, 300});
+        ASSERT_TRUE(StepUntil([] { return Game().state() == GameManage::State::Shorten; }));
+    }
+
+    void Haul() {
+        ASSERT_TRUE(StepUntil([] { return Game().state() == GameManage::State::Rock; }));
+        StepFrames();
+    }
+
+    void WinLevel() {
+        while (Game().enabled()) {
+            ASSERT_NO_FATAL_FAILURE(Grab(std::ranges::max(Game().treasures.children(), {}, PointsOf)));
+            ASSERT_NO_FATAL_FAILURE(Haul());
+        }
+    }
+
+    void NextLevel() {
+        Step(1);
+        Tap(QZController::UI->levelCompletePanel.FindInTree<Button>()->node());
+        Step(0.5f);
+    }
+};
+
+TEST_F(TreasureHook, EveryLevelCanBeWon) {
+    Enter("sjcj_zhuabao");
+    for (int level = 1; level <= 10; ++level) {
+        if (level == 7) SaveShot("treasure_hook");
+        ASSERT_NO_FATAL_FAILURE(WinLevel()) << level;
+        ASSERT_EQ(Time::scale, level < 10 ? 1 : 0) << level;
+        if (level < 10) NextLevel();
+    }
+    EXPECT_GE(Score(), 2100);  // the sum of the targets
+}
+
+TEST_F(TreasureHook, ABombSavesFromACatchAndTimeRunsOut) {
+    Enter("sjcj_zhuabao");
+    Grab(Game().treasures.Find("Rock"));
+    Tap("Bomb");
+    Haul();
+    EXPECT_EQ(Score(), 0);
+    WinLevel();
+    NextLevel();
+    Grab(Game().treasures.Find("Mouse"));
+    PressKey(Key::W);  // there is none left
+    Haul();
+    EXPECT_EQ(Score(), -1000);
+    EXPECT_TRUE(StepUntil([] { return Time::scale == 0; }, 60));
+}
+
+}  // namespace
+}  // namespace orvanta::treasure_hook

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+/// What the visual-stimulation games share: they draw with a camera of their own, over gratings.
+namespace orvanta::kit {
+
+/// Makes a camera that shows at least 19.2 x 10.8 world units around the origin, and plays the music on it.
+Camera& AddOwnCamera(Node root, Asset<AudioClip> tune);
+/// A canvas in the plane z = 0 of such a camera; 100 of its units make one of the world.
+Node OwnCanvas(Node root, Camera& camera, int order = 100);
+/// Puts the stereo rig aside, shows the frame with a score of 0 and lets training time count.
+void BeginStimulation();
+/// Counts whole seconds in the frame's time slot; the game is over one second after it has shown 0.
+void RunGameClock(Node node, int seconds);
+
+/// A background that shows all eight band patterns in turn, 15 s each and as wide as the trained eye's acuity asks.
+/// It lets training time count.
+class SJCI_BG : public Component {
+public:
+    static SJCI_BG& Add(Node parent, Camera& camera);
+
+    /// Takes the width from the acuity chart's current line instead.
+    void GetE1();
+    static std::string OutPutStringE1();
+
+private:
+    void OnStarted() override;
+    void ChangeMat();
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    size_t next_ = 0;
+};
+
+}  // namespace orvanta::kit
