@@ -19,6 +19,7 @@ COMMON_ART, MODULE_ART, LOBBY_ART, TILES = (
 BACKDROPS, SOUNDS, SPEECH, RESOURCES = (f"{name}.bundle" for name in ("backdrops", "sounds", "speech", "resources"))
 
 SCENE_PATH = "Assets/Res/Prefabs/Scenes/{}.prefab"
+PICTURE_PATH = "Assets/Res/{}.png"
 TEXT_PATH = "Assets/Res/Txt/{}.json"
 MAIN_SCENE = bundle_name(SCENE_PATH.format("mainscene"))
 TILE_SIZE = 200
@@ -110,7 +111,10 @@ def _plan_scene_folder(folder, bundles):
     _add_sounds(folder, bundle)
     _add_levels(folder, bundle)
     for drawing in drawings:
-        if drawing.name != "icon":
+        if drawing.name.startswith("Img/"):
+            path = PICTURE_PATH.format(drawing.name)
+            bundles[bundle_name(path)].add_drawing(replace(drawing, name=path))
+        elif drawing.name != "icon":
             bundle.add_drawing(drawing)
     with blame(folder.scene_file):
         for scene in folder.scenes:

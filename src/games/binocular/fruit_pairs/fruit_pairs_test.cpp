@@ -1,0 +1,58 @@
+#include "fruit_pairs.h"
+
+#include "tests/support/simultaneous_test.h"
+
+namespace orvanta::tss_006 {
+namespace {
+
+using enum SteroSide;
+
+class FruitPairs : public SimultaneousTest {
+protected:
+    static Node Fruit(int id, SteroSide side) {
+        for (const auto* fruit : World::FindAll<FruitController_tss_006>())
+            if (fruit->Id == id && fruit->side == side) return fruit->node();
+        return {};
+    }
+
+    void Match(int id) {
+        Tap(Fruit(id, Left));
+        Tap(Fruit(id, Right));
+        Step(0.4f);
+    }
+};
+
+TEST_F(FruitPairs, AClearedBoardIsDealtAgainUntilTimeIsUp) {
+    Enter("tss_zhaopipei");
+    ExpectForOneEye(Fruit(1, Left), Left);
+    ExpectForOneEye(Fruit(1, Right), Right);
+    for (int id = 1; id <= kFruitCount; ++id) {
+        Match(id);
+        if (id == 3) SaveShot("tss_zhaopipei");
+    }
+    EXPECT_FALSE(World::Find<FruitController_tss_006>());
+    Step(2);
+    Match(7);
+    ExpectEndWithin(180, kFruitCount + 1);
+}
+
+TEST_F(FruitPairs, AnswersMoveTheContrastThatTheDimmedEyeSees) {
+    Enter("tss_zhaopipei");
+    StepFrames(2);
+    const float atHalf = ContrastOf(Fruit(24, Right)).y;
+    Tap(Fruit(1, Left));
+    Tap(Fruit(1, Left));
+    Tap(Fruit(2, Right));
+    StepFrames(2);
+    EXPECT_NEAR(ContrastOf(Fruit(24, Right)).y, atHalf * 0.4f / 0.5f, 2);
+
+    Tap(Fruit(2, Left));  // goes with the wrong pick before it
+    Step(0.4f);
+    for (int id = 3; id <= 11; ++id) Match(id);
+    EXPECT_EQ(Score(), 10);
+    Step(1);
+    EXPECT_NEAR(ContrastOf(Fruit(24, Right)).y, atHalf * 0.45f / 0.5f, 2);
+}
+
+}  // namespace
+}  // namespace orvanta::tss_006

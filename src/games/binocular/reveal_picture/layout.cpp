@@ -1,0 +1,64 @@
+#include <sstream>
+
+#include "engine/assets/text_asset.h"
+#include "engine/ui/pointer_events.h"
+#include "reveal_picture.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta::Games_tss_008 {
+namespace {
+
+constexpr float kPictureSize = 800;
+
+void Dot(Node dot, MainAction& game) {
+    dot.Size(12, 12);
+    widgets::Picture(dot, "BluePoint", "ui/circle", {0, 0, 20, 20}, palette::kBlue);
+    Image& image = widgets::Picture(dot, "Star", "twinkle", {0, 0, 96, 96}, palette::Lighter(palette::kBlue, 0.3f));
+    image.raycastTarget = true;
+    const Node star = image.node().With<Twinkle>();
+    star.Add<PointerEvents>().onClick.Add([&game, star](const PointerEvent&) { game.PointClick(star); });
+}
+
+/// An outline is the picture's name and its dots, "x,y" in the picture's pixels from the top left. The finished
+/// pictures line up on the left and on the right.
+Node PictureGroup(Node parent, const std::string& outline, int index, MainAction& game) {
+    std::istringstream words(outline);
+    std::string name;
+    words >> name;
+    const Node group = widgets::Group(parent, name).Hide();
+    widgets::Picture(group, "BgImage", "picture_" + name, {0, 0, kPictureSize, kPictureSize});
+    group.Child("MovePoint").At(index % 2 ? 840 : -840, 330 - index / 2 * 165);
+    const Node dots = group.Child("PointGroup");
+    Vec2 at;
+    for (char comma; words >> at.x >> comma >> at.y;)
+        Dot(dots.Child("Dot").At(at.x - kPictureSize / 2, kPictureSize / 2 - at.y), game);
+    return group;
+}
+
+Node Hint(Node canvas, MainAction& game) {
+    widgets::IconButton(
+        canvas, "Hint", "icons/bulb", {24, 16, 96, 96, anchor::kBottomLeft}, [&game] { game.helpTips.Show(); },
+        palette::kOrange);
+    const Node panel = widgets::Dialog(canvas, "HelpTips", "小提示", {900, 440}, [&game] { game.helpTips.Hide(); });
+    widgets::Picture(panel, "Star", "twinkle", {0, 60, 220, 220}, palette::kBlue).node().Add<Twinkle>();
+    widgets::Label(panel, "Text", "闪烁的蓝色小星星在等你点亮它。", {0, -90, 780, 140});
+    return panel.parent().Hide();
+}
+
+void Scene(Node root) {
+    kit::AddMusic(root, "music/starlight");
+    root.Child("Camera").At(0, 0, -10).Add<Camera>();
+    auto& game = root.Add<MainAction>();
+    const Node canvas = widgets::ScreenCanvas(root);
+    widgets::Backdrop(canvas, "night");
+    const Node pictures = widgets::Group(canvas, "Pictures");
+    std::istringstream outlines(Asset<TextAsset>("levels/outlines")->text);
+    for (std::string outline; std::getline(outlines, outline);)
+        game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));
+    game.helpTips = Hint(canvas, game);
+}
+
+const RegisterScene kScene("reveal_picture", Scene);
+
+}  // namespace
+}  // namespace orvanta::Games_tss_008

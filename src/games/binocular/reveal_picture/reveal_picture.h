@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/kit/game.h"
+
+namespace orvanta::Games_tss_008 {
+
+/// Makes its object's image twinkle. A dot waits for its click for as long as this is live.
+class Twinkle : public Component {
+    void OnFrame() override;
+};
+
+/// Shows a picture's dots one by one; when all are clicked, the picture appears and joins the finished ones.
+class MainAction : public Component {
+public:
+    /// The pictures not yet played. Each has the children "PointGroup", "BgImage" and "MovePoint".
+    std::vector<Node> gameSceneGroup;
+    Node helpTips;
+
+    /// `star` is the clickable child of a dot.
+    void PointClick(Node star);
+
+private:
+    static constexpr float kFullScore = 1800;
+
+    void OnStarted() override;
+    void OnFrame() override;
+
+    void SelectGameScene();
+    void DisplayPoint();
+    void PutPictureAway() const;
+    Routine EndPicture();
+
+    Node pointGroup_, bgImage_, movePoint_;
+    std::vector<Node> unclicked_;
+    /// What the current picture can still bring; it falls by one a second.
+    float score_max_ = kFullScore;
+};
+
+}  // namespace orvanta::Games_tss_008

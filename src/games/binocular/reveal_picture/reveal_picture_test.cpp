@@ -1,0 +1,42 @@
+#include "reveal_picture.h"
+
+#include "tests/support/app_test.h"
+
+namespace orvanta::Games_tss_008 {
+namespace {
+
+class RevealPicture : public AppTest {
+protected:
+    RevealPicture() { options.size = Int2{1280, 720}; }
+
+    static Node WaitingStar() {
+        for (const Twinkle* twinkle : World::FindAll<Twinkle>())
+            if (twinkle->live()) return twinkle->node();
+        return {};
+    }
+};
+
+TEST_F(RevealPicture, EveryPictureCanBeRevealedAndTheLastOneCountsToo) {
+    constexpr int kPictures = 10;
+    Enter("reveal_picture");
+    EXPECT_TRUE(ClockRuns());
+    Step(100);
+    for (int picture = 0; picture < kPictures; ++picture) {
+        for (int dot = 0; const Node star = WaitingStar(); ++dot) {
+            if (picture == 7 && dot == 8) SaveShot("reveal_picture");
+            Tap(star);
+            ASSERT_NE(WaitingStar(), star);
+        }
+        if (picture == kPictures - 1) SaveShot("reveal_picture_shown");
+        const int before = Score();
+        Step(5.1f);
+        EXPECT_NEAR(Score() - before, picture == 0 ? 1694 : 1794, 2);
+    }
+    EXPECT_TRUE(ShowsText("游戏结束"));
+    const int score = Score();
+    Leave();
+    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);
+}
+
+}  // namespace
+}  // namespace orvanta::Games_tss_008
