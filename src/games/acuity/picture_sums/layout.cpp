@@ -25,8 +25,9 @@ void Scene(Node root) {
     widgets::Label(canvas, "Equals", "", {330, 150, 360, 260}, {.size = 170, .color = palette::kWhite}).text = "= ?";
     for (int i = 0; i < kAnswers; ++i) {
         Image& card = widgets::Card(canvas, fmt::format("Answer{}", i), {(i - 1.5f) * 290, -290, 240, 190},
-                                    palette::Lighter(palette::kCrayons[i], 0.55f));
-        game.answerTexts.push_back(widgets::Label(card.node(), "Text", "", {0, 6, 200, 150}, {.size = 96}));
+                                    palette::Darker(palette::kCrayons[i], 0.15f));
+        game.answerTexts.push_back(widgets::Label(card.node(), "Text", "", {0, 6, 200, 150},
+                                                  {.size = 96, .color = palette::kWhite, .outline = palette::kNight}));
         kit::OnPress(card, [&game, i] { game.Answer(i); });
     }
     game.right = Mark(canvas, "Right", "icons/check", palette::kGreen);

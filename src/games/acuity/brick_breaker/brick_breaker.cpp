@@ -1,0 +1,145 @@
+#include "brick_breaker.h"
+
+#include <sstream>
+
+#include "ball.h"
+#include "core/gaze/eye_tracer.h"
+#include "engine/assets/text_asset.h"
+#include "engine/platform/screen.h"
+
+namespace orvanta::brick_breaker {
+namespace {
+
+constexpr int kLevels = 5, kBrickLooks = 5, kBallsPerLevel = 5, kPointsPerLevel = 20, kPointsPerSpareBall = 20;
+constexpr float kViewSize = 30, kWideAspect = 1.6f, kBreakSeconds = 2;
+constexpr float kTopRow = 16, kGone = -40, kRewardRadius = 2;
+/// World units for one of a picture's own.
+constexpr float kArtScale = 5;
+const Vec2 kBrickSize{7, 3}, kServePoint{kMiddle, -17};
+
+/// A brick draws one of `kDropChances` lots; these win.
+constexpr int kDropChances = 21;
+constexpr Reward kDrops[] = {Reward::Widen,        Reward::Widen,        Reward::Narrow,      Reward::TwoBalls,
+                             Reward::TwoMoreBalls, Reward::TwoMoreBalls, Reward::TwoMoreBalls};
+
+void ShowGazeRing(bool shown) { QZEyeTracer::IsShowRing = shown && QZEyeTracer::IsUseEyeTracering; }
+
+struct FallsAway : Component {
+    void OnFrame() override {
+        if (node().position().y <= kGone) node().Destroy();
+    }
+};
+
+}  // namespace
+
+void BrickBreaker::OnStarted() {
+    kit::BeginTraining(uiCanvas);
+    SteroController::SetOrthographicSize(kViewSize);
+    if (Screen::aspect() < kWideAspect) SteroController::CurrentCamera->node().At(0, -3, -5);
+    ShowGazeRing(false);
+    StartLevel();
+}
+
+void BrickBreaker::OnDestroyed() { ShowGazeRing(true); }
+
+void BrickBreaker::OnFrame() {
+    if (playing_ && brickNum_ == 0) FinishLevel();
+    bloodText->text = fmt::format("X {}", spareBalls_);
+    brickText->text = fmt::format("{}:{}", TipsController::Text("剩余砖块"), brickNum_);
+    FrameActions::SetScoreText(score_);
+}
+
+/// A level's file has a digit for each brick: the hits that it takes.
+void BrickBreaker::StartLevel() {
+    const int look = Random().Range(0, kBrickLooks);
+    std::istringstream rows(Asset<TextAsset>(fmt::format("levels/{}", levelNum_ + 1))->text);
+    float y = kTopRow;
+    for (std::string row; rows >> row; y -= kBrickSize.y)
+        for (size_t i = 0; i < row.size(); ++i)
+            if (row[i] != '.') AddBrick({kMiddle + (i - (row.size() - 1) / 2.f) * kBrickSize.x, y}, row[i] - '0', look);
+    winObject.Hide();
+    playing_ = true;
+    Serve();
+}
+
+void BrickBreaker::AddBrick(Vec2 position, int hits, int look) {
+    ++brickNum_;
+    const Node brick = bricks.Child("Brick").At(position);
+    const Node picture = brick.Child("Picture").SetScale(kArtScale);
+    AddSprite(picture, fmt::format("brick_{}", look), 1);
+    auto& pips = AddSprite(picture.Child("Hits"), fmt::format("hits_{}", hits), 2);
+    auto& collider = AddBoxCollider3D(brick, {kBrickSize, 4});
+    collider.onCollisionEnter.Add([this, brick, &pips, hits](const Contact&) mutable {
+        if (!playing_ || hits == 0) return;
+        if (--hits > 0)
+            pips.sprite = fmt::format("hits_{}", hits);
+        else
+            Break(brick);
+    });
+}
+
+void BrickBreaker::Break(Node brick) {
+    --brickNum_;
+    ++score_;
+    kit::PlayEffect("sfx/pop");
+    if (const int lot = Random().Range(0, kDropChances); lot < std::ssize(kDrops)) Drop(kDrops[lot], brick.position());
+    const Node shard = brick.Find("Picture").SetParent(node());
+    Tween(shard).Scale(0, 0.2f).With(Ease::InBack).Call([shard] { shard.Destroy(); });
+    brick.Destroy();
+}
+
+void BrickBreaker::Drop(Reward reward, Vec2 position) {
+    const std::string name = fmt::format("reward{}", static_cast<int>(reward));
+    const Node prize = moving.Child(name).At(position).With<FallsAway>();
+    AddSprite(prize.Child("Picture").SetScale(2 * kRewardRadius), name, 3);
+    AddBody3D(prize, 0.6f);
+    AddSphereTrigger(prize, kRewardRadius).onTriggerEnter.Add([this, prize, reward](const Contact& contact) {
+        if (contact.name != kPaddle) return;
+        Apply(reward);
+        prize.Destroy();
+    });
+}
+
+void BrickBreaker::Apply(Reward reward) {
+    kit::PlayEffect("sfx/power_up");
+    if (reward == Reward::Widen) return paddle->Widen();
+    if (reward == Reward::Narrow) return paddle->Narrow();
+    if (!mainBall_) return;
+    for (int i = 0; i < 2; ++i) MakeBall(kExtraBall, moving, Vec2(mainBall_.position()) + Vec2{0, 0.2f});
+}
+
+void BrickBreaker::Serve() { mainBall_ = MakeBall(kMainBall, moving, kServePoint); }
+
+void BrickBreaker::Lose(const Contact& contact) {
+    contact.other.Destroy();
+    if (contact.tag != kMainBall || !playing_) return;
+    if (spareBalls_ <= 0) return End("sfx/lose");
+    --spareBalls_;
+    ++score_;
+    Serve();
+}
+
+void BrickBreaker::FinishLevel() {
+    playing_ = false;
+    spareBalls_ += kBallsPerLevel;
+    score_ += kPointsPerLevel;
+    paddle->Restore();
+    moving.DestroyChildren();
+    if (++levelNum_ == kLevels) {
+        score_ += kPointsPerSpareBall * spareBalls_;
+        return End("sfx/win");
+    }
+    kit::PlayEffect("sfx/level_up");
+    winObject.Show();
+    After(kBreakSeconds, [this] { StartLevel(); });
+}
+
+void BrickBreaker::End(const Asset<AudioClip>& sound) {
+    playing_ = false;
+    kit::PlayEffect(sound);
+    FrameActions::SetScoreText(score_);
+    FrameActions::OpenGameoverPanel();
+    ShowGazeRing(true);
+}
+
+}  // namespace orvanta::brick_breaker

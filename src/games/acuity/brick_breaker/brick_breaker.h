@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/physics/contact.h"
+#include "games/kit/game.h"
+#include "paddle.h"
+
+namespace orvanta::brick_breaker {
+
+inline constexpr float kMiddle = (kLeftWall + kRightWall) / 2;
+
+enum class Reward { Widen = 1, Narrow, TwoBalls, TwoMoreBalls };
+
+/// Five walls of bricks in a row, with spare balls instead of a clock.
+class BrickBreaker : public Component {
+public:
+    Ref<Canvas> uiCanvas;
+    Ref<Paddle> paddle;
+    Ref<Text> bloodText, brickText;
+    /// The banner between two levels.
+    Node winObject;
+    /// Holds the balls and the power-ups.
+    Node moving;
+    Node bricks;
+
+    /// Something has reached the floor.
+    void Lose(const Contact& contact);
+    void Apply(Reward reward);
+
+    Node mainBall() const { return mainBall_; }
+    int levelNum() const { return levelNum_; }
+    int spareBalls() const { return spareBalls_; }
+
+private:
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    void StartLevel();
+    void AddBrick(Vec2 position, int hits, int look);
+    void Break(Node brick);
+    void Drop(Reward reward, Vec2 position);
+    void Serve();
+    void FinishLevel();
+    void End(const Asset<AudioClip>& sound);
+
+    Node mainBall_;
+    int levelNum_ = 0;
+    int spareBalls_ = 10;
+    int brickNum_ = 0;
+    int score_ = 0;
+    /// False between levels and after the end.
+    bool playing_ = false;
+};
+
+}  // namespace orvanta::brick_breaker

@@ -1,0 +1,63 @@
+#include "brick_breaker.h"
+
+#include "tests/support/app_test.h"
+
+namespace orvanta::brick_breaker {
+namespace {
+
+class BrickBreakerGame : public AppTest {
+protected:
+    void MovePaddleTo(float x) { PointerMove(ScreenPointOf(Vec3{x, 0, 0})); }
+};
+
+TEST_F(BrickBreakerGame, FollowingTheBallWinsAllFiveLevels) {
+    server().SetPlan({{.stage = 3, .seconds = 3600}});
+    Enter("sjjx_dazhuankuai");
+    auto& game = The<BrickBreaker>();
+    RandomSource hand;
+    for (int move = 0; move < 30000 && ClockRuns(); ++move) {
+        MovePaddleTo((game.mainBall() ? game.mainBall().position().x : 0) + hand.Range(-4.f, 4.f));
+        StepFrames(2);
+        if (move == 200) SaveShot("brick_breaker");
+    }
+    ASSERT_EQ(game.levelNum(), 5);
+    constexpr int kBricks = 15 + 20 + 18 + 20 + 30;
+    const int lostBalls = 10 + 5 * 5 - game.spareBalls();
+    EXPECT_EQ(Score(), kBricks + lostBalls + 5 * 20 + 20 * game.spareBalls());
+    EXPECT_TRUE(ShowsText("游戏结束"));
+}
+
+TEST_F(BrickBreakerGame, TheEleventhLostMainBallEndsTheGame) {
+    options.size = Int2{1440, 1080};
+    Enter("sjjx_dazhuankuai");
+    auto& game = The<BrickBreaker>();
+    game.bricks.Hide();
+    game.Apply(Reward::TwoBalls);
+    SaveShot("brick_breaker_narrow");
+    for (int move = 0; move < 5000 && ClockRuns(); ++move) {
+        MovePaddleTo(game.mainBall().position().x > kMiddle ? kLeftWall : kRightWall);
+        StepFrames(2);
+    }
+    EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_EQ(Score(), 10);
+}
+
+TEST_F(BrickBreakerGame, WidthsCompoundWithinLimitsAndWearOff) {
+    Enter("sjjx_dazhuankuai");
+    auto& game = The<BrickBreaker>();
+    game.bricks.Hide();
+    game.Apply(Reward::Widen);
+    Step(6);
+    game.Apply(Reward::Widen);
+    Step(9);
+    EXPECT_NEAR(game.paddle->width(), 12 * 1.3 * 1.3 * 0.7, 1e-3);
+    Tap("Rules");
+    Step(3);
+    EXPECT_GT(game.paddle->width(), 12) << "the rules pause the game";
+    Tap("Rules");
+    Step(1.1f);
+    EXPECT_EQ(game.paddle->width(), 12);
+}
+
+}  // namespace
+}  // namespace orvanta::brick_breaker

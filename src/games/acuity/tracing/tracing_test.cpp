@@ -1,0 +1,127 @@
+#include "engine/platform/files.h"
+#include "engine/ui/screen_space.h"
+#include "painting.h"
+#include "studio.h"
+#include "tests/support/app_test.h"
+
+namespace orvanta::tracing {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+
+TEST(TracingJudge, AQuarterMayStray) {
+    Judge judge;
+    judge.pointList = {{0, 0}};
+    judge.minDistance = 400;
+    judge.Follow({59, 0}, {359, 0});
+    EXPECT_FALSE(judge.wins()) << "too short";
+    judge.Follow({60, 0}, {160, 0});
+    EXPECT_TRUE(judge.wins());
+    judge.Follow({160, 0}, {161, 0});
+    EXPECT_FALSE(judge.wins());
+}
+
+TEST(TracingBrushes, BlendAndStayInsideThePicture) {
+    const Bitmap blank({20, 20}, colors::kWhite);
+    Bitmap picture = blank;
+    DrawPencil(picture, {5, 5}, {6, 5}, 3, kBlack, Stroke::Blend);
+    DrawTexture(picture, {18, 18}, Bitmap({4, 4}, colors::kClear));
+    EXPECT_EQ(picture, blank);
+
+    DrawCircleFill(picture, {0, 0}, 5, {0, 0, 0, 128});
+    EXPECT_EQ(picture.At(5, 0), (Pixel{127, 127, 127, 255}));
+    EXPECT_EQ(picture.At(6, 0), kWhite);
+    DrawRectangle(picture, {18, 18}, {5, 5}, kBlack);
+    EXPECT_EQ(std::ranges::count(picture.pixels(), kBlack), 4);
+    DrawCircle(picture, {10, 10}, 3, kBlack);
+    EXPECT_EQ(picture.At(10, 13), kBlack);
+    EXPECT_EQ(picture.At(10, 10), kWhite);
+}
+
+class TracingGame : public AppTest {
+protected:
+    TracingGame() { options.size = Int2{960, 540}; }
+    static const Bitmap& Painting() { return The<DrawingCanvas>().picture(); }
+};
+
+TEST_F(TracingGame, EveryOutlineWinsOnceItIsTracedAllTheWay) {
+    Enter("sjjx_tracing");
+    auto& studio = The<Studio>();
+    Step(0.5f);
+    SaveShot("tracing_chooser");
+    for (size_t i = 0; i < studio.pictures.size(); ++i) {
+        Tap(fmt::format("Picture{}", i));
+        const auto& points = studio.pictures[i].outline.points;
+        const auto trace = [&](size_t from, size_t to) {
+            const auto at = [&](size_t point) { return LocalToScreen(studio.pictures[i].dots, points[point]); };
+            PointerDown(at(from));
+            for (size_t point = from; point <= to; ++point) PointerMove(at(point));
+            PointerUp(at(to));
+        };
+        trace(0, points.size() / 2);
+        EXPECT_TRUE(studio.loseImg.active()) << i;
+        trace(points.size() / 2, points.size() - 1);
+        EXPECT_TRUE(studio.winImg.active() && !studio.loseImg.active()) << i;
+        Step(0.4f);
+        if (i == 3) SaveShot("tracing");
+        Tap("Choose");
+        Step(0.4f);
+    }
+    Tap("Difficult");
+    Tap("Picture0");
+    EXPECT_FALSE(FindControl("Pens/Red"));
+}
+
+TEST_F(TracingGame, AKeptPaintingComesBackAndADamagedOneDoesNot) {
+    Boot();
+    WriteFileAtomically(DataFolder() / "Drawing.png", "no picture");
+    Enter("sjjx_tracing");
+    EXPECT_EQ(Painting(), Bitmap({960, 540}, colors::kWhite));
+    Step(0.4f);
+    Tap("Picture0");
+    Tap("Brush14");
+    Drag(Vec2{300, 200}, Vec2{500, 200});
+    Tap("Eraser16");
+    Tap(Vec2{400, 200});
+    Tap("Extras/butterfly");
+    Tap(Vec2{500, 300});
+    EXPECT_EQ(Painting().At(350, 200), kBlack);
+    EXPECT_EQ(Painting().At(400, 200), kWhite);
+    EXPECT_NE(Painting().At(548, 348), kWhite);
+    Tap("Keep");
+    const Bitmap kept = Painting();
+    Tap("Clear");
+    EXPECT_NE(Painting(), kept);
+    Leave();
+    Enter("sjjx_tracing");
+    EXPECT_EQ(Painting(), kept);
+}
+
+TEST_F(TracingGame, PhotosShowTheDrawingWithoutTheToolsAndStayInTheirFolder) {
+    Enter("sjjx_tracing");
+    Step(0.4f);
+    Tap("Picture0");
+    Tap("Pens/Blue");
+    Tap("Width4");
+    Drag(Vec2{300, 120}, Vec2{600, 120});
+    const auto openDialog = [this] {
+        Tap("Photo");
+        Step(0.4f);
+    };
+    openDialog();
+    Tap("Save");
+    const auto photo = Bitmap::Decode(ReadFile(DataFolder() / "Pictures/未命名.png").value_or(""));
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->At(450, 120), Pixel::From(colors::kBlue));
+    EXPECT_EQ(photo->At(70, 450), kWhite);
+
+    openDialog();
+    Tap("ImageName");
+    Type("../Drawing");
+    Tap("Save");
+    EXPECT_TRUE(ShowsText("没能保存"));
+    EXPECT_FALSE(ReadFile(DataFolder() / "Drawing.png"));
+}
+
+}  // namespace
+}  // namespace orvanta::tracing
