@@ -2,8 +2,16 @@
 
 namespace orvanta::kit {
 
+Node TimedGame::AddScenery(Asset<Sprite> backdrop, Asset<AudioClip> tune) {
+    AddMusic(node(), std::move(tune));
+    const Node canvas = widgets::ScreenCanvas(node());
+    canvas_ = canvas.Get<Canvas>();
+    widgets::Backdrop(canvas, std::move(backdrop));
+    return canvas;
+}
+
 void TimedGame::Begin(int seconds) {
-    BeginTraining(canvas);
+    BeginTraining(canvas_);
     QZController::UI->EnableGuanKaText = false;
     SetClock(seconds);
     FrameActions::SetScoreText(score_);

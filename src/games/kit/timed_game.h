@@ -7,7 +7,8 @@ namespace orvanta::kit {
 /// A game on one canvas that collects points until its clock runs out.
 class TimedGame : public Component {
 public:
-    Ref<Canvas> canvas;
+    /// For the template: adds the music and the canvas with its backdrop, and returns the canvas.
+    Node AddScenery(Asset<Sprite> backdrop, Asset<AudioClip> tune);
 
     int score() const { return score_; }
     int secondsLeft() const { return secondsLeft_; }
@@ -26,6 +27,7 @@ protected:
 private:
     void OnFixedStep() final;
 
+    Ref<Canvas> canvas_;
     int score_ = 0;
     int secondsLeft_ = 0;
     float sinceTick_ = 0;

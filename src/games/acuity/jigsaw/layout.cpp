@@ -8,11 +8,8 @@ namespace {
 widgets::Place Around(Vec2 center, Vec2 size) { return {center.x, center.y, size.x, size.y}; }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/puzzle");
     auto& game = root.Add<Jigsaw>();
-    const Node canvas = widgets::ScreenCanvas(root);
-    game.canvas = canvas.Get<Canvas>();
-    widgets::Backdrop(canvas, "table");
+    const Node canvas = game.AddScenery("table", "music/puzzle");
     widgets::Card(canvas, "Board", Around(kBoardCenter, kPictureSize + 70.f), palette::kBrown);
     widgets::Card(canvas, "Tray", Around(kTrayCenter, kPictureSize + 150.f), palette::Darker(palette::kTeal, 0.45f));
     game.picture = widgets::Picture(canvas, "Picture", "picture_0", Around(kBoardCenter, kPictureSize));

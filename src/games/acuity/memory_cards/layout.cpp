@@ -13,11 +13,8 @@ Node LevelMarker(Node canvas, int stars) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/garden");
     auto& game = root.Add<MemoryCards>();
-    const Node canvas = widgets::ScreenCanvas(root);
-    game.canvas = canvas.Get<Canvas>();
-    widgets::Backdrop(canvas, "picnic");
+    const Node canvas = game.AddScenery("picnic", "music/garden");
     game.table = widgets::Group(canvas, "Cards", {0, -10, 1280, 880});
     for (int stars : {1, 2, 3}) game.markers.push_back(LevelMarker(canvas, stars));
     game.btnNextLv =

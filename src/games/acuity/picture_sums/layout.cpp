@@ -14,11 +14,8 @@ Node Mark(Node canvas, const char* name, const char* icon, Color color) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/playground");
     auto& game = root.Add<PictureSums>();
-    const Node canvas = widgets::ScreenCanvas(root);
-    game.canvas = canvas.Get<Canvas>();
-    widgets::Backdrop(canvas, "classroom");
+    const Node canvas = game.AddScenery("classroom", "music/playground");
     game.firstDigit = widgets::Picture(canvas, "Num1Img", "candy_0", {-390, 140, 200, 260});
     game.sign = widgets::Picture(canvas, "sumOrSub", "icons/plus", {-195, 140, 120, 120});
     game.secondDigit = widgets::Picture(canvas, "Num2Img", "block_0", {10, 140, 200, 260});

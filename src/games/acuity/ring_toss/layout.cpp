@@ -18,11 +18,8 @@ Node Stick(Node canvas, RingToss& game, int index) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/circus");
     auto& game = root.Add<RingToss>();
-    const Node canvas = widgets::ScreenCanvas(root);
-    game.canvas = canvas.Get<Canvas>();
-    widgets::Backdrop(canvas, "fair");
+    const Node canvas = game.AddScenery("fair", "music/circus");
     const Node sign = widgets::Panel(canvas, "Sign", {0, 225, 720, 200});
     game.questionText = widgets::Label(sign, "Question", "", {0, 8, 640, 160}, {.size = 104});
     for (int i = 0; i < kSticks; ++i) game.sticks.push_back(Stick(canvas, game, i));

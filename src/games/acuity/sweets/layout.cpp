@@ -11,11 +11,8 @@ constexpr float kWidth = Board::kColumns * kCellSize, kHeight = Board::kRows * k
 constexpr Color kIcing = Color::Hex(0xC4E4FA);
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/island");
     auto& game = root.Add<SweetsGame>();
-    const Node canvas = widgets::ScreenCanvas(root);
-    game.canvas = canvas.Get<Canvas>();
-    widgets::Backdrop(canvas, "candy_land");
+    const Node canvas = game.AddScenery("candy_land", "music/island");
     widgets::Card(canvas, "Rim", {0, -10, kWidth + 56, kHeight + 62});
     Image& tray = widgets::Box(canvas, "Tray", {0, -6, kWidth + 12, kHeight + 12}, kIcing);
     game.tray = tray.node().With<Mask>();
