@@ -10,11 +10,15 @@
 #include "core/startup/api_default_json.h"
 #include "core/startup/startup_error.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/web_cam.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/scene/world.h"
+#include "holo/scenes/scenes.h"
+#include "holo/settings.h"
 
 namespace orvanta {
 namespace {
@@ -55,6 +59,14 @@ void OpenSurface(const Options& options, Surface surface) {
     Window::onLowMemory = [] { Application::lowMemory(); };
 }
 
+void OpenHoloScene(const std::string& name) {
+    holo::Settings::streamingAssets = ProgramFolder() / Deployment::streamingAssets;
+    holo::Settings::adjustmentFile = Deployment::lensAdjustmentFile;
+    WebCamTexture::pictureFolder = Deployment::cameraFolder;
+    if (!Deployment::deviceModel.empty()) Device().model = Deployment::deviceModel;
+    holo::LoadScene(*holo::FindScene(name));
+}
+
 }  // namespace
 
 void Boot(const Options& options, Surface surface) {
@@ -62,6 +74,7 @@ void Boot(const Options& options, Surface surface) {
     Configure(options);
     CheckInstallation();
     OpenSurface(options, surface);
+    if (!options.holo.empty()) return OpenHoloScene(options.holo);
     TipsController::Load();  // The root has texts of its own.
     Node::Instantiate(PersistentRoot, {}, [](Node root) { root.SetName("Application"); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/startup/startup_error.h"
 #include "engine/base/strings.h"
+#include "holo/scenes/scenes.h"
 
 namespace orvanta {
 namespace {
@@ -32,6 +33,11 @@ std::string UrlFrom(const std::string& text) {
     return text.ends_with('/') ? text : text + '/';
 }
 
+std::string HoloSceneFrom(const std::string& text) {
+    if (!holo::FindScene(text)) Reject(fmt::format("--holo takes view, setup, preview or landmarks, not \"{}\"", text));
+    return text;
+}
+
 }  // namespace
 
 Options Options::Parse(const std::vector<std::string>& words) {
@@ -52,6 +58,8 @@ Options Options::Parse(const std::vector<std::string>& words) {
             options.size = SizeFrom(value());
         } else if (word == "--dpi") {
             options.dpi = DpiFrom(value());
+        } else if (word == "--holo") {
+            options.holo = HoloSceneFrom(value());
         } else if (word == "--fullscreen") {
             options.fullscreen = true;
         } else if (word == "--help" || word == "-h") {
@@ -74,6 +82,7 @@ const char* Options::Usage() {
   --size WxH          the window's size in pixels
   --dpi N             the screen's dots per inch
   --fullscreen        fill the screen
+  --holo NAME         open a glasses-free 3D scene: view, setup, preview or landmarks
   --help              show this text
 
 LINK, of the form orvanta://Check?token=...&account=..., opens the check-only mode.

@@ -14,6 +14,8 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path deployment;
     std::string server;
+    /// A glasses-free 3D scene, which opens in place of the training.
+    std::string holo;
     std::optional<Int2> size;
     std::optional<float> dpi;
     bool fullscreen = false;

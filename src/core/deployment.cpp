@@ -37,6 +37,10 @@ const std::map<std::string_view, Field> kFields = {
     {"supportQq", &Deployment::supportQq},
     {"supportWeChat", &Deployment::supportWeChat},
     {"website", &Deployment::website},
+    {"streamingAssets", &Deployment::streamingAssets},
+    {"cameraFolder", &Deployment::cameraFolder},
+    {"deviceModel", &Deployment::deviceModel},
+    {"lensAdjustmentFile", &Deployment::lensAdjustmentFile},
 };
 
 void Assign(const std::string& key, const nlohmann::json& value) {

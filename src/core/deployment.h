@@ -39,6 +39,12 @@ struct Deployment {
     static inline std::string supportWeChat;
     static inline std::string website;
 
+    // Glasses-free 3D.
+    static inline std::string streamingAssets = "assets";
+    static inline std::string cameraFolder;
+    static inline std::string deviceModel;
+    static inline std::string lensAdjustmentFile = "storage/emulated/0/Documents/Lens3dData/3d_calib_param.txt";
+
     /// Keys that are absent keep their values. Both throw `StartupError`.
     static void Load(const std::filesystem::path& file);
     static void Parse(std::string_view json);

@@ -67,6 +67,7 @@ void Driver::Boot() {
 
     orvanta::Boot(options, Surface::OffScreen);
     booted_ = true;
+    if (!options.holo.empty()) return StepFrames();
     const auto waitsForUser = [] {
         return Loading::_Instance->canvasInit.active() ||
                (SceneManager::mainscene_loaded && !Loading::_Instance->isLoading);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: orvanta-drive [--size 1920x1080] [--dpi 160] [--seed 1] [--data DIR] [--server URL] [--deployment FILE] "
-    "[LINK]\nObeys one JSON command a line; see docs/driver.md.\n";
+    "[--holo NAME] [LINK]\nObeys one JSON command a line; see docs/driver.md.\n";
 
 /// Takes the one option out that the application does not have.
 int TakeSeed(std::vector<std::string>& words) {
