@@ -1,22 +1,30 @@
 #include "games/kit/gratings.h"
 
+#include "checks/common/visual_check.h"
+#include "engine/base/random.h"
 #include "engine/ui/image.h"
 #include "stereo/bands.h"
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
 
 namespace orvanta::kit {
+namespace {
 
-Gratings& Gratings::Add(Node parent, Camera& camera) {
+constexpr float kPatternSeconds = 15;
+
+Node AddBars(Node parent, Camera& camera) {
     const Node canvas = parent.Child("Gratings");
     AddCanvas(canvas, camera).SetPlaneDistance(camera.farPlane * 0.9f).sortingLayer = SortingLayer::Far;
     const Node bars = canvas.Child("Bars").Stretch();
     bars.Add<Image>().raycastTarget = false;
-    return bars.Add<Gratings>();
+    return bars;
 }
 
+}  // namespace
+
+Gratings& Gratings::Add(Node parent, Camera& camera) { return AddBars(parent, camera).Add<Gratings>(); }
+
 void Gratings::OnStarted() {
-    constexpr float kPatternSeconds = 15;
     QZController::FlushE();
     mat_group_ = MakeBandMaterials(BandUse::Underlay);
     std::erase(mat_group_,
@@ -32,5 +40,28 @@ void Gratings::ChangeMat() {
     }
     PrepareBandMaterial(*(node().Get<Image>().material = mat_group_[next_++]));
 }
+
+SJCI_BG& SJCI_BG::Add(Node parent, Camera& camera) { return AddBars(parent, camera).Add<SJCI_BG>(); }
+
+void SJCI_BG::OnStarted() {
+    QZController::FlushE();
+    materials_ = MakeBandMaterials(BandUse::Underlay);
+    for (const auto& material : materials_) material->Set("_E", SteroController::bandWidth);
+    ChangeMat();
+    Every(kPatternSeconds, kPatternSeconds, [this] { ChangeMat(); });
+    QZController::StartTime();
+}
+
+void SJCI_BG::ChangeMat() {
+    const auto& material = materials_[next_++ % materials_.size()];
+    material->Set("_Type", static_cast<float>(Random().Range(0, 2)));
+    node().Get<Image>().material = material;
+}
+
+void SJCI_BG::GetE1() {
+    for (const auto& material : materials_) material->Set("_E", VisualCheck::Instance->BandWidth());
+}
+
+std::string SJCI_BG::OutPutStringE1() { return VisualCheck::Instance->OutPutStringE1(); }
 
 }  // namespace orvanta::kit

@@ -1,14 +1,12 @@
 #include "games/kit/stimulation.h"
 
-#include "checks/common/visual_check.h"
 #include "engine/platform/screen.h"
 #include "games/kit/countdown.h"
-#include "stereo/bands.h"
 
 namespace orvanta::kit {
 namespace {
 
-constexpr float kCameraDistance = 10, kPatternSeconds = 15;
+constexpr float kCameraDistance = 10;
 const Vec2 kHalfView{9.6f, 5.4f};
 
 class KeepsWholeView : public Component {
@@ -46,34 +44,5 @@ void RunGameClock(Node node, int seconds) {
     clock.onEnd.Add([&clock] { clock.After(1, [] { FrameActions::OpenGameoverPanel(); }); });
     clock.Run(seconds);
 }
-
-SJCI_BG& SJCI_BG::Add(Node parent, Camera& camera) {
-    const Node canvas = parent.Child("Gratings");
-    AddCanvas(canvas, camera).SetPlaneDistance(camera.farPlane * 0.9f).sortingLayer = SortingLayer::Far;
-    const Node bars = canvas.Child("Bars").Stretch();
-    bars.Add<Image>().raycastTarget = false;
-    return bars.Add<SJCI_BG>();
-}
-
-void SJCI_BG::OnStarted() {
-    QZController::FlushE();
-    materials_ = MakeBandMaterials(BandUse::Underlay);
-    for (const auto& material : materials_) material->Set("_E", SteroController::bandWidth);
-    ChangeMat();
-    Every(kPatternSeconds, kPatternSeconds, [this] { ChangeMat(); });
-    QZController::StartTime();
-}
-
-void SJCI_BG::ChangeMat() {
-    const auto& material = materials_[next_++ % materials_.size()];
-    material->Set("_Type", static_cast<float>(Random().Range(0, 2)));
-    node().Get<Image>().material = material;
-}
-
-void SJCI_BG::GetE1() {
-    for (const auto& material : materials_) material->Set("_E", VisualCheck::Instance->BandWidth());
-}
-
-std::string SJCI_BG::OutPutStringE1() { return VisualCheck::Instance->OutPutStringE1(); }
 
 }  // namespace orvanta::kit

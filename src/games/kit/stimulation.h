@@ -14,22 +14,4 @@ void BeginStimulation();
 /// Counts whole seconds in the frame's time slot; the game is over one second after it has shown 0.
 void RunGameClock(Node node, int seconds);
 
-/// A background that shows all eight band patterns in turn, 15 s each and as wide as the trained eye's acuity asks.
-/// It lets training time count.
-class SJCI_BG : public Component {
-public:
-    static SJCI_BG& Add(Node parent, Camera& camera);
-
-    /// Takes the width from the acuity chart's current line instead.
-    void GetE1();
-    static std::string OutPutStringE1();
-
-private:
-    void OnStarted() override;
-    void ChangeMat();
-
-    std::vector<std::shared_ptr<Material>> materials_;
-    size_t next_ = 0;
-};
-
 }  // namespace orvanta::kit

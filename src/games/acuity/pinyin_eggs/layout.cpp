@@ -31,7 +31,7 @@ void Scene(Node root) {
     game.spawner = root.Add<BornPrefabs>();
     game.spawner->shooter = game;
 
-    Picture(canvas, "Yard", "yard", {0, 0, 1920, 220, anchor::kBottom});
+    Picture(canvas, "Yard", "yard", {0, -520, 1920, 400});
     game.bornParent = canvas.Child("bornParent");
     game.turret = canvas.Child("Turret").At(0, -600);
     Picture(game.turret, "Picture", "turret", {0, 40, 180, 260});

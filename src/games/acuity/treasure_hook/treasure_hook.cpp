@@ -4,6 +4,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
+#include "games/kit/gratings.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::treasure_hook {

@@ -68,5 +68,20 @@ TEST_F(TreasureHook, ABombSavesFromACatchAndTimeRunsOut) {
     EXPECT_TRUE(StepUntil([] { return Time::scale == 0; }, 60));
 }
 
+TEST_F(TreasureHook, ItsBackgroundShowsEightPatternsInTurn) {
+    Enter("sjcj_zhuabao");
+    const Image& bars = Game().node().Find("Gratings/Bars").Get<Image>();
+    const auto first = bars.material;
+    std::set<const Shader*> patterns;
+    Step(1);
+    for (int i = 0; i < 8; ++i) {
+        patterns.insert(&bars.material->shader());
+        EXPECT_EQ(bars.material->GetFloat("_E"), SteroController::bandWidth);
+        Step(15);
+    }
+    EXPECT_EQ(patterns.size(), 8u);
+    EXPECT_EQ(bars.material, first);
+}
+
 }  // namespace
 }  // namespace orvanta::treasure_hook
