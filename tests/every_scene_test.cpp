@@ -117,6 +117,7 @@ protected:
                        object->steroSide == SteroSide::Right;
             });
         }
+        Settle();  // The last press may have begun a replay.
         if (!InScene()) EnterScene();
         CloseBoxes();
     }
