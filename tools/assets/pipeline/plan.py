@@ -20,6 +20,7 @@ BACKDROPS, SOUNDS, SPEECH, RESOURCES = (f"{name}.bundle" for name in ("backdrops
 
 SCENE_PATH = "Assets/Res/Prefabs/Scenes/{}.prefab"
 PICTURE_PATH = "Assets/Res/{}.png"
+CLIP_PATHS = {"cn": "Assets/Res/{}.mp3", "en": "Assets/Res/{}_en.mp3"}
 TEXT_PATH = "Assets/Res/Txt/{}.json"
 MAIN_SCENE = bundle_name(SCENE_PATH.format("mainscene"))
 TILE_SIZE = 200
@@ -72,7 +73,7 @@ def _apply_settings(drawings, file, pattern, settings):
         drawing.settings |= settings
 
 
-def _add_sounds(folder, bundle):
+def _add_sounds(folder, bundle, bundles):
     for file, section in folder.sections("sounds"):
         with blame(file):
             for name, recipe in section.items():
@@ -84,7 +85,12 @@ def _add_sounds(folder, bundle):
             for name, texts in section.items():
                 texts = {language_of(texts): texts} if isinstance(texts, str) else texts
                 for language, text in texts.items():
-                    bundle.add_sound(name if len(texts) == 1 else f"{name}_{language}", speech(file, language, text))
+                    clip = speech(file, language, text)
+                    if name.startswith("Audio/"):
+                        path = CLIP_PATHS[language].format(name)
+                        bundles[bundle_name(path)].add_sound(path, clip)
+                    else:
+                        bundle.add_sound(name if len(texts) == 1 else f"{name}_{language}", clip)
 
 
 def _add_levels(folder, bundle):
@@ -97,7 +103,7 @@ def _plan_shared_folder(folder, bundles):
     by_prefix = {"backdrops": BACKDROPS, "emoji": MODULE_ART}
     for drawing in _drawings(folder):
         bundles[by_prefix.get(drawing.name.split("/")[0], home)].add_drawing(drawing)
-    _add_sounds(folder, bundles[SOUNDS])
+    _add_sounds(folder, bundles[SOUNDS], bundles)
     _add_levels(folder, bundles[RESOURCES])
     for name, file in folder.below("txt", ".json"):
         _add_table(bundles, name, read_json(file))
@@ -108,7 +114,7 @@ def _plan_shared_folder(folder, bundles):
 
 def _plan_scene_folder(folder, bundles):
     bundle, drawings = Bundle(), _drawings(folder)
-    _add_sounds(folder, bundle)
+    _add_sounds(folder, bundle, bundles)
     _add_levels(folder, bundle)
     for drawing in drawings:
         if drawing.name.startswith("Img/"):

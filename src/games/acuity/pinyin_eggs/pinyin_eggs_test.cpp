@@ -32,7 +32,8 @@ protected:
         while (Game().running()) ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Egg, Game().answer()));
         EXPECT_GE(Game().bullets(), 18);  // right hits gave theirs back
         Step(2.5f);
-        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(fmt::format("level{}_cn", Game().level())));
+        EXPECT_THAT(Audio::TakeStarted(),
+                    testing::Contains(fmt::format("Assets/Res/Audio/level{}.mp3", Game().level())));
         Tap("Go");
     }
 };

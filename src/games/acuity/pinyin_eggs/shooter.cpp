@@ -1,5 +1,7 @@
 #include "shooter.h"
 
+#include "core/bundles/bundle_unit.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
@@ -144,7 +146,8 @@ Routine Shooter::BlackOut() {
 
 void Shooter::Say(std::string_view clip) {
     voice->volume = Edata::VolSound();
-    voice->Play(fmt::format("{}_{}", clip, TipsController::curr_words_key));
+    const std::string path = fmt::format("Assets/Res/Audio/{}{}.mp3", clip, TipsController::IsEnglish() ? "_en" : "");
+    voice->Play(BundleUnit::LoadBundle<AudioClip>(path));
 }
 
 }  // namespace orvanta::pinyin_eggs
