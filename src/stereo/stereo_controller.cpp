@@ -124,6 +124,10 @@ void SteroController::OnLateFrame() {
     camera.orthographicSize = CurrentCamera->orthographicSize;
 }
 
+void SteroController::PrepareEyePictures() {
+    for (const auto& texture : {rtLeft, rtRight, rtUnderLay}) texture->Upload();
+}
+
 void SteroController::ApplyChange() {
     _instance->DestoryCamera();
     SteroColor::Change(steroType, modelType);

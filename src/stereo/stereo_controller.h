@@ -74,6 +74,8 @@ public:
     void Load();
     void SetUIScaleModel();
 
+    /// Makes the eye cameras' targets now, instead of in the first frame that needs them.
+    static void PrepareEyePictures();
     static void ApplyChange();
     static void ChangeNormal();
     static void ChangeMode123();

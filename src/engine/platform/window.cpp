@@ -162,14 +162,6 @@ void Window::Present() {
 
 bool Window::visible() { return !IsShown() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0; }
 
-void Window::SetTitle(const std::string& title) {
-    if (IsShown()) SDL_SetWindowTitle(window, title.c_str());
-}
-
-void Window::SetFullscreen(bool fullscreen) {
-    if (IsShown()) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Window::Resize(Int2 size) {
     if (IsShown()) return SDL_SetWindowSize(window, size.x, size.y);
     Screen::width = std::max(size.x, 1);

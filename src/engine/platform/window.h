@@ -43,8 +43,6 @@ struct Window {
     static inline std::function<void(std::string)> onTextDropped;
     static inline std::function<void()> onLowMemory;
 
-    static void SetTitle(const std::string& title);
-    static void SetFullscreen(bool fullscreen);
     static void Resize(Int2 size);
     static void KeepAwake(bool awake);
 
@@ -55,8 +53,6 @@ struct Window {
     static std::string clipboard();
     static void SetClipboard(const std::string& text);
 
-    /// Empty when no gamepad is connected.
-    static std::string gamepadName();
     /// By SDL's names: "Left", "Return", "A", "1", "Left Shift".
     static std::optional<Key> KeyNamed(const std::string& name);
 

@@ -145,13 +145,6 @@ void PostWindowInput(const SDL_Event& event, float pixelsPerPoint) {
     }
 }
 
-std::string Window::gamepadName() {
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return {};
-    UpdateGamepad();
-    const char* name = gamepad ? SDL_GameControllerName(gamepad) : nullptr;
-    return name ? name : "";
-}
-
 std::optional<Key> Window::KeyNamed(const std::string& name) { return KeyOf(SDL_GetKeyFromName(name.c_str())); }
 
 }  // namespace orvanta

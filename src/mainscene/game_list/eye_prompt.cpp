@@ -49,6 +49,8 @@ void Lobby2::TipsEyeRule2() {
     if (!project) return;
 
     const bool binocular = TreatManager::currentStage <= static_cast<int>(TreatmentType::Stereopsis);
+    // Made while the child puts the glasses on, so that the first game opens as quickly as the later ones.
+    if (binocular) SteroController::PrepareEyePictures();
     const Prompt* prompt = binocular ? GlassesPrompt() : CoverPrompt(*project);
     if (!prompt) return;
     MessageBox::ShowMessageBox(prompt->shown, PlayTipAudio);

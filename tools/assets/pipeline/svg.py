@@ -1,5 +1,6 @@
 """Reads our SVG files: single drawings, sheets and colour variants."""
 
+import copy
 import re
 import xml.etree.ElementTree as xml
 from dataclasses import dataclass
@@ -47,6 +48,8 @@ def _sheet(prefix, file, root):
 
 
 def _variants(name, file, element):
+    if share := element.attrib.pop("data-preview", None):
+        yield from _variants(f"preview/{name}", file, _scaled(element, float(share)))
     variants = element.attrib.pop("data-variants", None)
     element.tail = None
     box = element.get("viewBox", "").replace(",", " ").split()
@@ -60,6 +63,14 @@ def _variants(name, file, element):
     pattern = name if "$0" in name else name + "_$0"
     for values in filter(None, map(str.split, variants.split(";"))):
         yield Drawing(_fill(pattern, values), file, _fill(markup, values), width, height, dict(settings))
+
+
+def _scaled(element, share):
+    small = copy.deepcopy(element)
+    width, height = float(element.get("width")), float(element.get("height"))
+    small.attrib.setdefault("viewBox", f"0 0 {width} {height}")
+    small.attrib |= {"width": str(round(width * share)), "height": str(round(height * share))}
+    return small
 
 
 def _fill(text, values):

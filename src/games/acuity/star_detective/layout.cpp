@@ -15,7 +15,7 @@ Vec2 PlaceOnTrail(int level) { return level < 5 ? Vec2{level * 280 - 560, 180} :
 Button& LevelButton(Node trail, int level, stardetectiveUI& map) {
     const Vec2 at = PlaceOnTrail(level);
     const Node card = Card(trail, "Level" + std::to_string(level + 1), {at.x, at.y, 230, 230}).node();
-    Picture(card, "Preview", Case::Load(level).picture, {0, 38, 200, 120});
+    Picture(card, "Preview", "preview/" + Case::Load(level).picture, {0, 38, 200, 120});
     Label(card, "Number", "", {0, -62, 200, 70}, {.size = 52}).text = std::to_string(level + 1);
     Picture(card, "Done", "ui/gold_star", {85, 90, 100, 100});
     Picture(Box(card, "Lock", {0, 38, 204, 124}, palette::kShade).node(), "Icon", "icons/lock", {0, 0, 70, 70});

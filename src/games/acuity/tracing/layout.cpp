@@ -10,9 +10,9 @@ namespace {
 /// Lines lie at order 0, between the picture and the tools.
 constexpr int kPaintOrder = -2, kPictureOrder = -1, kToolsOrder = 1;
 
-Node Dots(Node parent, const Outline& outline, float dotSize) {
+Node Dots(Node parent, const Outline& outline, float dotSize, const std::string& folder = "") {
     const Node dots = parent.Child(outline.name);
-    widgets::Picture(dots, "Details", "details_" + outline.name, {0, 0, 1080, 800});
+    widgets::Picture(dots, "Details", folder + "details_" + outline.name, {0, 0, 1080, 800});
     for (Vec2 at : outline.points)
         widgets::Picture(dots, "Dot", "ui/circle", {at.x, at.y, dotSize, dotSize}, palette::kInk);
     return dots;
@@ -56,7 +56,7 @@ Node Chooser(Node canvas, Studio& studio) {
     for (int i = 0; i < std::ssize(studio.pictures); ++i) {
         const widgets::Place place{(i % 4 - 1.5f) * 335, 185.f - i / 4 * 260, 315, 245};
         const Node card = widgets::Card(panel, fmt::format("Picture{}", i), place).node();
-        Dots(card, studio.pictures[i].outline, 26).At(0, 4).SetScale(0.25f);
+        Dots(card, studio.pictures[i].outline, 26, "preview/").At(0, 4).SetScale(0.25f);
         widgets::Pressable(card, [&studio, i] { studio.OnClickPicture(i); });
     }
     const Node mark = widgets::Pill(panel, "Chosen", {-190, -285, 360, 136}, palette::kYellow).node();
