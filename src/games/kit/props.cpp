@@ -1,5 +1,7 @@
 #include "games/kit/props.h"
 
+#include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/game.h"
 #include "treatment/scene_manager.h"
 
@@ -12,6 +14,21 @@ void SoundPlayer::SoundPlay(int Sound_Number) {
 }
 
 void SceneChanger::OnPointerDown(const PointerEvent&) { SceneManager::LoadScene(SceneName); }
+
+void MouseChange::OnFrame() {
+    if (Input().KeyDown(Key::A)) ShowCursor(cursorTexture1);
+    if (Input().KeyDown(Key::S)) ShowCursor(cursorTexture2);
+    node().At(ScreenToLocal(node().parent(), Input().pointer()));
+}
+
+void MouseChange::ShowCursor(const Asset<Sprite>& picture) {
+    auto& image = node().GetOrAdd<Image>();
+    image.sprite = picture;
+    image.raycastTarget = false;
+    const Vec2 size = picture->rect.size;
+    node().Size(size).SetPivot({hotSpot.x / size.x, 1 - hotSpot.y / size.y});
+    Screen::cursorVisible = false;
+}
 
 void Fade::OnFrame() {
     if (!FadeIn_ing && !FadeOut_ing) return;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/contact.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 
 namespace orvanta::kit {
@@ -43,6 +44,18 @@ private:
     void OnFrame() override;
 
     float time_ = 0;
+};
+
+/// On an object of the topmost canvas: the keys A and S each replace the cursor by a picture.
+class MouseChange : public Component {
+public:
+    Asset<Sprite> cursorTexture1, cursorTexture2;
+    /// The picture's pixel that lies on the pointer, from its top left.
+    Vec2 hotSpot{500, 500};
+
+private:
+    void OnFrame() override;
+    void ShowCursor(const Asset<Sprite>& picture);
 };
 
 /// Holds its object at a corner, an edge or the middle of its parent.

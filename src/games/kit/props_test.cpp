@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/camera_sizes.h"
 #include "games/kit/game.h"
 #include "games/kit/hosts.h"
@@ -22,6 +23,17 @@ protected:
         return node.Get<Camera>().orthographicSize;
     }
 };
+
+TEST_F(SceneKit, AKeyPutsItsCursorsHotSpotOnThePointer) {
+    auto& cursor = AddCanvas(Node::Create("Canvas")).UseConstantPixels().node().Child("Cursor").Add<MouseChange>();
+    cursor.cursorTexture2 = Sprite::Of(std::make_shared<Texture>(40, 20, colors::kWhite));
+    cursor.hotSpot = {10, 5};
+    PostInput(input_event::MouseMove{{300, 200}});
+    PostInput(input_event::KeyChange{Key::S, true});
+    RunFrames(2);
+    EXPECT_LT(glm::distance(ScreenRect(cursor.node()).min, Vec2{290, 185}), 0.01f);
+    EXPECT_FALSE(Screen::cursorVisible);
+}
 
 TEST_F(SceneKit, CamerasAreSizedOnKnownScreensOnly) {
     EXPECT_FLOAT_EQ(SizeOn<AdjustCamera>(2048, 1536), 7.68f);
