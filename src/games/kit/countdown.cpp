@@ -14,7 +14,13 @@ void Countdown::Run(int seconds) {
 
 void Countdown::OnFrame() {
     constexpr float kSecond = 0.9999f;  // sixty frames, whatever the rounding
-    if (!running_ || (sinceTick_ += Time::delta()) < kSecond) return;
+    Count(Steps::Frames, kSecond);
+}
+
+void Countdown::OnFixedStep() { Count(Steps::FixedSteps, 1); }
+
+void Countdown::Count(Steps counted, float second) {
+    if (steps != counted || !running_ || (sinceTick_ += Time::delta()) < second) return;
     Run(secondsLeft_ - 1);
     onTick(secondsLeft_);
     if (!running_ || secondsLeft_ > 0) return;

@@ -13,15 +13,11 @@ Node TimedGame::AddScenery(Asset<Sprite> backdrop, Asset<AudioClip> tune) {
 void TimedGame::Begin(int seconds) {
     BeginTraining(canvas_);
     QZController::UI->EnableGuanKaText = false;
-    SetClock(seconds);
+    clock_ = node().Add<Countdown>();
+    clock_->steps = Countdown::Steps::FixedSteps;
+    clock_->onEnd.Add([this] { OnTimeUp(); });
+    clock_->Run(seconds);
     FrameActions::SetScoreText(score_);
-}
-
-void TimedGame::SetClock(int seconds) {
-    clockRuns_ = true;
-    secondsLeft_ = seconds;
-    sinceTick_ = 0;
-    FrameActions::SetTimeText(std::to_string(seconds));
 }
 
 void TimedGame::AddScore(int points) { FrameActions::SetScoreText(score_ += points); }
@@ -31,13 +27,6 @@ void TimedGame::End(const Asset<AudioClip>& sound) {
     StopClock();
     FrameActions::OpenGameoverPanel();
     PlayEffect(sound);
-}
-
-void TimedGame::OnFixedStep() {
-    // In single precision the sum reaches 1 at the 51st step.
-    if (!clockRuns_ || (sinceTick_ += Time::delta()) < 1) return;
-    SetClock(secondsLeft_ - 1);
-    if (secondsLeft_ <= 0) OnTimeUp();
 }
 
 }  // namespace orvanta::kit

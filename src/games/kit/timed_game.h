@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/countdown.h"
 #include "games/kit/game.h"
 
 namespace orvanta::kit {
@@ -11,27 +12,23 @@ public:
     Node AddScenery(Asset<Sprite> backdrop, Asset<AudioClip> tune);
 
     int score() const { return score_; }
-    int secondsLeft() const { return secondsLeft_; }
+    int secondsLeft() const { return clock_ ? clock_->secondsLeft() : 0; }
     bool isOver() const { return isOver_; }
 
 protected:
     /// Applies the stage, shows the frame with the time and the score, and starts both clocks.
     void Begin(int seconds);
-    void SetClock(int seconds);
-    void StopClock() { clockRuns_ = false; }
+    void SetClock(int seconds) { clock_->Run(seconds); }
+    void StopClock() { clock_->Stop(); }
     void AddScore(int points);
     /// Opens the game-over panel, once.
     void End(const Asset<AudioClip>& sound);
     virtual void OnTimeUp() { End("sfx/game_over"); }
 
 private:
-    void OnFixedStep() final;
-
     Ref<Canvas> canvas_;
+    Ref<Countdown> clock_;
     int score_ = 0;
-    int secondsLeft_ = 0;
-    float sinceTick_ = 0;
-    bool clockRuns_ = false;
     bool isOver_ = false;
 };
 
