@@ -9,14 +9,11 @@ void SimultaneousGame::BeginSimultaneous() {
     frame.EnableGuanKaText = false;
     frame.EnableArrowPad = false;
     frame.CloseTTSParamRect();
-    frame.SetScoreText(score_);
+    score_.Show();
     AlphaManager::StartDownTime();
 }
 
-void SimultaneousGame::ScoreAdd(int points) {
-    score_ = std::max(score_ + points, 0);
-    FrameActions::SetScoreText(score_);
-}
+void SimultaneousGame::ScoreAdd(int points) { score_.Add(points); }
 
 SpriteRenderer& EyeSprite(Node node, Asset<Sprite> sprite, SteroSide side, int order) {
     SpriteRenderer& renderer = AddSprite(node, std::move(sprite), order);

@@ -2,6 +2,7 @@
 
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
+#include "games/kit/score.h"
 
 namespace orvanta::kit {
 
@@ -10,7 +11,7 @@ class SimultaneousGame : public Component {
 public:
     Ref<Canvas> canvas;
 
-    int score() const { return score_; }
+    int score() const { return score_.points(); }
 
 protected:
     /// Applies the stage, shows the frame with time, score and contrast, and lets the contrast decay while no answer
@@ -22,7 +23,7 @@ protected:
 private:
     void OnLateFrame() override { QZController::SetOffsetString0(); }
 
-    int score_ = 0;
+    Score score_{Score::Floor::Zero};
 };
 
 /// A sprite for one eye, or for both.

@@ -17,10 +17,10 @@ void TimedGame::Begin(int seconds) {
     clock_->steps = Countdown::Steps::FixedSteps;
     clock_->onEnd.Add([this] { OnTimeUp(); });
     clock_->Run(seconds);
-    FrameActions::SetScoreText(score_);
+    score_.Show();
 }
 
-void TimedGame::AddScore(int points) { FrameActions::SetScoreText(score_ += points); }
+void TimedGame::AddScore(int points) { score_.Add(points); }
 
 void TimedGame::End(const Asset<AudioClip>& sound) {
     if (std::exchange(isOver_, true)) return;

@@ -2,6 +2,7 @@
 
 #include "games/kit/countdown.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::kit {
 
@@ -11,7 +12,7 @@ public:
     /// For the template: adds the music and the canvas with its backdrop, and returns the canvas.
     Node AddScenery(Asset<Sprite> backdrop, Asset<AudioClip> tune);
 
-    int score() const { return score_; }
+    int score() const { return score_.points(); }
     int secondsLeft() const { return clock_ ? clock_->secondsLeft() : 0; }
     bool isOver() const { return isOver_; }
 
@@ -28,7 +29,7 @@ protected:
 private:
     Ref<Canvas> canvas_;
     Ref<Countdown> clock_;
-    int score_ = 0;
+    Score score_;
     bool isOver_ = false;
 };
 
