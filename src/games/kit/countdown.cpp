@@ -28,4 +28,15 @@ void Countdown::Count(Steps counted, float second) {
     onEnd();
 }
 
+Countdown& RunGameClock(Node node, int seconds, GameOverAt over) {
+    constexpr float kZeroSeconds = 1;
+    auto& clock = node.Add<Countdown>();
+    if (over == GameOverAt::Zero)
+        clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
+    else
+        clock.onEnd.Add([&clock] { clock.After(kZeroSeconds, [] { FrameActions::OpenGameoverPanel(); }); });
+    clock.Run(seconds);
+    return clock;
+}
+
 }  // namespace orvanta::kit

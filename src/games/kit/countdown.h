@@ -32,4 +32,11 @@ private:
     float sinceTick_ = 0;
 };
 
+/// When a game that ends with its clock is over: as the clock shows 0, or a second later, so that the 0 shows for a
+/// whole second.
+enum class GameOverAt { Zero, SecondAfterZero };
+
+/// Adds a clock to the object and starts it; when it runs out, the game-over panel opens.
+Countdown& RunGameClock(Node node, int seconds, GameOverAt over = GameOverAt::Zero);
+
 }  // namespace orvanta::kit

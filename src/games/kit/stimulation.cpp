@@ -1,7 +1,6 @@
 #include "games/kit/stimulation.h"
 
 #include "engine/platform/screen.h"
-#include "games/kit/countdown.h"
 
 namespace orvanta::kit {
 namespace {
@@ -37,12 +36,6 @@ void BeginStimulation() {
     QZController::InitUI();
     FrameActions::SetScoreText(0);
     QZController::StartTime();
-}
-
-void RunGameClock(Node node, int seconds) {
-    auto& clock = node.Add<Countdown>();
-    clock.onEnd.Add([&clock] { clock.After(1, [] { FrameActions::OpenGameoverPanel(); }); });
-    clock.Run(seconds);
 }
 
 }  // namespace orvanta::kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/countdown.h"
 #include "games/kit/game.h"
 
 /// What the visual-stimulation games share: they draw with a camera of their own, over gratings.
@@ -11,7 +12,5 @@ Camera& AddOwnCamera(Node root, Asset<AudioClip> tune);
 Node OwnCanvas(Node root, Camera& camera, int order = 100);
 /// Puts the stereo rig aside, shows the frame with a score of 0 and lets training time count.
 void BeginStimulation();
-/// Counts whole seconds in the frame's time slot; the game is over one second after it has shown 0.
-void RunGameClock(Node node, int seconds);
 
 }  // namespace orvanta::kit

@@ -66,7 +66,7 @@ void Spawner::OnFrame() {
 
 void Shooting::OnStarted() {
     kit::BeginStimulation();
-    kit::RunGameClock(node(), kGameSeconds);
+    kit::RunGameClock(node(), kGameSeconds, kit::GameOverAt::SecondAfterZero);
 }
 
 void Shooting::OnFrame() {

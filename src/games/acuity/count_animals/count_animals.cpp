@@ -58,7 +58,7 @@ const RegisterScene kScene("countingtheanimals", Scene);
 
 void Counting::OnStarted() {
     kit::BeginStimulation();
-    kit::RunGameClock(node(), kGameSeconds);
+    kit::RunGameClock(node(), kGameSeconds, kit::GameOverAt::SecondAfterZero);
     NextGame();
 }
 

@@ -17,9 +17,7 @@ constexpr float kFirstGap = 5, kGapAfterMiss = 9;
 void ktdw::OnStarted() {
     BeginSimultaneous();
     SteroController::SetOrthographicSize(5.7f);
-    auto& clock = node().Add<kit::Countdown>();
-    clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(kGameSeconds);
+    kit::RunGameClock(node(), kGameSeconds);
     NextPair();
 }
 

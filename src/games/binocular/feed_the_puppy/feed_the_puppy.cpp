@@ -53,9 +53,7 @@ void WeiXiaoGou::OnStarted() {
     kit::BeginTraining(canvas);
     QZController::UI->RHSButtons.Hide();
     FrameActions::SetScoreText(0);
-    auto& clock = node().Add<kit::Countdown>();
-    clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(kSeconds);
+    kit::RunGameClock(node(), kSeconds);
 
     move_ = QZController::Instance->move;
     move_->scale_init = kStartShareOfLimits;

@@ -51,9 +51,7 @@ const RegisterScene kScene("lts_qingwaguohe", Scene);
 void WaterCon::OnStarted() {
     kit::BeginStereopsis({}, stereo_type::kOnBlack);
     SteroController::SetOrthographicSize(kHalfWidth / Screen::aspect());
-    auto& clock = node().Add<kit::Countdown>();
-    clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(kSeconds);
+    kit::RunGameClock(node(), kSeconds);
     for (auto* lane : node().FindAllInTree<CreateLotusLeafs>()) lane->FillLane();
     ShowLives();
     NewFrog();

@@ -18,9 +18,7 @@ const Vec3 kBelowSlot{0, -0.5f, 0};
 
 void Controller_tss_006::OnStarted() {
     BeginSimultaneous();
-    auto& clock = node().Add<kit::Countdown>();
-    clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(kGameSeconds);
+    kit::RunGameClock(node(), kGameSeconds);
     InitGame();
 }
 

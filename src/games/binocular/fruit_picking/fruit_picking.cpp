@@ -41,9 +41,7 @@ const RegisterScene kScene("lts_jianshuiguo", Scene);
 
 void Game::OnStarted() {
     kit::BeginStereopsis(gameCanvas, stereo_type::kRandomDots);
-    auto& clock = node().Add<kit::Countdown>();
-    clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(kSeconds);
+    kit::RunGameClock(node(), kSeconds);
 
     radomPoint->onLayerClick.Add([this](int layer) { OnClick(layer); });
     radomPoint->Init(kit::RandomPoint::FirstLayer::Background);

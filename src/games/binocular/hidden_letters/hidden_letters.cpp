@@ -54,9 +54,7 @@ const RegisterScene kScene("lts_bianshishibiao", Scene);
 void Game::OnStarted() {
     kit::BeginStereopsis(gameCanvas, stereo_type::kRandomDots);
     if (!InTimedPlan()) {
-        auto& clock = node().Add<kit::Countdown>();
-        clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-        clock.Run(kSeconds);
+        kit::RunGameClock(node(), kSeconds);
     }
     randomPoint->Init(kit::RandomPoint::FirstLayer::Normal);
     randomPoint->SetOffset(0, StereopsisCheck::OFFSET_BG);
