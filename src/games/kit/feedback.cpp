@@ -32,13 +32,19 @@ struct Flourish : Component {
 
 }  // namespace
 
-void ShowVerdict(Node at, bool right) {
-    PlayEffect(right ? "sfx/correct" : "sfx/wrong");
-    const Node floater = Floater(at);
-    widgets::Picture(floater, "Rim", "ui/circle", {0, 0, 124, 124});
-    widgets::Picture(floater, "Disc", "ui/circle", {0, 0, 110, 110},
+void PlayVerdict(bool right) { PlayEffect(right ? "sfx/correct" : "sfx/wrong"); }
+
+Node VerdictMark(Node parent, std::string name, bool right, MarkSizes sizes) {
+    const Node rim = widgets::Picture(parent, std::move(name), "ui/circle", {0, 0, sizes.rim, sizes.rim}).node();
+    widgets::Picture(rim, "Disc", "ui/circle", {0, 0, sizes.disc, sizes.disc},
                      palette::Darker(right ? palette::kGreen : palette::kRed, 0.2f));
-    widgets::Picture(floater, "Mark", right ? "icons/check" : "icons/close", {0, 0, 74, 74});
+    widgets::Picture(rim, "Mark", right ? "icons/check" : "icons/close", {0, 0, sizes.mark, sizes.mark});
+    return rim;
+}
+
+void ShowVerdict(Node at, bool right) {
+    PlayVerdict(right);
+    VerdictMark(Floater(at), "Rim", right, {.rim = 124, .disc = 110, .mark = 74});
 }
 
 void ShowPoints(Node at, const std::string& text) {

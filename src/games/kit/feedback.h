@@ -6,9 +6,20 @@
 
 namespace orvanta::kit {
 
+/// The sound of a right or a wrong answer.
+void PlayVerdict(bool right);
+
+/// The sizes of a verdict mark: its white rim, the coloured disc in that, and the tick or cross on the disc.
+struct MarkSizes {
+    float rim, disc, mark;
+};
+/// A tick on a green disc, or a cross on a red one, in a white rim; returns the rim.
+Node VerdictMark(Node parent, std::string name, bool right, MarkSizes sizes);
+
 // What floats up is drawn over the game for both eyes, in every stage, and goes by itself.
 
-/// The sound of a right or a wrong answer, and a tick or a cross that floats up from an object.
+/// The sound of a right or a wrong answer, and a tick or a cross that floats up from an object. For a sign that stays
+/// in one place, see `VerdictSign`.
 void ShowVerdict(Node at, bool right);
 /// A short text, such as "+10", that floats up from an object.
 void ShowPoints(Node at, const std::string& text);
