@@ -1,5 +1,7 @@
 #include "pages_game.h"
 
+#include "games/kit/feedback.h"
+
 namespace orvanta::direction_pages {
 namespace {
 
@@ -35,7 +37,7 @@ void GameController::OnFrame() {
 void GameController::Answer(Direction direction) {
     const bool right = direction == wanted();
     gameObjects[current_].Find("Mark").Show().Get<Image>().sprite = right ? "mark_tick" : "mark_cross";
-    kit::PlayEffect(right ? "sfx/correct" : "sfx/wrong");
+    kit::PlayVerdict(right);
     score_ = std::max(score_ + (right ? kRightPoints : kWrongPoints), 0);
     FrameActions::SetScoreText(score_);
     FanYe.Show();

@@ -27,7 +27,7 @@ void PictureSums::Answer(int index) {
     if (locked_) return;
     const bool isRight = question_.answers[index] == question_.result();
     kit::Pulse(answerTexts[index]->node().parent());
-    kit::PlayEffect(isRight ? "sfx/correct" : "sfx/wrong");
+    kit::PlayVerdict(isRight);
     if (isRight) AddScore(kPointsPerAnswer);
     Ask();
 

@@ -5,6 +5,7 @@
 #include "core/server/bll.h"
 #include "core/startup/loading.h"
 #include "games/kit/countdown.h"
+#include "games/kit/feedback.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::hidden_letters {
@@ -115,7 +116,7 @@ void Game::Answer(int symbol) {
 }
 
 void Game::ShowResult(bool right) {
-    kit::PlayEffect(right ? "sfx/correct" : "sfx/wrong");
+    kit::PlayVerdict(right);
     resultObj->text = Tr(right ? "正确" : "错误");
     resultObj->color = right ? colors::kGreen : colors::kRed;
     resultObj->node().Hide().Show();

@@ -1,5 +1,6 @@
 #include "cell.h"
 
+#include "games/kit/feedback.h"
 #include "games/kit/stage_look.h"
 
 namespace orvanta::picture_memory {
@@ -33,7 +34,7 @@ void CharacterItem::Cover() {
 void CharacterItem::Open(bool right) {
     constexpr float kFadeSeconds = 0.3f;
     canClick = false;
-    kit::PlayEffect(right ? "sfx/correct" : "sfx/wrong");
+    kit::PlayVerdict(right);
     Tween(contentImage_->node()).Fade(1, kFadeSeconds);
 
     resultImage_->sprite = right ? "mark_right" : "mark_wrong";
