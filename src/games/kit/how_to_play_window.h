@@ -5,7 +5,8 @@
 
 namespace orvanta::kit {
 
-/// A game's own window "HowToPlay" with its rules. It starts hidden, and does not pause the game.
+/// A game's own window "HowToPlay" with its rules. It starts hidden, and does not pause the game. For a card of the
+/// scene's help text beside the play, which its own button shows and hides, see `AddRulesCard`.
 class HowToPlayWindow : public Component {
 public:
     static HowToPlayWindow& Add(Node canvas, std::string_view rules);
