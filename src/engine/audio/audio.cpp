@@ -131,6 +131,4 @@ std::vector<std::string> Audio::TakeStarted() {
 
 std::vector<float> Audio::TakeMix() { return std::exchange(mixer().mix, {}); }
 
-void Audio::StopAll() { mixer().voices.clear(); }
-
 }  // namespace orvanta

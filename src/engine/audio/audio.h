@@ -38,7 +38,6 @@ struct Audio {
     static std::vector<std::string> TakeStarted();
     /// The loopback's mono samples since the last call.
     static std::vector<float> TakeMix();
-    static void StopAll();
 };
 
 }  // namespace orvanta

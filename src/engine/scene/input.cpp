@@ -190,11 +190,6 @@ InputPump& pump() {
 
 }  // namespace
 
-Vec2 InputState::keyAxes() const {
-    const auto held = [this](Key arrow, Key letter) { return KeyHeld(arrow) || KeyHeld(letter) ? 1.f : 0.f; };
-    return {held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)};
-}
-
 const InputState& Input() { return pump().game; }
 const InputState& RawInput() { return pump().raw; }
 void PostInput(InputEvent event) { pump().queue.push_back(std::move(event)); }

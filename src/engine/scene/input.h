@@ -44,8 +44,6 @@ public:
     bool KeyDown(Key key) const { return keys_.down[static_cast<int>(key)]; }
     bool KeyUp(Key key) const { return keys_.up[static_cast<int>(key)]; }
     bool AnyKeyDown() const { return keys_.down.any(); }
-    /// Arrow keys and W, A, S, D as -1, 0 or 1 per axis.
-    Vec2 keyAxes() const;
 
     /// The first finger is also button 0, a second one button 1.
     bool PointerHeld(int button = 0) const { return buttons_.held[button]; }

@@ -33,8 +33,6 @@ Vec2 ScreenToLocal(Node node, Vec2 screenPoint) {
     return PlanePoint(node, SightRay(CameraOf(node), screenPoint)).value_or(Vec2{0});
 }
 
-Vec3 ScreenToWorldOn(Node node, Vec2 screenPoint) { return node.ToWorld({ScreenToLocal(node, screenPoint), 0}); }
-
 Vec2 LocalToScreen(Node node, Vec2 localPoint) { return Project(CameraOf(node), node.ToWorld({localPoint, 0})); }
 
 Rect ScreenRect(Node node) { return ScreenRect(node, node.rect()); }

@@ -14,9 +14,8 @@ class Camera;
 /// whose world positions are screen points.
 Camera* CameraOf(Node node);
 
-/// Where the line of sight through a screen point meets the object's plane.
-Vec3 ScreenToWorldOn(Node node, Vec2 screenPoint);
-/// The same point in the object's own space, whose origin is the pivot.
+/// Where the line of sight through a screen point meets the object's plane, in the object's own space, whose origin is
+/// the pivot.
 Vec2 ScreenToLocal(Node node, Vec2 screenPoint);
 Vec2 LocalToScreen(Node node, Vec2 localPoint = {});
 
