@@ -25,9 +25,4 @@ void VerdictSign::Show(bool right) {
     After(kShownSeconds, [mark] { mark.Hide(); });
 }
 
-Text& TipLine(Node canvas, std::string_view text) {
-    const Image& pill = widgets::Pill(canvas, "Tip", {0, -112, 1040, 70, anchor::kTop}, palette::kNight);
-    return widgets::Label(pill.node(), "Text", text, {0, 0, 980, 62}, {.size = 38, .color = palette::kWhite});
-}
-
 }  // namespace orvanta::kit

@@ -2,10 +2,6 @@
 
 #include "engine/scene/component.h"
 
-namespace orvanta {
-class Text;
-}
-
 namespace orvanta::kit {
 
 /// Answers with a sound, and with a tick or a cross that stays for 2 s. Unlike `ShowVerdict`, which floats up from
@@ -20,8 +16,5 @@ public:
 
     void Show(bool right);
 };
-
-/// A line "Tip" on a dark pill below the frame's top bar.
-Text& TipLine(Node canvas, std::string_view text);
 
 }  // namespace orvanta::kit

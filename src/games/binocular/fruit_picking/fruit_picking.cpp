@@ -2,6 +2,7 @@
 
 #include "checks/common/stereopsis_constants.h"
 #include "games/kit/countdown.h"
+#include "games/kit/tip_line.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::fruit_picking {

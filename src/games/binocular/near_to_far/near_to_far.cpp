@@ -6,7 +6,7 @@
 #include "games/kit/feedback.h"
 #include "games/kit/random_point.h"
 #include "games/kit/scenery.h"
-#include "games/kit/verdict_sign.h"
+#include "games/kit/tip_line.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::near_to_far {

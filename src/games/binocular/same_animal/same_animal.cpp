@@ -3,6 +3,7 @@
 #include "core/look/filter_safe.h"
 #include "games/kit/feedback.h"
 #include "games/kit/scenery.h"
+#include "games/kit/tip_line.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::same_animal {
