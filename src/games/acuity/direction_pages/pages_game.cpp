@@ -21,7 +21,7 @@ constexpr std::pair<Key, Direction> kKeys[] = {{Key::Up, Direction::Up},
 
 void GameController::OnStarted() {
     kit::BeginTraining(gameCanvas);
-    FrameActions::SetScoreText(0);
+    score_.Show();
     TurnTo(1);
 }
 
@@ -38,8 +38,7 @@ void GameController::Answer(Direction direction) {
     const bool right = direction == wanted();
     gameObjects[current_].Find("Mark").Show().Get<Image>().sprite = right ? "mark_tick" : "mark_cross";
     kit::PlayVerdict(right);
-    score_ = std::max(score_ + (right ? kRightPoints : kWrongPoints), 0);
-    FrameActions::SetScoreText(score_);
+    score_.Add(right ? kRightPoints : kWrongPoints);
     FanYe.Show();
     if (current_ + 1 < gameObjects.size())
         PointAt(current_ + 1);

@@ -2,6 +2,7 @@
 
 #include "games/kit/arrows.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::direction_pages {
 
@@ -29,7 +30,7 @@ private:
     std::vector<kit::Direction> directions_;
     size_t current_ = 0;
     int Jieduan_Score = 0;  ///< the page, from 1
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
     float timer_ = 180;
 };
 
