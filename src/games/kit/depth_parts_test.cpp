@@ -1,4 +1,5 @@
 #include "games/kit/fusion_components.h"
+#include "games/kit/random_items.h"
 #include "games/kit/random_point.h"
 #include "tests/support/app_test.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/gamepad/joystick_map_action.h"
 #include "games/kit/disparity_steps.h"
+#include "games/kit/random_items.h"
 #include "games/kit/random_point.h"
 
 namespace orvanta::hidden_letters {
