@@ -87,8 +87,7 @@ void Counting::ShowHerd() {
 void Counting::CheckAnswer(Node button) {
     if (blackPanel.activeSelf()) return;
     const bool right = button.Find("Text").Get<Text>().text == ToText(rightAnswer_);
-    score_ = std::max(0, score_ + (right ? kPoints : -1));
-    FrameActions::SetScoreText(score_);
+    score_.Add(right ? kPoints : -1);
     kit::ShowVerdict(button, right);
     if (right) Start(GotoNextGame(button));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/score.h"
 #include "games/kit/stimulation.h"
 
 namespace orvanta::count_animals {
@@ -20,7 +21,7 @@ private:
     Routine GotoNextGame(Node fallen);
 
     int rightAnswer_ = 0;
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
 };
 
 }  // namespace orvanta::count_animals

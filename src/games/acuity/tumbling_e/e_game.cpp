@@ -58,8 +58,7 @@ std::optional<Direction> EGame::TakeAnswer() {
 
 void EGame::Judge(Direction answer) {
     const bool right = answer == arrow_;
-    score_ = std::max(0, score_ + (right ? kPointsRight : kPointsWrong));
-    FrameActions::SetScoreText(score_);
+    score_.Add(right ? kPointsRight : kPointsWrong);
     kit::ShowVerdict(carrier.Find("Verdict"), right);
     right ? staircase_.Right() : staircase_.Wrong();
     e.SetScale(staircase_.scale());

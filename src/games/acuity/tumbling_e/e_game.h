@@ -4,6 +4,7 @@
 
 #include "games/kit/arrows.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::tumbling_e {
 
@@ -63,7 +64,7 @@ private:
     std::optional<kit::Direction> pressed_;
     float gameTimer_ = 180;
     bool playing_ = false;
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
 };
 
 /// The E drifts from waypoint to waypoint, and changes its colour and direction at each of them and at every answer.

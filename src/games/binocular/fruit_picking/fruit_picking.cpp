@@ -62,8 +62,7 @@ void Game::Randomize() {
 void Game::OnClick(int layer) {
     const bool right = layer == correctIndex_;
     right ? steps_.Right() : steps_.Wrong();
-    score_ = std::max(score_ + (right ? kPoints : -kPoints), 0);
-    FrameActions::SetScoreText(score_);
+    score_.Add(right ? kPoints : -kPoints);
     verdict->Show(right);
     Randomize();
 }

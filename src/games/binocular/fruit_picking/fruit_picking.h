@@ -2,6 +2,7 @@
 
 #include "games/kit/disparity_steps.h"
 #include "games/kit/random_point.h"
+#include "games/kit/score.h"
 #include "games/kit/verdict_sign.h"
 
 namespace orvanta::fruit_picking {
@@ -22,7 +23,7 @@ private:
 
     kit::DisparitySteps steps_;
     int correctIndex_ = kFirstCandidate;
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
 };
 
 }  // namespace orvanta::fruit_picking

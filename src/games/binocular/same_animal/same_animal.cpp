@@ -99,8 +99,7 @@ void Game::RefreshAnimal() {
 
 void Game::Answer(int place) {
     const bool right = place == rightPlace_;
-    score_ = right ? score_ + kPoints : std::max(score_ - kPenalty, 0);
-    FrameActions::SetScoreText(score_);
+    score_.Add(right ? kPoints : -kPenalty);
     verdict->Show(right);
     right ? move_->Right() : move_->Wrong();
     RefreshAnimal();

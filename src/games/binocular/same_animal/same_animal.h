@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/fusion_trials.h"
+#include "games/kit/score.h"
 #include "games/kit/verdict_sign.h"
 
 namespace orvanta::same_animal {
@@ -25,7 +26,7 @@ private:
 
     Ref<MoveManager> move_;
     int rightPlace_ = 0;
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
     float time_ = 180;
 };
 
