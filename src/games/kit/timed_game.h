@@ -17,7 +17,8 @@ public:
     bool isOver() const { return isOver_; }
 
 protected:
-    /// Applies the stage, shows the frame with the time and the score, and starts both clocks.
+    /// Applies the stage, shows the frame with the time and the score, and starts the training clock and the game's,
+    /// a `Countdown` on fixed steps.
     void Begin(int seconds);
     void SetClock(int seconds) { clock_->Run(seconds); }
     void StopClock() { clock_->Stop(); }
