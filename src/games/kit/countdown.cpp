@@ -1,5 +1,8 @@
 #include "games/kit/countdown.h"
 
+#include "core/server/bll.h"
+#include "core/startup/loading.h"
+#include "engine/base/math.h"
 #include "engine/scene/time.h"
 #include "mainscene/frame/frame_actions.h"
 
@@ -37,6 +40,11 @@ Countdown& RunGameClock(Node node, int seconds, GameOverAt over) {
         clock.onEnd.Add([&clock] { clock.After(kZeroSeconds, [] { FrameActions::OpenGameoverPanel(); }); });
     clock.Run(seconds);
     return clock;
+}
+
+std::optional<int> TimedPlanSecondsLeft() {
+    if (Loading::softWareType != SoftwareType::TimedPlan || !BLL::treat) return std::nullopt;
+    return CeilToInt(BLL::treat->list.at(BLL::treat->curr).time_curr);
 }
 
 }  // namespace orvanta::kit

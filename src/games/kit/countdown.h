@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/event.h"
 
 namespace orvanta::kit {
@@ -38,5 +40,8 @@ enum class GameOverAt { Zero, SecondAfterZero };
 
 /// Adds a clock to the object and starts it; when it runs out, the game-over panel opens.
 Countdown& RunGameClock(Node node, int seconds, GameOverAt over = GameOverAt::Zero);
+
+/// In a timed plan, whose clock runs outside the game: the whole seconds left of its present step, rounded up.
+std::optional<int> TimedPlanSecondsLeft();
 
 }  // namespace orvanta::kit

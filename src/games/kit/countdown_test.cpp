@@ -1,5 +1,7 @@
 #include "games/kit/countdown.h"
 
+#include "core/server/bll.h"
+#include "core/startup/loading.h"
 #include "engine/scene/time.h"
 #include "tests/support/app_test.h"
 #include "treatment/scene_manager.h"
@@ -35,6 +37,19 @@ TEST_F(GameClock, CountsSixtyFramesOrFiftyOneFixedStepsToASecond) {
     const auto [frames, ends] = FramesOfThreeSeconds(Countdown::Steps::FixedSteps);
     EXPECT_THAT(frames, testing::AllOf(testing::Ge(183), testing::Le(185)));
     EXPECT_EQ(ends, 1);
+}
+
+TEST(TimedPlan, GivesTheWholeSecondsLeftOfItsPresentStepOnlyWhenOneRuns) {
+    const auto mode = Loading::softWareType;
+    const auto plan = BLL::treat;
+    Loading::softWareType = SoftwareType::TimedPlan;
+    EXPECT_EQ(TimedPlanSecondsLeft(), std::nullopt) << "no plan has come";
+    BLL::treat = Treat{.curr = 1, .list = {{.time_curr = 5}, {.time_curr = 12.2f}}};
+    EXPECT_EQ(TimedPlanSecondsLeft(), 13);
+    Loading::softWareType = SoftwareType::Online;
+    EXPECT_EQ(TimedPlanSecondsLeft(), std::nullopt);
+    Loading::softWareType = mode;
+    BLL::treat = plan;
 }
 
 }  // namespace

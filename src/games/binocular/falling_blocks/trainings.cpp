@@ -1,8 +1,8 @@
 #include "trainings.h"
 
-#include "core/server/bll.h"
 #include "core/startup/loading.h"
 #include "engine/platform/preferences.h"
+#include "games/kit/countdown.h"
 #include "games/kit/scenery.h"
 
 namespace orvanta::falling_blocks {
@@ -44,8 +44,7 @@ void SimultaneousTraining::OnStarted() {
 }
 
 void SimultaneousTraining::OnFrame() {
-    if (Loading::softWareType == SoftwareType::TimedPlan && BLL::treat)
-        FrameActions::SetTimeText(ToText(CeilToInt(BLL::treat->list.at(BLL::treat->curr).time_curr)));
+    if (const auto seconds = kit::TimedPlanSecondsLeft()) FrameActions::SetTimeText(ToText(*seconds));
 }
 
 void SimultaneousTraining::OnLanded(int rows) {

@@ -2,8 +2,6 @@
 
 #include "core/gamepad/joystick_watcher.h"
 #include "core/look/filter_safe.h"
-#include "core/server/bll.h"
-#include "core/startup/loading.h"
 #include "games/kit/countdown.h"
 #include "games/kit/feedback.h"
 #include "games/kit/scenery.h"
@@ -67,10 +65,10 @@ void HuDie::OnStarted() {
 }
 
 void HuDie::RunClock() {
-    const bool timedPlan = Loading::softWareType == SoftwareType::TimedPlan && BLL::treat;
+    const std::optional<int> planSeconds = kit::TimedPlanSecondsLeft();
     auto& clock = node().Add<kit::Countdown>();
-    if (!timedPlan) clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
-    clock.Run(timedPlan ? CeilToInt(BLL::treat->list.at(BLL::treat->curr).time_curr) : kSeconds);
+    if (!planSeconds) clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
+    clock.Run(planSeconds.value_or(kSeconds));
 }
 
 void HuDie::BindGamepad() {

@@ -2,8 +2,6 @@
 
 #include "checks/common/stereopsis_constants.h"
 #include "core/look/filter_safe.h"
-#include "core/server/bll.h"
-#include "core/startup/loading.h"
 #include "games/kit/countdown.h"
 #include "games/kit/feedback.h"
 #include "treatment/scene_manager.h"
@@ -15,8 +13,6 @@ using Game = LtsBianshishibiao;
 
 constexpr int kSymbols = 26, kSeconds = 180, kPoints = 100;
 constexpr float kResultSeconds = 2;
-
-bool InTimedPlan() { return Loading::softWareType == SoftwareType::TimedPlan && BLL::treat; }
 
 void Scene(Node root) {
     using namespace widgets;
@@ -54,7 +50,7 @@ const RegisterScene kScene("lts_bianshishibiao", Scene);
 
 void Game::OnStarted() {
     kit::BeginStereopsis(gameCanvas, stereo_type::kRandomDots);
-    if (!InTimedPlan()) {
+    if (!kit::TimedPlanSecondsLeft()) {
         kit::RunGameClock(node(), kSeconds);
     }
     randomPoint->Init(kit::RandomPoint::FirstLayer::Normal);
@@ -64,7 +60,7 @@ void Game::OnStarted() {
 }
 
 void Game::OnFrame() {
-    if (InTimedPlan()) FrameActions::SetTimeText(ToText(CeilToInt(BLL::treat->list.at(BLL::treat->curr).time_curr)));
+    if (const auto seconds = kit::TimedPlanSecondsLeft()) FrameActions::SetTimeText(ToText(*seconds));
 }
 
 void Game::SetUpGamepad() {
