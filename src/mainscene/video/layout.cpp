@@ -18,8 +18,6 @@ namespace {
 using namespace widgets;
 
 constexpr float kButton = 96, kPictureY = 50;
-/// The bar stands clear of the training-time card in the bottom right corner, which is 174 units high in English.
-constexpr float kBarBottom = 190;
 
 MoveManager& Trainer() { return *QZController::Instance->move; }
 
@@ -115,8 +113,9 @@ void ModeControls(Node row, QZVideo& video) {
 
 void Menu(Node canvas, QZVideo& video, MaterialSetter& sizer) {
     video.menu = Group(canvas, "Menu", {0, 0, 1880, 0, anchor::kBottom});
-    const Node bar =
-        Box(video.menu, "Bar", {0, kBarBottom, 1880, 176, anchor::kBottom}, palette::kNight.WithAlpha(0.85f)).node();
+    const Node bar = Box(video.menu, "Bar", {0, kMenuBarBottom, 1880, kMenuBarHeight, anchor::kBottom},
+                         palette::kNight.WithAlpha(0.85f))
+                         .node();
     video.sliderProgress = SliderBar(bar, "Progress", {-170, 54, 1480, 56});
     video.sliderProgress->onValueChanged.Add([&video](float share) { video.OnSliderProgressValueChanged(share); });
     video.textPlayTime =
