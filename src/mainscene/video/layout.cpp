@@ -38,8 +38,11 @@ Button& Round(Node parent, const char* name, const char* icon, float x, Action a
     return button;
 }
 
+/// The worded buttons of a row share one text size, which the longest English word fits.
 Button& Worded(Node parent, const char* name, const char* text, float x, Action action = {}) {
-    Button& button = TextButton(parent, name, text, {x, 0, 150, kButton}, std::move(action));
+    constexpr float kWidth = 166, kTextSize = 26;
+    Button& button = TextButton(parent, name, text, {x, 0, kWidth, kButton}, std::move(action));
+    button.node().Find("Text").Get<Text>().fontSize = kTextSize;
     FilterSafe(button.node(), palette::kTeal);
     return button;
 }
@@ -96,16 +99,16 @@ void ModeControls(Node row, QZVideo& video) {
             break;
         }
         case VideoMode::Fusion:
-            Worded(row, "Auto", "自动", -240, [] { Trainer().ButtonAuto(); });
-            Worded(row, "Reset", "复位", -80, [] { Trainer().ButtonReset(); });
+            Worded(row, "Auto", "自动", -255, [] { Trainer().ButtonAuto(); });
+            Worded(row, "Reset", "复位", -85, [] { Trainer().ButtonReset(); });
             WhileHeld(
-                Worded(row, "Diverge", "散开", 80), [] { Trainer().BtnSanKaiDown(); }, [] { Trainer().BtnSanKaiUp(); });
+                Worded(row, "Diverge", "散开", 85), [] { Trainer().BtnSanKaiDown(); }, [] { Trainer().BtnSanKaiUp(); });
             WhileHeld(
-                Worded(row, "Converge", "集合", 240), [] { Trainer().BtnJiHeDown(); }, [] { Trainer().BtnJiHeUp(); });
+                Worded(row, "Converge", "集合", 255), [] { Trainer().BtnJiHeDown(); }, [] { Trainer().BtnJiHeUp(); });
             break;
         case VideoMode::Stereopsis:
-            Worded(row, "Views", "2D/3D", -80, [&video] { video.OnVideoTypeClick(); });
-            Worded(row, "Background", "背景", 80, [&video] { video.OnShowHideBGClick(); });
+            Worded(row, "Views", "2D/3D", -85, [&video] { video.OnVideoTypeClick(); });
+            Worded(row, "Background", "背景", 85, [&video] { video.OnShowHideBGClick(); });
             break;
         case VideoMode::Stimulation: break;
     }
@@ -113,8 +116,9 @@ void ModeControls(Node row, QZVideo& video) {
 
 void Menu(Node canvas, QZVideo& video, MaterialSetter& sizer) {
     video.menu = Group(canvas, "Menu", {0, 0, 1880, 0, anchor::kBottom});
-    const Node bar =
-        Box(video.menu, "Bar", {0, 104, 1880, 176, anchor::kBottom}, palette::kNight.WithAlpha(0.85f)).node();
+    const Node bar = Box(video.menu, "Bar", {0, kMenuBarBottom, 1880, kMenuBarHeight, anchor::kBottom},
+                         palette::kNight.WithAlpha(0.85f))
+                         .node();
     video.sliderProgress = SliderBar(bar, "Progress", {-170, 54, 1480, 56});
     video.sliderProgress->onValueChanged.Add([&video](float share) { video.OnSliderProgressValueChanged(share); });
     video.textPlayTime =

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kIdleTime = 5, kSeekCondition = 1, kEndMargin = 0.1f;
 /// The bar's place when it has slid below the screen.
-constexpr float kMenuAway = -280;
+constexpr float kMenuAway = -(kMenuBarBottom + kMenuBarHeight);
 constexpr const char* kSeekWatch = "seek watch";
 
 constexpr const char* kWidthKey = "video_sizeDelta_width";

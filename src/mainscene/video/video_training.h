@@ -11,6 +11,10 @@ namespace orvanta {
 
 class VideoBrowser;
 
+/// The control bar stands clear of the training-time card in the bottom right corner, which is 174 units high in
+/// English, and slides below the screen when nothing is pressed for a while.
+inline constexpr float kMenuBarBottom = 190, kMenuBarHeight = 176;
+
 /// Shows a film in the manner of one stage; training time counts while it plays.
 class QZVideo : public Component {
 public:

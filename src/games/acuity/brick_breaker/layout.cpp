@@ -22,7 +22,8 @@ Collider3D& Wall(Node root, const char* name, Vec2 center, Vec2 size) {
 
 void Court(Node root, BrickBreaker& game) {
     const Asset<Sprite> plain = Sprite::Of(Texture::White());
-    Slab(root, plain, {kMiddle, kMiddleY}, {kWidth, kHeight}, -2).color = palette::kNight.WithAlpha(0.8f);
+    // Opaque, so that on a narrow screen the backdrop's things lie whole behind it.
+    Slab(root, "court", {kMiddle, kMiddleY}, {kWidth, kHeight}, -2);
     Slab(root, plain, {kMiddle, kCeiling + kRail / 2}, {kWidth + 2 * kRail, kRail}, -1).color = palette::kTeal;
     for (float side : {-1.f, 1.f}) {
         const float face = kMiddle + side * kWidth / 2;

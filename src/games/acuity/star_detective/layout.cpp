@@ -22,8 +22,11 @@ Button& LevelButton(Node trail, int level, stardetectiveUI& map) {
     return Pressable(card, [&map, level] { map.Play(level); });
 }
 
+/// The map and the role card lie a little high, clear of the training-time card in the bottom right corner.
+constexpr float kMapY = 30;
+
 void Map(Node root, stardetectiveUI& map) {
-    const Node trail = Panel(root, "Map", {170, 0, 1480, 780}, palette::kSand);
+    const Node trail = Panel(root, "Map", {170, kMapY, 1480, 780}, palette::kSand);
     for (int level = 1; level < kLevels; ++level) {
         const Vec2 from = PlaceOnTrail(level - 1), to = PlaceOnTrail(level);
         const Vec2 middle = (from + to) / 2.f, size = glm::abs(to - from) + 24.f;
@@ -31,7 +34,7 @@ void Map(Node root, stardetectiveUI& map) {
     }
     for (int level = 0; level < kLevels; ++level) map.allLevelBtns.push_back(&LevelButton(trail, level, map));
 
-    map.role = Card(root, "Role", {-760, 0, 310, 400}).node();
+    map.role = Card(root, "Role", {-760, kMapY, 310, 400}).node();
     Picture(map.role, "Star", "emoji/man-detective", {0, 45, 256, 256});
     Picture(map.role, "Luna", "emoji/woman-detective", {0, 45, 256, 256});
     Label(map.role, "RoleName", "", {0, -135, 280, 70});

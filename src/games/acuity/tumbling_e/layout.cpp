@@ -7,8 +7,9 @@ namespace {
 
 using namespace widgets;
 
-/// Each arrow sits on the side of the screen that it points to, and the E passes over it.
-void Board(Node root, EGame& game, const char* backdrop, const char* carrier, Place carrierPlace) {
+/// Each arrow sits on the side of the screen that it points to, and the E passes over it. The E's places are
+/// counted from the middle of a field at `fieldAt`.
+void Board(Node root, EGame& game, const char* backdrop, const char* carrier, Place carrierPlace, Vec2 fieldAt = {}) {
     const Node canvas = ScreenCanvas(root);
     game.canvas = canvas.Get<Canvas>();
     kit::AsBackground(Backdrop(canvas, backdrop).node());
@@ -18,10 +19,11 @@ void Board(Node root, EGame& game, const char* backdrop, const char* carrier, Pl
         IconButton(canvas, kit::NameOf(direction), "icons/arrow_" + ToLower(kit::NameOf(direction)), place,
                    [&game, direction] { game.Press(direction); });
     }
-    game.carrier = canvas.Child("Carrier");
+    const Node field = canvas.Child("Field").At(fieldAt);
+    game.carrier = field.Child("Carrier");
     Picture(game.carrier, "Picture", carrier, carrierPlace);
     game.carrier.Child("Verdict").At(0, 170);
-    game.e = Picture(canvas, "E", "e", {0, 0, 120, 120}, colors::kBlack).node();
+    game.e = Picture(field, "E", "e", {0, 0, 120, 120}, colors::kBlack).node();
 }
 
 void Wandering(Node root) {
@@ -32,7 +34,9 @@ void Wandering(Node root) {
 void Jumping(Node root) {
     kit::AddMusic(root, "music/meadow");
     auto& game = root.Add<JumpingE>();
-    Board(root, game, "backdrops/meadow", "rabbit", {0, 40, 240, 320});
+    // The E jumps within 1500 x 700 units; so that the rabbit's card stays on the screen and clear of the frame's top
+    // bar wherever it lands, the field lies a little low.
+    Board(root, game, "backdrops/meadow", "rabbit", {0, 30, 220, 293}, {0, -120});
 
     const Node panel = Dialog(ScreenCanvas(root, "Screens", 10), "LevelScreen", "太棒了", {720, 620});
     Floats(Picture(panel, "Rabbit", "emoji/rabbit-face", {0, 110, 200, 200}).node());

@@ -33,7 +33,8 @@ void HintBoard(Node canvas, MemoryTrainingGameManager& game) {
 
 void Controls(Node canvas, MemoryTrainingGameManager& game) {
     const Node controls = widgets::Group(canvas, "Controls");
-    game.hintText2 = widgets::Label(controls, "Instruction", "", {20, 478, 760, 90}, kOnPicture);
+    // Below the frame's top bar, and over the grid.
+    game.hintText2 = widgets::Label(controls, "Instruction", "", {20, 392, 1100, 90}, kOnPicture);
     game.gameScheduleObj = TimeBar(controls, "Bar", {kBoardX, -120, 600, 50});
 
     game.keyHintBtn =
