@@ -2,6 +2,7 @@
 
 #include "core/look/filter_safe.h"
 #include "engine/scene/world.h"
+#include "engine/ui/dropdown.h"
 #include "games/kit/feedback.h"
 
 namespace orvanta::trainings {
@@ -10,6 +11,8 @@ namespace {
 using namespace widgets;
 
 constexpr const char* kTimeOut = "time-out";
+/// The bottom of the controls on the right, clear of the frame's time card, which is tall in English.
+constexpr float kAboveTimeCard = 186;
 
 void AddSheetButtons(Node sheet, Place replay, Place leave) {
     FilterSafe(TextButton(sheet, "Replay", "重玩", replay, FrameActions::ReplayGame).node(), palette::kGreen);
@@ -103,14 +106,14 @@ void Training::AddArrowPad(std::function<void(kit::Direction)> answer) {
     const auto press = [this, answer](kit::Direction direction) {
         if (running()) answer(direction);
     };
-    pad_ = kit::ArrowPad(controls_, press, {-40, 100, 340, 340, anchor::kBottomRight});
+    pad_ = kit::ArrowPad(controls_, press, {-40, kAboveTimeCard, 340, 340, anchor::kBottomRight});
 }
 
 void Training::AddConfirmButton(std::string_view text, std::function<void()> press) {
     const auto guarded = [this, press] {
         if (running()) press();
     };
-    const Place place{-40, 108, 350, 170, anchor::kBottomRight};
+    const Place place{-40, kAboveTimeCard, 350, 170, anchor::kBottomRight};
     FilterSafe(TextButton(controls_, "Confirm", text, place, guarded).node(), palette::kGreen);
 }
 
@@ -126,6 +129,7 @@ void Training::ShowVerdict(bool right) const { kit::ShowVerdict(pad_, right); }
 void Training::ShowResult(const std::string& text, ResultPlace place) {
     TipsController::StopPlay();
     kit::PlayEffect("sfx/game_over");
+    if (choice_) choice_->Close();  // an open list would lie over the end panel
     if (place == ResultPlace::Alone) {
         music_->Stop();
         QZController::StopTime();
