@@ -26,13 +26,13 @@ void FillDialog(Node sheet, const std::string& text) {
     AddSheetButtons(sheet, {200, 44, 320, 110, anchor::kBottom}, {-200, 44, 320, 110, anchor::kBottom});
 }
 
-/// A strip along the bottom, below the frame's panel: a heading, the text and the two buttons side by side. There
-/// the lines of a result have the room that they need, and a Chinese word is not broken.
+/// A strip along the bottom, below the frame's panel: a heading, the text, and the two buttons in the frame's order.
+/// There the lines of a result have the room that they need, and a Chinese word is not broken.
 void FillStrip(Node sheet, const std::string& text) {
     const Node heading = Box(sheet, "Heading", {20, 0, 210, 156, anchor::kLeft}, Pastel(palette::kOrange)).node();
     Label(heading, "Text", "训练结果", {0, 0, 186, 140}, {.size = 38});
     Label(sheet, "Result", "", {254, 0, 650, 172, anchor::kLeft}, {.size = 32, .align = Align::Left}).text = text;
-    AddSheetButtons(sheet, {-250, 0, 210, 100, anchor::kRight}, {-24, 0, 210, 100, anchor::kRight});
+    AddSheetButtons(sheet, {-24, 0, 210, 100, anchor::kRight}, {-250, 0, 210, 100, anchor::kRight});
 }
 
 }  // namespace
