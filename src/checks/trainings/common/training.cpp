@@ -2,6 +2,7 @@
 
 #include "core/look/filter_safe.h"
 #include "engine/scene/world.h"
+#include "engine/ui/dropdown.h"
 #include "games/kit/feedback.h"
 
 namespace orvanta::trainings {
@@ -10,12 +11,28 @@ namespace {
 using namespace widgets;
 
 constexpr const char* kTimeOut = "time-out";
+/// The bottom of the controls on the right, clear of the frame's time card, which is tall in English.
+constexpr float kAboveTimeCard = 186;
 
-void FillSheet(Node sheet, const std::string& text, Place textPlace, Place replay, Place leave) {
-    FilterSafe(Title(sheet, "训练结果").node().parent(), palette::kOrange);
-    Label(sheet, "Result", "", textPlace, {.size = 34, .align = Align::Left}).text = text;
+void AddSheetButtons(Node sheet, Place replay, Place leave) {
     FilterSafe(TextButton(sheet, "Replay", "重玩", replay, FrameActions::ReplayGame).node(), palette::kGreen);
     FilterSafe(TextButton(sheet, "Return", "返回", leave, FrameActions::BackMainGame).node(), palette::kBlue);
+}
+
+/// A dialog of its own, in the middle of the screen.
+void FillDialog(Node sheet, const std::string& text) {
+    FilterSafe(Title(sheet, "训练结果").node().parent(), palette::kOrange);
+    Label(sheet, "Result", "", {0, 40, 1140, 440}, {.size = 44}).text = text;
+    AddSheetButtons(sheet, {200, 44, 320, 110, anchor::kBottom}, {-200, 44, 320, 110, anchor::kBottom});
+}
+
+/// A strip along the bottom, below the frame's panel: a heading, the text, and the two buttons in the frame's order.
+/// There the lines of a result have the room that they need, and a Chinese word is not broken.
+void FillStrip(Node sheet, const std::string& text) {
+    const Node heading = Box(sheet, "Heading", {20, 0, 210, 156, anchor::kLeft}, Pastel(palette::kOrange)).node();
+    Label(heading, "Text", "训练结果", {0, 0, 186, 140}, {.size = 38});
+    Label(sheet, "Result", "", {254, 0, 650, 172, anchor::kLeft}, {.size = 32, .align = Align::Left}).text = text;
+    AddSheetButtons(sheet, {-24, 0, 210, 100, anchor::kRight}, {-250, 0, 210, 100, anchor::kRight});
 }
 
 }  // namespace
@@ -89,14 +106,14 @@ void Training::AddArrowPad(std::function<void(kit::Direction)> answer) {
     const auto press = [this, answer](kit::Direction direction) {
         if (running()) answer(direction);
     };
-    pad_ = kit::ArrowPad(controls_, press, {-40, 100, 340, 340, anchor::kBottomRight});
+    pad_ = kit::ArrowPad(controls_, press, {-40, kAboveTimeCard, 340, 340, anchor::kBottomRight});
 }
 
 void Training::AddConfirmButton(std::string_view text, std::function<void()> press) {
     const auto guarded = [this, press] {
         if (running()) press();
     };
-    const Place place{-40, 108, 350, 170, anchor::kBottomRight};
+    const Place place{-40, kAboveTimeCard, 350, 170, anchor::kBottomRight};
     FilterSafe(TextButton(controls_, "Confirm", text, place, guarded).node(), palette::kGreen);
 }
 
@@ -112,19 +129,21 @@ void Training::ShowVerdict(bool right) const { kit::ShowVerdict(pad_, right); }
 void Training::ShowResult(const std::string& text, ResultPlace place) {
     TipsController::StopPlay();
     kit::PlayEffect("sfx/game_over");
+    if (choice_) choice_->Close();  // an open list would lie over the end panel
     if (place == ResultPlace::Alone) {
         music_->Stop();
         QZController::StopTime();
-        FillSheet(Dialog(controls_, "ResultPanel", "", {1400, 780}), text, {0, 40, 1280, 520},
-                  {200, 40, 320, 110, anchor::kBottom}, {-200, 40, 320, 110, anchor::kBottom});
+        // Narrow enough to leave the frame's time card free.
+        FillDialog(Dialog(controls_, "ResultPanel", "", {1280, 720}), text);
         return;
     }
 
     FrameActions::OpenGameoverPanel("游戏结束");
-    // Above the shade of the frame's panel, and out of the way of the frame's wider ones.
+    // Above the shade of the frame's panel, and out of the way of the frame's wider ones. It ends before the frame's
+    // time card, whose Chinese form is the wider.
     const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);
-    FillSheet(Panel(canvas, "Panel", {14, -20, 412, 760, anchor::kLeft}), text, {0, 100, 364, 440},
-              {0, 144, 320, 100, anchor::kBottom}, {0, 32, 320, 100, anchor::kBottom});
+    FillStrip(Panel(canvas, "Panel", {14, 14, 1376, 196, anchor::kBottomLeft}), text);
+    status_->node().parent().Hide();  // the strip covers it, all but an end
     const auto giveWay = [canvas](bool) {
         World::AtEndOfFrame([canvas] {
             if (canvas)

@@ -24,8 +24,8 @@ public:
     void SetPauseStatus(bool isPause);
 
 protected:
-    /// Beside the frame's game-over panel, or as an end panel of the training's own.
-    enum class ResultPlace { BesideFrame, Alone };
+    /// In a strip below the frame's game-over panel, or as an end panel of the training's own.
+    enum class ResultPlace { BelowFrame, Alone };
 
     /// Draws the exercise on `canvas` and adds its controls.
     virtual void Lay(Node canvas) = 0;
@@ -59,7 +59,7 @@ protected:
     /// Texts are localised by the caller.
     void ShowStatus(const std::vector<std::string>& items) const;
     void ShowVerdict(bool right) const;
-    void ShowResult(const std::string& text, ResultPlace place = ResultPlace::BesideFrame);
+    void ShowResult(const std::string& text, ResultPlace place = ResultPlace::BelowFrame);
 
     /// For a training on red and green, whose canvas keeps its own colours.
     static void ApplyStage(Canvas& canvas);

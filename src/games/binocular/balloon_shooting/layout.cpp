@@ -61,7 +61,10 @@ void Sea(Node root) {
     game.canvas = canvas.Get<Canvas>();
     game.miaozhunjing_obj = widgets::Picture(canvas, "Crosshair", "crosshair", {0, 0, 160, 160}).node();
     kit::ForEyes(game.miaozhunjing_obj, SteroSide::Right);
-    game.timeText = widgets::Label(canvas, "Time", "", {0, 20, 200, 70, anchor::kBottom}, {.size = 48});
+    // The sea's own clock, on the sand.
+    const Node clock = widgets::Group(canvas, "Clock", {0, 22, 240, 80, anchor::kBottom});
+    kit::ForEyes(widgets::Picture(clock, "Icon", "icons/clock", {-80, 0, 62, 62}, palette::kInk).node());
+    game.timeText = widgets::Label(clock, "Time", "", {40, 0, 150, 76}, {.size = 52, .align = widgets::Align::Left});
     kit::ForEyes(game.timeText->node());
 
     auto& spawner = root.Child("Bubbles").Add<Tss_003_CreatQipao>();

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/screen.h"
 #include "games/kit/countdown.h"
 #include "games/kit/feedback.h"
 
@@ -13,11 +14,17 @@ constexpr int kGameSeconds = 180;
 constexpr float kMatchSeconds = 0.3f, kWinSeconds = 2;
 constexpr float kFruitScale = 0.9f, kLineThickness = 0.02f;
 const Vec3 kBelowSlot{0, -0.5f, 0};
+/// Half the width of the view that the rig gives a 16:9 screen: the two trays and the stall's sides.
+constexpr float kHalfViewWidth = 8.9f;
 
 }  // namespace
 
 void Controller_tss_006::OnStarted() {
     BeginSimultaneous();
+    // A narrower screen sees as much of the stall's width, and more above and below, so that the trays keep clear
+    // of the awning and of the stall's sides.
+    SteroController::SetOrthographicSize(
+        std::max(SteroController::OrthographicSize, kHalfViewWidth / Screen::aspect()));
     kit::RunGameClock(node(), kGameSeconds);
     InitGame();
 }

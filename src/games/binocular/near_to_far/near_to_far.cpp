@@ -67,7 +67,8 @@ void ShaderController::OnPointerClick(Vec2 screenPoint) {
     const Vec2 point = kit::ToReferenceFrame(screenPoint);
     for (int place = 0; place < kPlaces; ++place) {
         const Node animal = steroUIs[place]->node();
-        if (glm::distance(point, animal.anchoredPosition()) > kReach) continue;
+        // The place of an animal already found is empty: a tap there is no miss.
+        if (!animal.activeSelf() || glm::distance(point, animal.anchoredPosition()) > kReach) continue;
         place == rightQueue_.front() ? Right(animal) : Wrong(animal);
     }
 }

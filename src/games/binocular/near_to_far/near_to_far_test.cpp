@@ -42,5 +42,17 @@ TEST_F(NearToFar, ThreeSetsMakeItHarderAndTwoMissesEasier) {
     EXPECT_TRUE(ShowsText("游戏结束"));
 }
 
+TEST_F(NearToFar, TheEmptyPlaceOfAFoundAnimalIsNoMiss) {
+    Enter("lts_zhaoyuanjin");
+    const Node nearest = NearestFirst()[0]->node();
+    const Vec2 place = ScreenPointOf(nearest);
+    Tap(nearest);
+    std::vector<float> offsets;
+    for (const auto& animal : NearestFirst()) offsets.push_back(animal->offset);
+    for (int tap = 0; tap < 2; ++tap) Tap(place);
+    for (size_t i = 0; const auto& animal : NearestFirst()) EXPECT_EQ(animal->offset, offsets[i++]);
+    EXPECT_EQ(Score(), 1);
+}
+
 }  // namespace
 }  // namespace orvanta::near_to_far

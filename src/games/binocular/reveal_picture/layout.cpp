@@ -2,18 +2,20 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/ui/pointer_events.h"
+#include "games/kit/verdict_sign.h"
 #include "reveal_picture.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::Games_tss_008 {
 namespace {
 
-constexpr float kPictureSize = 800;
+constexpr float kPictureSize = 800, kStarSize = 128;
 
 void Dot(Node dot, MainAction& game) {
     dot.Size(12, 12);
     widgets::Picture(dot, "BluePoint", "ui/circle", {0, 0, 20, 20}, palette::kBlue);
-    Image& image = widgets::Picture(dot, "Star", "twinkle", {0, 0, 96, 96}, palette::Lighter(palette::kBlue, 0.3f));
+    Image& image =
+        widgets::Picture(dot, "Star", "twinkle", {0, 0, kStarSize, kStarSize}, palette::Lighter(palette::kBlue, 0.3f));
     image.raycastTarget = true;
     const Node star = image.node().With<Twinkle>();
     star.Add<PointerEvents>().onClick.Add([&game, star](const PointerEvent&) { game.PointClick(star); });
@@ -28,6 +30,7 @@ Node PictureGroup(Node parent, const std::string& outline, int index, MainAction
     const Node group = widgets::Group(parent, name).Hide();
     widgets::Picture(group, "BgImage", "picture_" + name, {0, 0, kPictureSize, kPictureSize});
     group.Child("MovePoint").At(index % 2 ? 840 : -840, 330 - index / 2 * 165);
+    widgets::Group(group, "Lines");
     const Node dots = group.Child("PointGroup");
     Vec2 at;
     for (char comma; words >> at.x >> comma >> at.y;)
@@ -37,7 +40,7 @@ Node PictureGroup(Node parent, const std::string& outline, int index, MainAction
 
 Node Hint(Node canvas, MainAction& game) {
     widgets::IconButton(
-        canvas, "Hint", "icons/bulb", {24, 16, 96, 96, anchor::kBottomLeft}, [&game] { game.helpTips.Show(); },
+        canvas, "Hint", "icons/bulb", {48, 40, 110, 110, anchor::kBottomLeft}, [&game] { game.helpTips.Show(); },
         palette::kOrange);
     const Node panel = widgets::Dialog(canvas, "HelpTips", "小提示", {900, 440}, [&game] { game.helpTips.Hide(); });
     widgets::Picture(panel, "Star", "twinkle", {0, 60, 220, 220}, palette::kBlue).node().Add<Twinkle>();
@@ -51,6 +54,7 @@ void Scene(Node root) {
     auto& game = root.Add<MainAction>();
     const Node canvas = widgets::ScreenCanvas(root);
     widgets::Backdrop(canvas, "night");
+    kit::TipLine(canvas, "闪烁的蓝色小星星在等你点亮它。");
     const Node pictures = widgets::Group(canvas, "Pictures");
     std::istringstream outlines(Asset<TextAsset>("levels/outlines")->text);
     for (std::string outline; std::getline(outlines, outline);)

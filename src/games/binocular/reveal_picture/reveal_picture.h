@@ -12,7 +12,8 @@ class Twinkle : public Component {
 /// Shows a picture's dots one by one; when all are clicked, the picture appears and joins the finished ones.
 class MainAction : public Component {
 public:
-    /// The pictures not yet played. Each has the children "PointGroup", "BgImage" and "MovePoint".
+    /// The pictures not yet played. Each has the children "PointGroup", "BgImage" and "MovePoint", and "Lines", where
+    /// the outline is drawn between lit neighbours.
     std::vector<Node> gameSceneGroup;
     Node helpTips;
 
@@ -27,10 +28,12 @@ private:
 
     void SelectGameScene();
     void DisplayPoint();
+    /// Joins `dot` to those of its neighbours on the outline that are lit.
+    void JoinLitNeighbours(Node dot) const;
     void PutPictureAway() const;
     Routine EndPicture();
 
-    Node pointGroup_, bgImage_, movePoint_;
+    Node pointGroup_, bgImage_, movePoint_, lines_;
     std::vector<Node> unclicked_;
     /// What the current picture can still bring; it falls by one a second.
     float score_max_ = kFullScore;
