@@ -2,7 +2,7 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/ui/pointer_events.h"
-#include "games/kit/verdict_sign.h"
+#include "games/kit/tip_line.h"
 #include "reveal_picture.h"
 #include "treatment/scene_manager.h"
 
