@@ -1,5 +1,6 @@
 // What the data folder holds after a kill or on a full disk.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,20 +22,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While it lives, no file of this process can grow, as on a disk that is full.
+/// While it lives, no file of this process can grow, as on a disk that is full. With ORVANTA_FILL_DISK set, it fills
+/// the data folder's file system instead: tools/full_disk_test.sh runs it so on a small file system of its own.
 class FullDisk {
 public:
     FullDisk() {
+        if (std::getenv("ORVANTA_FILL_DISK")) {
+            Fill();
+            return;
+        }
         getrlimit(RLIMIT_FSIZE, &before_);
         std::signal(SIGXFSZ, SIG_IGN);  // The write fails instead.
         const rlimit none{0, before_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+    ~FullDisk() {
+        if (filler_.empty())
+            setrlimit(RLIMIT_FSIZE, &before_);
+        else
+            fs::remove(filler_);
+    }
 
 private:
+    void Fill() {
+        constexpr uintmax_t kSmallBytes = 64 << 20;
+        if (fs::space(DataFolder()).capacity > kSmallBytes)
+            throw std::runtime_error("The data folder does not lie on a small file system of its own");
+        filler_ = DataFolder().parent_path() / "filler";
+        const int out = open(filler_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        for (size_t size = block.size(); size > 0; size /= 2)
+            while (write(out, block.data(), size) > 0) continue;
+        close(out);
+    }
+
     rlimit before_{};
+    fs::path filler_;
 };
 
 class KeptFiles : public ServerTest {
