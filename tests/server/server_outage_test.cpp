@@ -18,8 +18,8 @@ void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.step; }
 class ServerOutage : public AppTest, public testing::WithParamInterface<Outage> {
 protected:
     /// Takes a step of the day. In the step under test the server goes away, the patient is told and answers the
-    /// message, the server comes back, and the patient goes on: where the step did not get there, by taking it again.
-    void Take(const char* step, const std::function<void()>& action, const std::function<bool()>& done = {}) {
+    /// message, the server comes back, and the patient goes on: where the step did not get there, by trying again.
+    void Take(const char* step, const std::function<void()>& action, const std::function<void()>& tryAgain = {}) {
         if (std::string_view(step) != GetParam().step) return action();
         if (GetParam().request)
             server().GoAwayAt(GetParam().request);
@@ -32,7 +32,7 @@ protected:
         server().SetReachable(true);
         CloseBoxes();
         Settle();
-        if (done && !done()) action();
+        if (tryAgain) tryAgain();
     }
 
     static bool Shows(const char* scene) { return SceneName() == scene; }
@@ -42,9 +42,15 @@ TEST_P(ServerOutage, ThePatientIsToldAndGoesOnAndEveryRecordArrivesOnce) {
     server().SetPlan({{.stage = 1, .seconds = 20}, {.stage = 0, .seconds = 600}});
     Take("start", [this] { Boot(); });
     Take(
-        "login", [this] { Driver::Login(); }, [] { return TreatManager::IsLogin; });
+        "login", [this] { Driver::Login(); },
+        [this] {
+            if (!TreatManager::IsLogin) Driver::Login();
+        });
     Take(
-        "game", [this] { Driver::Enter("rhs_blocks", 1); }, [] { return Shows("rhs_blocks"); });
+        "game", [this] { Driver::Enter("rhs_blocks", 1); },
+        [this] {
+            if (!Shows("rhs_blocks")) Driver::Enter("rhs_blocks", 1);
+        });
     Take("replay", [this] {
         Step(2);
         FrameActions::ReplayGame();
@@ -65,7 +71,9 @@ TEST_P(ServerOutage, ThePatientIsToldAndGoesOnAndEveryRecordArrivesOnce) {
         "films", [this] { Tap("Network"); },
         [this] {
             Tap("Browser/Panel/Back");
-            return false;
+            Tap("Network");
+            Settle();
+            EXPECT_TRUE(FindControl("Entry0")) << "no films";
         });
     Step(1);
     Leave();
@@ -87,11 +95,12 @@ TEST_P(ServerOutage, ThePatientIsToldAndGoesOnAndEveryRecordArrivesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtEachStep, ServerOutage,
-    testing::Values(Outage{"start", "checkVersion"}, Outage{"login", "login_20240220"}, Outage{"login", "baseConfig"},
-                    Outage{"login", "caseInfo"}, Outage{"login", "clientLog"}, Outage{"login", "deviceInfo"},
-                    Outage{"game", "checkIsNeedReCheck"}, Outage{"game", "checkRecordByUser"}, Outage{"replay"},
-                    Outage{"leaving"}, Outage{"leaving", "newUpdateTreatInfo"}, Outage{"leaving", "treatPlanByUser"},
-                    Outage{"check"}, Outage{"films", "animationUrl"}, Outage{"module's end"}),
+    testing::Values(Outage{"start", "checkVersion"}, Outage{"login"}, Outage{"login", "login_20240220"},
+                    Outage{"login", "baseConfig"}, Outage{"login", "caseInfo"}, Outage{"login", "clientLog"},
+                    Outage{"login", "deviceInfo"}, Outage{"game"}, Outage{"game", "checkIsNeedReCheck"},
+                    Outage{"game", "checkRecordByUser"}, Outage{"replay"}, Outage{"leaving"},
+                    Outage{"leaving", "newUpdateTreatInfo"}, Outage{"leaving", "treatPlanByUser"}, Outage{"check"},
+                    Outage{"films", "animationUrl"}, Outage{"module's end"}),
     [](const testing::TestParamInfo<Outage>& info) {
         std::string name = std::string(info.param.request ? info.param.request : "away") + "_at_" + info.param.step;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });

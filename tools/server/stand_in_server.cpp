@@ -98,7 +98,12 @@ void StandInServer::State::Listen() {
 }
 
 void StandInServer::State::Stop() {
-    if (stopper.joinable()) stopper.join();
+    std::thread started;
+    {
+        const std::lock_guard lock(mutex);
+        started = std::move(stopper);
+    }
+    if (started.joinable()) started.join();
     if (!http) return;
     {
         const std::lock_guard lock(mutex);
