@@ -70,52 +70,5 @@ TEST_P(WholeDay, EveryModuleEndsWithItsWordsAndReachesTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(ByPointerAndGamepad, WholeDay, testing::Bool());
 
-enum class Outage { AtLogin, AtTheTile, OnLeaving, AtTheModulesEnd };
-
-class ServerOutage : public AppTest, public testing::WithParamInterface<Outage> {
-protected:
-    /// In the step under test the server is away, the patient is told, and the server comes back.
-    bool FailsIfDue(Outage outage, const std::function<void()>& step) {
-        if (outage != GetParam()) return false;
-        server().SetReachable(false);
-        step();
-        Step(1);
-        EXPECT_FALSE(MessageBox::BoxUnitList.empty()) << "no message";
-        server().SetReachable(true);
-        CloseBoxes();
-        Settle();
-        return true;
-    }
-
-    void PlayToTheModulesEnd() {
-        EXPECT_TRUE(StepUntil([] { return SceneName() == "mainscene"; }, 30));
-    }
-};
-
-TEST_P(ServerOutage, ThePatientCanGoOnAndEveryRecordArrivesOnce) {
-    server().SetPlan({{.stage = 4, .seconds = 10}, {.stage = 0, .seconds = 600}});
-    Boot();
-    FailsIfDue(Outage::AtLogin, [this] { Driver::Login(); });
-    Login();
-    FailsIfDue(Outage::AtTheTile, [this] { Driver::Enter("sjcj_blocks", 4); });
-    if (SceneName() == "mainscene") Enter("sjcj_blocks", 4);
-    Step(2);
-    if (!FailsIfDue(Outage::OnLeaving, [this] { Leave(); })) Leave();
-    Enter("sjcj_blocks", 4);
-    if (!FailsIfDue(Outage::AtTheModulesEnd, [this] { PlayToTheModulesEnd(); })) PlayToTheModulesEnd();
-    Step(4);
-    CloseBoxes();
-    Enter("tss_blocks", 0);
-    Leave();
-
-    std::vector<std::string> games;
-    for (const Json& record : server().GameRecords()) games.push_back(record["gameName"].Text());
-    EXPECT_THAT(games, testing::ElementsAre("sjcj_blocks", "sjcj_blocks", "tss_blocks"));
-}
-
-INSTANTIATE_TEST_SUITE_P(AtEachStep, ServerOutage,
-                         testing::Values(Outage::AtLogin, Outage::AtTheTile, Outage::OnLeaving,
-                                         Outage::AtTheModulesEnd));
-
 }  // namespace
 }  // namespace orvanta

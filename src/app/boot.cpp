@@ -43,6 +43,7 @@ void CheckInstallation() {
     if (failure)
         throw StartupError(fmt::format("The data folder {} cannot be made: {}. Choose another with --data.",
                                        DataFolder().string(), failure.message()));
+    RemoveLeftoverTemporaries(DataFolder());
     BundleUnit::Init();
     ApiDefaultJson::Load();
     Font::Regular().Has(U'视');

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -51,6 +52,8 @@ struct StandInServer::State {
     void Listen();
     void Stop();
     void Serve(const httplib::Request& request, httplib::Response& response);
+    /// True when the server has gone away; it then leaves the request unanswered.
+    bool GoesAway(const Request& request);
 
     Options options;
     std::unique_ptr<httplib::Server> http;
@@ -64,6 +67,11 @@ struct StandInServer::State {
     bool stopping = false;
     /// Wakes the requests that are being left without an answer.
     std::condition_variable silenceEnds;
+    /// The path at which the server is to go away, and whether it has.
+    std::string awayAt;
+    bool away = false;
+    /// Stops the listener for a request that cannot wait for it to end.
+    std::thread stopper;
 };
 
 void StandInServer::State::Listen() {
@@ -82,7 +90,7 @@ void StandInServer::State::Listen() {
     const bool bound = options.port == 0 ? (options.port = server->bind_to_any_port(kHost)) > 0
                                          : server->bind_to_port(kHost, options.port);
     if (!bound) throw std::runtime_error(fmt::format("Port {} is taken", options.port));
-    stopping = false;
+    stopping = away = false;
     http = std::move(server);
     listener = std::thread([this] { http->listen_after_bind(); });
     // Until then a request to stop would be ignored.
@@ -90,6 +98,12 @@ void StandInServer::State::Listen() {
 }
 
 void StandInServer::State::Stop() {
+    std::thread started;
+    {
+        const std::lock_guard lock(mutex);
+        started = std::move(stopper);
+    }
+    if (started.joinable()) started.join();
     if (!http) return;
     {
         const std::lock_guard lock(mutex);
@@ -101,11 +115,24 @@ void StandInServer::State::Stop() {
     http.reset();
 }
 
+bool StandInServer::State::GoesAway(const Request& request) {
+    if (!away && (awayAt.empty() || request.path != awayAt)) return false;
+    if (!std::exchange(away, true)) {
+        awayAt.clear();
+        stopping = true;
+        silenceEnds.notify_all();
+        stopper = std::thread([this] { http->stop(); });
+    }
+    return true;
+}
+
 void StandInServer::State::Serve(const httplib::Request& incoming, httplib::Response& response) {
     const Request request = Describe(incoming);
     std::unique_lock lock(mutex);
     journal.push_back(request);
     if (journal.size() > kJournalLength) journal.pop_front();
+
+    if (GoesAway(request)) return Write({.manner = Manner::CutShort}, response);
 
     if (canned.contains(request.path)) {
         const CannedReply reply = canned.at(request.path);
@@ -219,11 +246,20 @@ void StandInServer::ClearReplies() {
     state_->silenceEnds.notify_all();
 }
 
+void StandInServer::GoAwayAt(const std::string& path) {
+    const std::lock_guard lock(state_->mutex);
+    state_->awayAt = path;
+}
+
 void StandInServer::SetReachable(bool reachable) {
-    if (!reachable)
-        state_->Stop();
-    else if (!state_->http)
-        state_->Listen();
+    bool away = false;
+    {
+        const std::lock_guard lock(state_->mutex);
+        away = state_->away;
+        state_->awayAt.clear();
+    }
+    if (!reachable || away) state_->Stop();
+    if (reachable && !state_->http) state_->Listen();
 }
 
 }  // namespace orvanta

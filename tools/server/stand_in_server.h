@@ -107,6 +107,9 @@ public:
     void ClearReplies();
     /// While it is not, connections are refused. Port and state stay.
     void SetReachable(bool reachable);
+    /// The next request for the path finds the server going away: it is journaled, neither handled nor answered, and
+    /// the connection closes. Every later connection is refused until `SetReachable(true)`.
+    void GoAwayAt(const std::string& path);
 
 private:
     struct State;

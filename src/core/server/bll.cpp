@@ -21,6 +21,24 @@ constexpr std::string_view kOfflineEditions[] = {"QZ-1B", "QZ-2B", "QZ-3B", "QZ-
 
 Routine PostJson(std::string path, Json body) { co_await HTTPAPI::POST(path, body.Dump()); }
 
+/// Progress reports that did not go through, one for each project, and whose they are. A report holds the seconds
+/// left, not those trained, so sending it again counts nothing twice.
+struct UnsentProgress {
+    int userId = 0;
+    std::string account;
+    Json report;
+};
+std::vector<UnsentProgress> unsentProgress;
+
+Routine ReportProgressOf(Json report) {
+    co_await PostJson("newUpdateTreatInfo", report);
+    if (HTTPAPI::ERROR_STATE == 0) co_return;
+    std::erase_if(unsentProgress, [&report](const UnsentProgress& unsent) {
+        return unsent.report["projectId"].Int() == report["projectId"].Int();
+    });
+    unsentProgress.push_back({AccountInfo::id, AccountInfo::Account, std::move(report)});
+}
+
 /// Also notes in the plan that an eye is done.
 Json ReportProgress(TreatManager::TreatPlan& project) {
     bool completed = false;
@@ -95,7 +113,13 @@ Routine BLL::TreatPlanByUser() {
 
 Routine BLL::UpdateTreatPlan() {
     TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage);
-    if (project) co_await PostJson("newUpdateTreatInfo", ReportProgress(*project));
+    // Earlier projects' reports, such as the one that ended a module during an outage, go first; one of this
+    // project is replaced by the new report. Another user's are dropped.
+    for (UnsentProgress& unsent : std::exchange(unsentProgress, {}))
+        if (unsent.userId == AccountInfo::id && unsent.account == AccountInfo::Account &&
+            (!project || unsent.report["projectId"].Int() != project->Projectid))
+            co_await ReportProgressOf(std::move(unsent.report));
+    if (project) co_await ReportProgressOf(ReportProgress(*project));
 }
 
 Routine BLL::UpRecord() {

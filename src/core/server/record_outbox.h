@@ -11,7 +11,7 @@ namespace orvanta {
 ///
 /// A record is written to its user's folder below "outbox" first, and deleted at the moment when a connection stands:
 /// from then on the server may have it. What a failure or the program's end leaves there goes out, oldest first, before
-/// that user's next record.
+/// that user's next record. A record that a full disk keeps out of the folder waits in memory instead.
 struct RecordOutbox {
     /// Gives the record's response, or the failure that stopped the queue before its turn. The sending goes on when the
     /// waiting routine ends.

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace orvanta {
 namespace {
@@ -37,6 +39,23 @@ public:
 private:
     int number_;
 };
+
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+fs::path TemporaryFor(const fs::path& file) {
+    return fmt::format("{}.{}{}", file.string(), getpid(), kTemporaryEnding);
+}
+
+/// Of a temporary file's name, the process that wrote it.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+    const fs::path stem = name.substr(0, name.size() - kTemporaryEnding.size());
+    const std::string number = stem.extension().string();
+    const auto pid = ParseInt(number.empty() ? "" : number.substr(1));
+    if (!pid || *pid <= 0) return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
 
 bool WriteToDisk(const fs::path& file, std::string_view bytes) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
@@ -76,12 +95,24 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made shows as a failed write.
     fs::create_directories(file.parent_path(), ignored);
 
-    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const fs::path temporary = TemporaryFor(file);
     if (WriteToDisk(temporary, bytes) && rename(temporary.c_str(), file.c_str()) == 0) return true;
 
     Log::Error(fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
     fs::remove(temporary, ignored);
     return false;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        std::error_code ignored;
+        const auto writer = WriterOf(entry->path());
+        if (!writer || !entry->is_regular_file(ignored)) continue;
+        if (*writer != getpid() && (kill(*writer, 0) == 0 || errno != ESRCH)) continue;
+        fs::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace orvanta

@@ -18,5 +18,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Writes under a temporary name and renames, so a kill or a full disk leaves the old file whole. Makes the folder.
 /// A failure is logged and gives false.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+/// Removes, below the folder, the temporary files of writes that a kill cut short: those of processes that no longer
+/// run, and any of this one, which has not begun to write.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace orvanta

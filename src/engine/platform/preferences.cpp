@@ -10,7 +10,8 @@ namespace {
 
 using nlohmann::json;
 
-bool changed = false;
+/// Memory is ahead of the file, and whether a save is due at the end of the frame.
+bool changed = false, saveDue = false;
 
 std::filesystem::path File() { return DataFolder() / "preferences.json"; }
 
@@ -23,7 +24,8 @@ json& Values() {
 }
 
 void MarkChanged() {
-    if (!std::exchange(changed, true)) World::AtEndOfFrame(Preferences::Save);
+    changed = true;
+    if (!std::exchange(saveDue, true)) World::AtEndOfFrame(Preferences::Save);
 }
 
 template <class T>
@@ -67,8 +69,9 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!std::exchange(changed, false)) return;
-    WriteFileAtomically(File(), Values().dump(2, ' ', false, json::error_handler_t::replace));
+    saveDue = false;
+    // A write that fails, as on a full disk, is tried again at the next change and at the end.
+    if (changed) changed = !WriteFileAtomically(File(), Values().dump(2, ' ', false, json::error_handler_t::replace));
 }
 
 }  // namespace orvanta

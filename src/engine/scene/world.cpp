@@ -75,6 +75,8 @@ void World::AtEndOfFrame(std::function<void()> call) { endOfFrameCalls.push_back
 void World::RunFrame() {
     ++Clock::frame;
     BeginInputFrame();
+    // What the end of the last frame made starts before a press can reach it.
+    Lifecycle::RunStartedHooks();
     RunSystems(Phase::Input);
 
     const double passed = Time::scale / 60.0;

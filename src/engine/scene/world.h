@@ -10,9 +10,9 @@ namespace orvanta {
 
 /// All objects, and the order of one frame.
 struct World {
-    /// Where the engine's own systems take their turn. A frame runs: input edges; `Input`; started hooks; per fixed
-    /// step (fixed hooks, `Physics`, routines); frame hooks; delayed calls; routines; tweens; `Animation`; late hooks;
-    /// `Layout`; end-of-frame routines; destruction.
+    /// Where the engine's own systems take their turn. A frame runs: input edges; started hooks; `Input`; started
+    /// hooks; per fixed step (fixed hooks, `Physics`, routines); frame hooks; delayed calls; routines; tweens;
+    /// `Animation`; late hooks; `Layout`; end-of-frame routines; destruction.
     enum class Phase { Input, Physics, Animation, Layout };
 
     /// Adds a system for the rest of the run. A system registers itself when its first component is made, so a scene

@@ -77,6 +77,24 @@ TEST_F(PointerTest, AHandlerMayDestroyItsOwnTree) {
     EXPECT_THAT(TakeLog(), ElementsAre("box down", "box begin", "box up"));
 }
 
+TEST_F(PointerTest, WhatTheEndOfAFrameMadeHasStartedBeforeAPressReachesIt) {
+    struct Starts : Component {
+        void OnStarted() override { started = true; }
+        bool started = false;
+    };
+    const Vec2 place = Middle(Box(canvas, "place"));
+    std::optional<bool> startedAtPress;
+    World::AtEndOfFrame([&] {
+        const Node late = Box(canvas, "late");
+        late.Add<PointerEvents>().onDown.Add(
+            [&startedAtPress, late](const PointerEvent&) { startedAtPress = late.Get<Starts>().started; });
+        late.Add<Starts>();
+    });
+    RunFrames(1);
+    Tap(place);
+    EXPECT_EQ(startedAtPress, true);
+}
+
 TEST_F(PointerTest, TheGuardKeepsShellPressesAndModalsFromTheGame) {
     const Node game = RecordPresses(Box(canvas, "game").Stretch());
     Canvas& shell = AddCanvas(Node::Create("Shell"), {}, 100);
