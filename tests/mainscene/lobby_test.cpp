@@ -43,7 +43,7 @@ TEST_F(Lobby, ShowsThePlansTypesAndTheDay) {
     for (int stage = 0; stage < kStageCount; ++stage)
         EXPECT_EQ(static_cast<bool>(FindControl("Stage" + ToText(stage))), stage == 1 || stage == 4) << stage;
     EXPECT_TRUE(World::Find("Stage4/Chosen"));
-    for (const char* text : {"朵朵", "今日第1次训练", "本次完成0%", "注：训练距离40cm"})
+    for (const char* text : {"朵朵", "今日第1次训练", "本次完成0%", "注：训练距离40cm", "剩余训练时间"})
         EXPECT_TRUE(ShowsText(text)) << text;
     for (const char* path : {"clientLog", "deviceInfo"}) EXPECT_EQ(server().RequestsTo(path).size(), 1u) << path;
 
@@ -75,6 +75,13 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     EXPECT_EQ(server().GameRecords().size(), 1u);
 
     MessageBox::CloseAll();
+    Tap("Logout");
+    Login();
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成100%"));
+    EXPECT_FALSE(FindControl("Stage4"));
+    EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
+
     server().SetBaseConfig("treatCount", 1);
     Tap("Logout");
     Login();
