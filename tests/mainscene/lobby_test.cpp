@@ -1,8 +1,12 @@
 #include "core/deployment.h"
+#include "core/panels/timer.h"
 #include "core/server/game_param.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/screen_space.h"
 #include "mainscene/game_list/game_list.h"
 #include "mainscene/lobby/training_lobby.h"
 #include "tests/mainscene/main_screen_fixture.h"
@@ -127,6 +131,45 @@ TEST_F(GameList, AnnouncesTheGlassesOrTheEyeAndKeepsItsTilesInPlace) {
     OpenGameList(3);
     EXPECT_EQ(World::Find("game9").anchoredPosition(), place);
     EXPECT_TRUE(FindControl("game1/btnStar"));
+}
+
+TEST_F(GameList, ShowsOnlyTilesThatLieWhollyOnScreenAndClearOfTheTimeCard) {
+    constexpr int kGames = 32;
+    BootWithGames(kGames);
+    Login();
+    OpenGameList(1);
+    const auto shown = [] {
+        std::vector<int> numbers;
+        const Rect screen{{}, Screen::size()};
+        for (int number = 1; number <= kGames; ++number) {
+            const Node tile = World::Find("game" + ToText(number));
+            if (GroupStateOf(tile).alpha == 0) continue;
+            numbers.push_back(number);
+            for (const char* part : {"btnStar", "btnBlue"}) {
+                const Rect rect = ScreenRect(tile.Find(part));
+                EXPECT_TRUE(Intersection(rect, screen) == rect && !Timer::Covers(rect)) << number << " " << part;
+            }
+        }
+        return numbers;
+    };
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}}) {
+        Window::Resize({width, height});
+        Step(0.3f);
+        const std::vector<int> first = shown();
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.front(), 1);
+        EXPECT_LT(first.back(), kGames);
+    }
+
+    const Vec2 arrow = ScreenPointOf(FindControl("Arrows/Right"));
+    PointerDown(arrow);
+    Step(6);
+    PointerUp(arrow);
+    Step(0.3f);
+    const std::vector<int> last = shown();
+    ASSERT_FALSE(last.empty());
+    EXPECT_GT(last.front(), 1);
+    EXPECT_EQ(last.back(), kGames);
 }
 
 TEST_F(GameList, ADueCheckComesBeforeTheGame) {
