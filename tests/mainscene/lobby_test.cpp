@@ -85,6 +85,7 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成100%"));
     EXPECT_FALSE(FindControl("Stage4"));
     EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
+    SaveShot("lobby_after_the_day");
 
     server().SetBaseConfig("treatCount", 1);
     Tap("Logout");
