@@ -136,6 +136,7 @@ TEST_F(GameList, AnnouncesTheGlassesOrTheEyeAndKeepsItsTilesInPlace) {
 
 TEST_F(GameList, ShowsOnlyTilesThatLieWhollyOnScreenAndClearOfTheTimeCard) {
     constexpr int kGames = 32;
+    UseEnglish();  // whose time card is the taller
     BootWithGames(kGames);
     Login();
     OpenGameList(1);

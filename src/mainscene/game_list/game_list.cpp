@@ -60,11 +60,12 @@ std::vector<Node> Lobby2::CurrentGameList() const {
 }
 
 void Lobby2::ShowSceneList(int list, const std::vector<SceneInfo>& scenes) {
-    constexpr float kEndMargin = 300;
+    // Past the last tile, room enough that it scrolls clear of the time card, which would otherwise hide it for good.
+    constexpr float kEndMargin = 300, kTimeCardRoom = 280;
     if (!tiles_[list]) tiles_[list] = BuildTiles(scenes);
     const std::vector<Node>& shown = *tiles_[list];
     for (Node tile : ScrollRect->content.children()) tile.SetActive(std::ranges::count(shown, tile) > 0);
-    if (!shown.empty()) ScrollRect->content.Size(shown.back().anchoredPosition().x + kEndMargin, 0);
+    if (!shown.empty()) ScrollRect->content.Size(shown.back().anchoredPosition().x + kEndMargin + kTimeCardRoom, 0);
     FadeCutTiles(1);
 }
 
