@@ -147,7 +147,12 @@ void MainScene::from1to2() {
     TreatManager::SetCurrentStage();
     lobby1->ShowPlan();
     lobby1->Greet();
-    Timer::Show();
+    // Once every module is done there is no module whose time is left; the remembered figure would be stale.
+    if (TreatManager::ExistInTreatPlan(TreatManager::currentStage)) {
+        Timer::Show();
+    } else {
+        Timer::Hide();
+    }
     Screen::cursorVisible = true;
     Start(from1to2Ansyc());
     Relink();

@@ -74,10 +74,10 @@ void AlphaManager::StopDownTime() {
     downTime_ = kDecaySeconds;
 }
 
-std::string AlphaManager::OutputString() { return fmt::format("{}：{}%", Tr("对比度"), Percent()); }
+std::string AlphaManager::OutputString() { return fmt::format("{}{}%", TrLabel("对比度"), Percent()); }
 
 std::string AlphaManager::OutputLevelString() {
-    return fmt::format("{}：{}", Tr("难度等级"), (Percent() - kLowestPercent) / kPercentPerLevel + 1);
+    return fmt::format("{}{}", TrLabel("难度等级"), (Percent() - kLowestPercent) / kPercentPerLevel + 1);
 }
 
 void AlphaManager::OnFrame() {

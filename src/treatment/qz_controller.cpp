@@ -230,7 +230,7 @@ void QZController::SetOffsetString2() {
     const float level = (std::abs(StereopsisCheck::OFFSET_START) - changeDisPix) * 2 + 1;
     box.value->text =
         TreatManager::DegToStringInStero(TreatManager::UnitToDegInStero(changeDisPix, StereopsisCheck::OFFSET_BG));
-    box.level->text = Tr("难度等级") + "：" + ToText(level);
+    box.level->text = TrLabel("难度等级") + ToText(level);
     box.root.Show();
 }
 

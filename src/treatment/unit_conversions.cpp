@@ -78,7 +78,7 @@ float TreatManager::UnitToDegInStero(float offset, float backgroundOffset) {
 }
 
 std::string TreatManager::DegToStringInStero(float arcSeconds) {
-    return fmt::format("{}：{}″", Tr("视差"), ToText(arcSeconds, 2));
+    return fmt::format("{}{}″", TrLabel("视差"), ToText(arcSeconds, 2));
 }
 
 int TreatManager::InitMiao(const Dropdown& distance) {

@@ -1,8 +1,12 @@
 #include "core/deployment.h"
+#include "core/panels/timer.h"
 #include "core/server/game_param.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/screen_space.h"
 #include "mainscene/game_list/game_list.h"
 #include "mainscene/lobby/training_lobby.h"
 #include "tests/mainscene/main_screen_fixture.h"
@@ -43,7 +47,7 @@ TEST_F(Lobby, ShowsThePlansTypesAndTheDay) {
     for (int stage = 0; stage < kStageCount; ++stage)
         EXPECT_EQ(static_cast<bool>(FindControl("Stage" + ToText(stage))), stage == 1 || stage == 4) << stage;
     EXPECT_TRUE(World::Find("Stage4/Chosen"));
-    for (const char* text : {"朵朵", "今日第1次训练", "本次完成0%", "注：训练距离40cm"})
+    for (const char* text : {"朵朵", "今日第1次训练", "本次完成0%", "注：训练距离40cm", "剩余训练时间"})
         EXPECT_TRUE(ShowsText(text)) << text;
     for (const char* path : {"clientLog", "deviceInfo"}) EXPECT_EQ(server().RequestsTo(path).size(), 1u) << path;
 
@@ -75,6 +79,14 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     EXPECT_EQ(server().GameRecords().size(), 1u);
 
     MessageBox::CloseAll();
+    Tap("Logout");
+    Login();
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成100%"));
+    EXPECT_FALSE(FindControl("Stage4"));
+    EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
+    SaveShot("lobby_after_the_day");
+
     server().SetBaseConfig("treatCount", 1);
     Tap("Logout");
     Login();
@@ -120,6 +132,46 @@ TEST_F(GameList, AnnouncesTheGlassesOrTheEyeAndKeepsItsTilesInPlace) {
     OpenGameList(3);
     EXPECT_EQ(World::Find("game9").anchoredPosition(), place);
     EXPECT_TRUE(FindControl("game1/btnStar"));
+}
+
+TEST_F(GameList, ShowsOnlyTilesThatLieWhollyOnScreenAndClearOfTheTimeCard) {
+    constexpr int kGames = 32;
+    UseEnglish();  // whose time card is the taller
+    BootWithGames(kGames);
+    Login();
+    OpenGameList(1);
+    const auto shown = [] {
+        std::vector<int> numbers;
+        const Rect screen{{}, Screen::size()};
+        for (int number = 1; number <= kGames; ++number) {
+            const Node tile = World::Find("game" + ToText(number));
+            if (GroupStateOf(tile).alpha == 0) continue;
+            numbers.push_back(number);
+            for (const char* part : {"btnStar", "btnBlue"}) {
+                const Rect rect = ScreenRect(tile.Find(part));
+                EXPECT_TRUE(Intersection(rect, screen) == rect && !Timer::Covers(rect)) << number << " " << part;
+            }
+        }
+        return numbers;
+    };
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}}) {
+        Window::Resize({width, height});
+        Step(0.3f);
+        const std::vector<int> first = shown();
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.front(), 1);
+        EXPECT_LT(first.back(), kGames);
+    }
+
+    const Vec2 arrow = ScreenPointOf(FindControl("Arrows/Right"));
+    PointerDown(arrow);
+    Step(6);
+    PointerUp(arrow);
+    Step(0.3f);
+    const std::vector<int> last = shown();
+    ASSERT_FALSE(last.empty());
+    EXPECT_GT(last.front(), 1);
+    EXPECT_EQ(last.back(), kGames);
 }
 
 TEST_F(GameList, ADueCheckComesBeforeTheGame) {

@@ -72,7 +72,8 @@ class Pipeline(unittest.TestCase):
 
     def test_tables_are_merged_from_the_folders(self):
         scenes = [{"help": {"cn": "跳", "en": "Hop"}, "test": {"endless": True}},
-                  {"name": "lake", "order": 1, "list": ["scene_rhs", "sceneCheck"], "aspects": True}]
+                  {"name": "lake", "order": 1, "list": ["scene_rhs", "sceneCheck"], "aspects": True,
+                   "server": "rhs_lake", "title": {"cn": "湖", "en": "Lake"}}]
         self.build({POND + "scene.json": SCENE | {"scenes": scenes, "prompts": {"好": "Good"}},
                     "src/core/words.json": {"分数：": "Score:", "融合0": {"cn": "融合", "en": "Fusion"}},
                     "src/games/arcade/left_out/scene.json": SCENE | {"name": "left_out"}})
@@ -84,7 +85,8 @@ class Pipeline(unittest.TestCase):
                          {"folder": POND[:-1], "test": {"endless": True}})
         self.assertEqual(self.index("prefabs_scenes_4_3_lake"), {})
         self.assertEqual([tuple(word.values()) for word in self.table("words07") + self.table("words09")],
-                         [("分数", "分数", "Score"), ("融合0", "融合", "Fusion"), ("池塘", "池塘", "Pond")])
+                         [("分数", "分数", "Score"), ("融合0", "融合", "Fusion"), ("池塘", "池塘", "Pond"),
+                          ("湖", "湖", "Lake"), ("pond", "池塘", "Pond"), ("rhs_lake", "湖", "Lake")])
         for key in (self.table("audios")[0]["cn"], self.table("en/tips")[0]["tips_audio"]):
             self.assertTrue(0.2 < float(self.index("speech")["audio", key][1]) < 2)
 

@@ -56,7 +56,7 @@ Task<bool> VisualCheckGame::AcuityPart() {
         details_ = fmt::format("左眼视力:{};右眼视力:{}", left, right);
         TreatManager::SetChackResult("正常", details_, "");
         TipsController::Play("视力检测完毕,进入对比敏感度检测");
-        const std::string result = fmt::format("{}：{}\n{}：{}", Tr("右眼视力"), right, Tr("左眼视力"), left);
+        const std::string result = fmt::format("{}{}\n{}{}", TrLabel("右眼视力"), right, TrLabel("左眼视力"), left);
         const Choice choice = co_await ShowResult(result, countdown);
         if (choice != Choice::Again) co_return choice == Choice::TimeUp&& contrastFollows;
     }

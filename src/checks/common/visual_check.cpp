@@ -129,7 +129,7 @@ std::string VisualCheck::OutPutStringE1() const {
     const Grating& grating = GratingFor(eyeValue.val);
     const bool labelled = &grating == std::end(kGratings) - 1 || std::ranges::count(grating.labelled, eyeValue.val);
     const Grating& named = labelled ? grating : kGratings[0];
-    return fmt::format("{}：{} * {}", Tr("空间频率"), named.barsAcross, named.barsDown);
+    return fmt::format("{}{} * {}", TrLabel("空间频率"), named.barsAcross, named.barsDown);
 }
 
 void VisualCheck::SetRectTransformByEye(int eye, Node rect, Node rightMark) {

@@ -27,7 +27,7 @@ Routine FusionAmplitudeCheck::Procedure() {
                         Tr("集合度"), outwards, Tr("散开度"), inwards);
         TreatManager::SetChackResult("正常", details, "");
         TipsController::Play("检测完毕");
-        const std::string text = fmt::format("{}：{}°\n{}：{}°", Tr("散开度"), outwards, Tr("集合度"), inwards);
+        const std::string text = fmt::format("{}{}°\n{}{}°", TrLabel("散开度"), outwards, TrLabel("集合度"), inwards);
         choice = co_await ShowResult(text, ToNextOrLobby());
     }
     Leave();
@@ -40,8 +40,8 @@ Task<FusionAmplitudeCheck::Level> FusionAmplitudeCheck::Measure(bool diverging) 
         const Level level{offset, -TreatManager::PixToDegInFusion(offset + kRelief)};
         const float background = diverging ? offset + kRelief : -offset;
         ShowArrow(Random().Range(0, 4), background - kRelief, background);
-        SetStatus(
-            fmt::format("{}：{}△", Tr(diverging ? "散开度" : "集合度"), ToText(level.degrees * kDioptresPerDegree, 2)));
+        SetStatus(fmt::format("{}{}△", TrLabel(diverging ? "散开度" : "集合度"),
+                              ToText(level.degrees * kDioptresPerDegree, 2)));
         const bool right = co_await AwaitRightAnswer();
         if (!right) break;
         reached = level;

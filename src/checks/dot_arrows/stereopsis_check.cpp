@@ -21,7 +21,7 @@ Routine StereopsisThresholdCheck::Procedure() {
         co_await Explain(Label(StereopsisCheck::OFFSET_START), "立体视检测");
         const std::optional<float> reached = co_await Measure();
 
-        std::string text = Tr("立体视") + "：" + Tr("不存在"), details = "视差:0;视差:0";
+        std::string text = TrLabel("立体视") + Tr("不存在"), details = "视差:0;视差:0";
         if (reached) {
             text = Label(*reached);
             details = fmt::format("视差:{};视差:{}″", ToText(-*reached, 2), ToText(ArcSeconds(*reached), 2));

@@ -137,6 +137,10 @@ void TipsController::SetVol(float volume) {
     if (Speaker()) Speaker()->volume = volume;
 }
 
+std::string TrLabel(std::string_view source) {
+    return Tr(source) + (TipsController::IsEnglish() ? ": " : std::string(kWideColon));
+}
+
 Vec3 TipsController::AudioPositon() {
     const Camera* camera = World::Find<Camera>();
     return camera ? camera->node().position() : Vec3{};

@@ -61,4 +61,7 @@ std::string Tr(std::string_view source, const Args&... args) {
     }
 }
 
+/// A label that its value follows: `TrLabel("视差")` is "视差：" in Chinese and "Parallax: " in English.
+std::string TrLabel(std::string_view source);
+
 }  // namespace orvanta

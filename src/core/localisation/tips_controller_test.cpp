@@ -26,6 +26,14 @@ TEST_F(Localisation, LooksTextsUpWithoutTheirBlanksAndColons) {
     EXPECT_THAT(TipsController::TakeUntranslated(), testing::ElementsAre(" 没有{}句话 "));
 }
 
+TEST_F(Localisation, ALabelEndsInTheColonOfItsLanguage) {
+    TipsController::Load();
+    EXPECT_EQ(TrLabel("已清理") + "3", "已清理：3");
+    UseEnglish();
+    TipsController::Load();
+    EXPECT_EQ(TrLabel("已清理") + "3", "Cleaned up: 3");
+}
+
 TEST_F(Localisation, AWordSelectorLocalisesOnceWhenShown) {
     UseEnglish();
     TipsController::Load();

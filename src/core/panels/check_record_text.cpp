@@ -30,7 +30,9 @@ std::string Fusion(const CheckRecordText& record) {
     if (items.size() < 4) return {};
     const bool noFirst = IsZero(items[2], "集合度") || IsZero(items[2], "Convergence");
     const bool noSecond = IsZero(items[3], "Divergence");
-    return (noFirst ? Absent("散开度") : items[2]) + " " + (noSecond ? Absent("集合度") : items[3]);
+    // A record made in Chinese keeps its Chinese labels.
+    const auto shown = [](const std::string& item) { return Localised(Localised(item, "集合度"), "散开度"); };
+    return (noFirst ? Absent("散开度") : shown(items[2])) + " " + (noSecond ? Absent("集合度") : shown(items[3]));
 }
 
 std::string Stereopsis(const CheckRecordText& record) {

@@ -4,6 +4,7 @@
 #include "core/look/widgets.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "treatment/scene_manager.h"
 #include "treatment/training_clock.h"
@@ -26,6 +27,13 @@ void Timer::Show() {
 
 void Timer::Hide() {
     if (instance_) instance_->node().Hide();
+}
+
+bool Timer::Covers(const Rect& screen) {
+    if (!instance_ || !instance_->node().active()) return false;
+    const Node cards[] = {instance_->cn, instance_->imageEN, instance_->imageENPlay};
+    return std::ranges::any_of(cards,
+                               [&screen](Node card) { return card.active() && ScreenRect(card).Overlaps(screen); });
 }
 
 void Timer::OnCreated() {

@@ -15,6 +15,8 @@ public:
 
     static void Show();
     static void Hide();
+    /// Whether a card that is shown lies over any of these screen pixels.
+    static bool Covers(const Rect& screen);
 
 private:
     void OnCreated() override;

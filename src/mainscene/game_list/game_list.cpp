@@ -3,12 +3,15 @@
 #include "core/gamepad/joystick_watcher.h"
 #include "core/localisation/tips_controller.h"
 #include "core/look/widgets.h"
+#include "core/panels/timer.h"
 #include "core/server/bll.h"
 #include "core/server/game_param.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "mainscene/game_list/game_tile.h"
 #include "mainscene/stage_look.h"
 #include "treatment/treat_manager.h"
@@ -17,6 +20,19 @@ namespace orvanta {
 namespace {
 
 bool IsStage(int stage) { return stage >= 0 && stage < kStageCount; }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
+}
+
+/// Whether the tile's picture and name plate lie wholly in view and clear of the time card.
+bool InClearView(Node tile, const Rect& view) {
+    return std::ranges::all_of(std::initializer_list{tile.Find("btnStar"), tile.Find("btnBlue")}, [&view](Node part) {
+        const Rect screen = ScreenRect(part);
+        return Encloses(view, screen) && !Timer::Covers(screen);
+    });
+}
 
 void ShowHeading(Node heading, const char* text, Color color) {
     heading.Get<Image>().color = color;
@@ -44,11 +60,13 @@ std::vector<Node> Lobby2::CurrentGameList() const {
 }
 
 void Lobby2::ShowSceneList(int list, const std::vector<SceneInfo>& scenes) {
-    constexpr float kEndMargin = 300;
+    // Past the last tile, room enough that it scrolls clear of the time card, which would otherwise hide it for good.
+    constexpr float kEndMargin = 300, kTimeCardRoom = 280;
     if (!tiles_[list]) tiles_[list] = BuildTiles(scenes);
     const std::vector<Node>& shown = *tiles_[list];
     for (Node tile : ScrollRect->content.children()) tile.SetActive(std::ranges::count(shown, tile) > 0);
-    if (!shown.empty()) ScrollRect->content.Size(shown.back().anchoredPosition().x + kEndMargin, 0);
+    if (!shown.empty()) ScrollRect->content.Size(shown.back().anchoredPosition().x + kEndMargin + kTimeCardRoom, 0);
+    FadeCutTiles(1);
 }
 
 std::vector<Node> Lobby2::BuildTiles(const std::vector<SceneInfo>& scenes) const {
@@ -87,6 +105,22 @@ void Lobby2::OnFrame() {
     if (isScrollRight_ || JoystickWatcher::XValue > 0) x = std::max(x - step, -Travel());
     if (x != from.x) ScrollRect->content.At(x, from.y);
     ShowArrows();
+    constexpr float kFadeSeconds = 0.15f;
+    FadeCutTiles(Time::delta() / kFadeSeconds);
+}
+
+void Lobby2::FadeCutTiles(float step) const {
+    // A little room at the screen's edges, so that no picture touches them.
+    constexpr float kMarginShare = 0.01f;
+    Rect view = ScreenRect(ScrollRect->content.parent());
+    const float margin = view.size.x * kMarginShare;
+    view = {view.min + Vec2{margin, 0}, view.size - Vec2{2 * margin, 0}};
+    for (Node tile : CurrentGameList()) {
+        const bool clear = InClearView(tile, view);
+        auto& group = tile.Get<CanvasGroup>();
+        group.alpha = MoveTowards(group.alpha, clear ? 1.f : 0.f, step);
+        group.interactable = group.blocksRaycasts = clear;
+    }
 }
 
 void Lobby2::ShowArrows() {

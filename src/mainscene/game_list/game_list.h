@@ -60,6 +60,9 @@ private:
     void ShowSceneList(int list, const std::vector<SceneInfo>& scenes);
     std::vector<Node> BuildTiles(const std::vector<SceneInfo>& scenes) const;
     void ShowArrows();
+    /// Fades out the tiles that the viewport's edges or the time card would cut, until they are scrolled clear; a step
+    /// of 1 completes the fade at once.
+    void FadeCutTiles(float step) const;
     /// How far the content can move to the left.
     float Travel() const;
 

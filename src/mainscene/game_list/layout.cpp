@@ -1,5 +1,6 @@
 #include "core/look/widgets.h"
 #include "engine/base/strings.h"
+#include "engine/ui/canvas_group.h"
 #include "mainscene/game_list/game_list.h"
 #include "mainscene/game_list/game_tile.h"
 
@@ -15,6 +16,7 @@ void Tile(Node tile) {
     constexpr float kMiddle = 24, kPlateY = -108;
     tile.SetAnchors(anchor::kTopLeft, anchor::kTopLeft).At(210, 0).Size(240, 300);
     auto& unit = tile.Add<GameUnit>();
+    tile.Add<CanvasGroup>();
     const auto enter = [&unit] { unit.btnEnterGameClick(); };
 
     Node bubble = Picture(tile, "btnStar", "lobby/bubble", {kMiddle, 28, 250, 250}).node();

@@ -92,6 +92,11 @@ def word_table(folders):
             with blame(file):
                 for source, texts in section.items():
                     add(source, texts)
+    # Records name a game by its server name, and the record lists look that up to show the game's own name.
+    for folder in folders:
+        for scene in folder.scenes:
+            if "title" in scene:
+                add(scene.get("server", scene["name"]), scene["title"])
     return list(words.values())
 
 
