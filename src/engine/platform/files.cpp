@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -76,7 +77,10 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made shows as a failed write.
     fs::create_directories(file.parent_path(), ignored);
 
-    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    // Each write has a temporary file of its own, so that writers of one file, in this process or another, never
+    // rename or remove each other's. The process number stays last, so that a leftover tells which process wrote it.
+    static std::atomic<unsigned> writes = 0;
+    const fs::path temporary = fmt::format("{}.{}.{}.tmp", file.string(), ++writes, getpid());
     if (WriteToDisk(temporary, bytes) && rename(temporary.c_str(), file.c_str()) == 0) return true;
 
     Log::Error(fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
