@@ -74,9 +74,15 @@ int AppTest::Score() { return TreatManager::LastGameScore; }
 bool AppTest::ClockRuns() { return FilePath::IsPLAY; }
 
 void AppTest::SaveShot(const std::string& name) {
+    // The cases of a parameterised test run side by side, and each keeps its own picture.
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string_view testName = test.name();
+    const std::string_view parameter = testName.substr(testName.rfind('/') + 1);
+    const bool ownName = !test.value_param() || name.ends_with(parameter);
+    const std::string file = ownName ? name : fmt::format("{}_{}", name, parameter);
     const auto folder = ProgramFolder().parent_path() / "shots";
     std::filesystem::create_directories(folder);
-    WriteShot(folder / (name + ".png"));
+    WriteShot(folder / (file + ".png"));
 }
 
 }  // namespace orvanta

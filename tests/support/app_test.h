@@ -49,7 +49,8 @@ protected:
     /// What the game's record would carry.
     static int Score();
     static bool ClockRuns();
-    /// Writes the present frame to build/shots/<name>.png, to be looked at.
+    /// Writes the present frame to build/shots/<name>.png, to be looked at; in a parameterised test, unless the name
+    /// ends with it, the case's name follows: <name>_<case>.png.
     static void SaveShot(const std::string& name);
 };
 

@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include "core/server/bll.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/strings.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/inspection.h"
@@ -61,10 +60,13 @@ Bitmap Driver::Shot() {
 }
 
 void Driver::WriteShot(const std::filesystem::path& file) {
+    // A shot goes only into a folder that is there; whoever looks at it, or writes it at the same time, never sees
+    // half a picture.
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!std::filesystem::is_directory(folder)) throw DriveError("Cannot write " + file.string() + ": no such folder");
     const Bitmap shot = Shot();
-    std::ofstream out(file, std::ios::binary);
-    out << (ToLower(file.extension().string()) == ".ppm" ? shot.EncodePpm() : shot.EncodePng()) << std::flush;
-    if (!out) throw DriveError("Cannot write " + file.string());
+    if (!WriteFileAtomically(file, ToLower(file.extension().string()) == ".ppm" ? shot.EncodePpm() : shot.EncodePng()))
+        throw DriveError("Cannot write " + file.string());
 }
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,8 +43,11 @@ private:
 
 constexpr std::string_view kTemporaryEnding = ".tmp";
 
+/// Each write has a temporary file of its own, so that writers of one file, in this process or another, never rename
+/// or remove each other's. The process number stays last, so that a leftover tells which process wrote it.
 fs::path TemporaryFor(const fs::path& file) {
-    return fmt::format("{}.{}{}", file.string(), getpid(), kTemporaryEnding);
+    static std::atomic<unsigned> writes = 0;
+    return fmt::format("{}.{}.{}{}", file.string(), ++writes, getpid(), kTemporaryEnding);
 }
 
 /// Of a temporary file's name, the process that wrote it.

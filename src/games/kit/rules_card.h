@@ -7,7 +7,8 @@
 namespace orvanta::kit {
 
 /// A button "Rules" at the left edge that shows and hides a card "RulesCard" with the scene's help text. Add it last,
-/// so that the card lies over the game. `onToggle` is told whether the card now shows.
+/// so that the card lies over the game. It closes when one of the frame's panels opens. `onToggle` is told whether the
+/// card now shows.
 ///
 /// `HowToPlayWindow` shows rules too, but is another thing: a titled window in the middle, with a text that the game
 /// gives it and a close button of its own, which games whose scenes have such a window open from their own button. A

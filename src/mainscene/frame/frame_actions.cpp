@@ -93,6 +93,7 @@ void FrameActions::AddTopRightTop(Node item) {
 
 void FrameActions::OpenGameoverPanel(std::string_view title) {
     UIFrame& frame = Frame();
+    frame.PanelOpening();
     Time::scale = 0;
     if (frame.scaleBeforePause_) frame.scaleBeforePause_ = 0;
     QZController::StopTime();
@@ -106,6 +107,7 @@ void FrameActions::CloseGameoverPanel() { Frame().GameOverPanel.Hide(); }
 
 void FrameActions::OpenLevelCompletePanel(std::function<void()> onLevelComplete, std::string_view btnText,
                                           std::string_view content, bool result) {
+    Frame().PanelOpening();
     Frame().onLevelComplete_ = std::move(onLevelComplete);
     Node panel = Frame().levelCompletePanel;
     Write(panel, "Panel/Title/Text", Tr(result ? "恭喜过关" : "闯关失败"));
@@ -120,6 +122,7 @@ void FrameActions::OpenHelpTips() {
     UIFrame& frame = Frame();
     if (frame.TipsPanel.activeSelf()) return frame.CloseHelpTips();
 
+    frame.PanelOpening();
     Screen::cursorVisible = true;
     frame.TipsText->text = TipsController::TipsText();
     const bool isShort = CharacterCount(frame.TipsText->text) < kLongHelpCharacters;
@@ -133,6 +136,7 @@ void FrameActions::OpenHelpTips() {
 void FrameActions::OpenRankPanel() {
     UIFrame& frame = Frame();
     if (frame.RankPanel.activeSelf()) return frame.CloseRankPanel();
+    frame.PanelOpening();
     frame.Pause();
     frame.ShowRankPanelAction(true);
     frame.RankPanel.MoveToLast().Show();

@@ -40,6 +40,9 @@ public:
     Event<bool> stopBgSoundAction;
     /// The panel opens (true) or closes.
     Event<bool> ShowRankPanelAction, ShowTipPanelAction;
+    /// The help, rank, game-over or level-complete panel is about to open, before it stops or starts the game's time:
+    /// what a game shows over the frame closes now.
+    Event<> PanelOpening;
     /// The gamepad's focus moves to the frame, and back: the game then binds its own actions again.
     std::function<void()> EnterUIJoyStick, BackGameJoyStick;
     /// The gamepad steers the frame's buttons, so games ignore button A.

@@ -80,8 +80,8 @@ TEST_P(FilmsInEveryMode, PlayPauseSeekAndGoOnToTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FilmsInEveryMode,
-                         testing::Values("video_simultaneous", "video_fusion", "video_stereopsis",
-                                         "video_stimulation"));
+                         testing::Values("video_simultaneous", "video_fusion", "video_stereopsis", "video_stimulation"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Films, TheStrongEyeIsDimmed) {
     server().AddCheck("simultaneousvisioncheck", "左眼被抑制", "对比度:0.5");

@@ -54,9 +54,11 @@ TEST_F(BrickBreakerGame, WidthsCompoundWithinLimitsAndWearOff) {
     Tap("Rules");
     Step(3);
     EXPECT_GT(game.paddle->width(), 12) << "the rules pause the game";
-    Tap("Rules");
+    Tap("HelpTipsBtn");
+    EXPECT_FALSE(World::Find("RulesCard")) << "the frame's help replaces the rules";
+    Tap("HelpTipsBtn");
     Step(1.1f);
-    EXPECT_EQ(game.paddle->width(), 12);
+    EXPECT_EQ(game.paddle->width(), 12) << "and the game goes on when it closes";
 }
 
 }  // namespace

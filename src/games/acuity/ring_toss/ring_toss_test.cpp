@@ -44,8 +44,10 @@ TEST_F(RingTossGame, AnswersLockForTwoSecondsAndTenRightOnesWin) {
         Step(1.6f);
         if (answers == 3) SaveShot("ring_toss");
         Step(0.5f);
+        if (answers == 9) Tap("Rules");
     }
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_FALSE(World::Find("RulesCard")) << "the rules give way to the end";
     EXPECT_FALSE(ClockRuns());
 }
 

@@ -99,7 +99,8 @@ TEST_P(EveryVariant, IsPlayedToAScoreAndToItsEnd) {
     EXPECT_EQ(Preferences::GetInt("HighScore"), GetParam() == std::string("tss_blocks") ? score : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, EveryVariant, testing::Values("tss_blocks", "rhs_blocks", "sjcj_blocks"));
+INSTANTIATE_TEST_SUITE_P(Blocks, EveryVariant, testing::Values("tss_blocks", "rhs_blocks", "sjcj_blocks"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FallingBlocks, EachPieceShowsToOneEyeAndTheStrongEyeGetsItAtHalfStrength) {
     server().AddCheck("simultaneousvisioncheck", "左眼被抑制", "对比度:0.5");
