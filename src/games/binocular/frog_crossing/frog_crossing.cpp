@@ -90,7 +90,7 @@ void WaterCon::Land() {
 
 void WaterCon::Cross() {
     kit::ShowVerdict(frog, true);
-    FrameActions::SetScoreText(score_ += kPoints);
+    score_.Add(kPoints);
     if (++crossingsInARow_ == kCrossingsPerStep) {
         crossingsInARow_ = 0;
         const float harder = QZController::changeDisPix - GameParam::stereopsis;

@@ -2,6 +2,7 @@
 
 #include "games/kit/arrows.h"
 #include "games/kit/disparity_steps.h"
+#include "games/kit/score.h"
 #include "leaves.h"
 
 namespace orvanta::frog_crossing {
@@ -30,7 +31,7 @@ private:
     /// What carries the frog between the banks.
     Ref<LotusInfo> leaf_;
     int lives_ = 10;
-    int score_ = 0;
+    kit::Score score_;
     int crossingsInARow_ = 0;
 };
 

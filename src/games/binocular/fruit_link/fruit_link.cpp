@@ -100,7 +100,7 @@ void Game::IsSelect() {
 }
 
 Routine Game::RemovePair(Ref<Fruit_lts_001> first, Ref<Fruit_lts_001> second) {
-    FrameActions::SetScoreText(score_ += kPoints);
+    score_.Add(kPoints);
     kit::ShowVerdict(second->node(), true);
     const std::array pair{first, second};
     line->points.clear();

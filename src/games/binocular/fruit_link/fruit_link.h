@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "games/kit/countdown.h"
 #include "games/kit/disparity_steps.h"
+#include "games/kit/score.h"
 
 namespace orvanta::fruit_link {
 
@@ -47,7 +48,7 @@ private:
     kit::DisparitySteps steps_;
     Ref<Fruit_lts_001> selected_;
     float sincePick_ = 0;
-    int score_ = 0;
+    kit::Score score_;
     bool isOver_ = false;
 };
 

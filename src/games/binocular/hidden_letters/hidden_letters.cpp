@@ -106,7 +106,7 @@ void Game::NewTrial() {
 void Game::Answer(int symbol) {
     const bool right = symbol == correctIndex_;
     right ? steps_.Right() : steps_.Wrong();
-    if (right) FrameActions::SetScoreText(score_ += kPoints);
+    if (right) score_.Add(kPoints);
     ShowResult(right);
     NewTrial();
 }

@@ -4,6 +4,7 @@
 #include "games/kit/disparity_steps.h"
 #include "games/kit/random_items.h"
 #include "games/kit/random_point.h"
+#include "games/kit/score.h"
 
 namespace orvanta::hidden_letters {
 
@@ -33,7 +34,7 @@ private:
     /// Where the focus was when the gamepad went to the frame.
     JoystickMapAction::Ptr currNode_;
     int correctIndex_ = 0;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::hidden_letters

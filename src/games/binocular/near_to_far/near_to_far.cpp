@@ -76,7 +76,7 @@ void ShaderController::OnPointerClick(Vec2 screenPoint) {
 void ShaderController::Right(Node animal) {
     kit::ShowVerdict(animal, true);
     animal.Hide();
-    FrameActions::SetScoreText(++score_);
+    score_.Add(1);
     rightQueue_.pop_front();
     if (!rightQueue_.empty()) return;
     steps_.Right();

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "games/kit/disparity_steps.h"
+#include "games/kit/score.h"
 
 namespace orvanta::near_to_far {
 
@@ -34,7 +35,7 @@ private:
     kit::DisparitySteps steps_;
     std::deque<int> rightQueue_;
     int wrongCount_ = 0;
-    int score_ = 0;
+    kit::Score score_;
     float timer_ = 180;
 };
 
