@@ -36,7 +36,7 @@ void Staircase::Step(int three) {
 
 void EGame::OnStarted() {
     kit::BeginTraining(canvas);
-    FrameActions::SetScoreText(0);
+    score_.Show();
     SetPlaying(true);
 }
 

@@ -50,7 +50,7 @@ void DepthBlocks::OnStarted() {
     kit::BeginTraining(canvas);
     SteroController::steroType = stereo_type::kRandomDots;
     QZController::UI->CloseLTSParamRect();
-    FrameActions::SetScoreText(0);
+    score_.Show();
     bg->offset = StereopsisCheck::OFFSET_BG;
     BuildView();
     NewPiece();
@@ -135,7 +135,7 @@ void DepthBlocks::Fall() {
 
 void DepthBlocks::CountRow() {
     sinceRow_ = 0;
-    FrameActions::SetScoreText(score_ += kPointsPerRow);
+    score_.Add(kPointsPerRow);
     if (++rightCount_ < kRowsPerStep) return;
     rightCount_ = 0;
     float& disparity = QZController::changeDisPix;

@@ -3,6 +3,7 @@
 #include "field.h"
 #include "games/kit/arrows.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::depth_blocks {
 
@@ -36,7 +37,8 @@ private:
     /// Row by row.
     std::vector<Node> cells_;
     float fallSpeed_ = 0, sinceFall_ = 0, sinceOperation_ = 0, sinceRow_ = 0;
-    int score_ = 0, rightCount_ = 0;
+    kit::Score score_;
+    int rightCount_ = 0;
 };
 
 }  // namespace orvanta::depth_blocks

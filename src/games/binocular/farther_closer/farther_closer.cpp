@@ -55,7 +55,7 @@ void HuDie::OnStarted() {
         if (self) self->BindGamepad();
     };
     BindGamepad();
-    FrameActions::SetScoreText(0);
+    score_.Show();
     RunClock();
 
     move_ = QZController::Instance->move;
@@ -105,7 +105,7 @@ void HuDie::SpaceKey() {
     const bool right = asksFarther() ? move_->offset >= limit : move_->offset <= limit;
     if (right) {
         move_->Right();
-        FrameActions::SetScoreText(score_ += kPoints);
+        score_.Add(kPoints);
         kit::Pulse(downSteroUI->node());
     } else {
         move_->Wrong();

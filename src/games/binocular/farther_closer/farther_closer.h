@@ -2,6 +2,7 @@
 
 #include "core/panels/invalid_click.h"
 #include "games/kit/fusion_trials.h"
+#include "games/kit/score.h"
 #include "games/kit/verdict_sign.h"
 
 namespace orvanta::farther_closer {
@@ -34,7 +35,7 @@ private:
     Ref<MoveManager> move_;
     kit::TrialKinds kinds_;
     bool isStart_ = false;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::farther_closer

@@ -53,7 +53,7 @@ const RegisterScene kScene("rhs_weixiaogou", Scene);
 void WeiXiaoGou::OnStarted() {
     kit::BeginTraining(canvas);
     QZController::UI->RHSButtons.Hide();
-    FrameActions::SetScoreText(0);
+    score_.Show();
     kit::RunGameClock(node(), kSeconds);
 
     move_ = QZController::Instance->move;
@@ -83,7 +83,7 @@ void WeiXiaoGou::OnClick(Node food) {
     verdict->Show(food == rightFood_);
     if (food == rightFood_) {
         move_->Right();
-        FrameActions::SetScoreText(score_ += kPoints);
+        score_.Add(kPoints);
         kit::Pulse(Dog);
     } else {
         move_->Wrong();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/fusion_trials.h"
+#include "games/kit/score.h"
 #include "games/kit/verdict_sign.h"
 
 namespace orvanta::feed_the_puppy {
@@ -25,7 +26,7 @@ private:
     Ref<MoveManager> move_;
     kit::TrialKinds kinds_;
     Node rightFood_;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::feed_the_puppy

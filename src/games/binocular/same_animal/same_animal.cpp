@@ -67,7 +67,7 @@ const RegisterScene kScene("rhs_zhaoxiangtong", Scene);
 
 void Game::OnStarted() {
     kit::BeginTraining(canvas);
-    FrameActions::SetScoreText(0);
+    score_.Show();
     move_ = QZController::Instance->move;
     move_->enableKeyBoard = true;
     Restart(Model::BySign);
