@@ -93,7 +93,7 @@ void Shooting::Shoot() {
     Node::Instantiate(Burst, node()).SetPosition(Vec2(balloon.position()) + Vec2{0, 0.5f});
     kit::PlayEffect("sfx/pop");
     balloon.Destroy();
-    FrameActions::SetScoreText(score_ += kPoints);
+    score_.Add(kPoints);
 }
 
 }  // namespace orvanta::balloons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/score.h"
 #include "games/kit/stimulation.h"
 
 namespace orvanta::balloons {
@@ -33,7 +34,7 @@ private:
     void SteerByGamepad();
     void Shoot();
 
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::balloons

@@ -17,7 +17,7 @@ void FishingGame::OnStarted() {
     QZController::InitUI();
     QZController::UI->EnableGuanKaText = false;
     QZController::StartTime();
-    FrameActions::SetScoreText(0);
+    score_.Show();
     fisher->onCatch.Add([this](int type) { Catch(type); });
     for (size_t type = 0; type < caught_.size(); ++type) ShowTally(type);
     GoalText->text = std::to_string(missing_);
@@ -53,7 +53,7 @@ void FishingGame::BtnNext() {
     fisher->node().At(0, fisher->node().anchoredPosition().y);
     fisher->CastAfresh();
     if (++level_ <= kLastRefilledLevel) missing_ = std::min(level_ + missing_ + 3, kMostWanted);
-    GoalText->text = std::to_string(score_ + std::max(missing_, 1));
+    GoalText->text = std::to_string(score_.points() + std::max(missing_, 1));
 }
 
 void FishingGame::DrawWantedType() {
@@ -67,7 +67,7 @@ void FishingGame::Catch(int type) {
     ShowTally(type);
     kit::ShowVerdict(fisher->hook, type == fishanswer_);
     if (type != fishanswer_) return;
-    FrameActions::SetScoreText(++score_);
+    score_.Add(1);
     if (--missing_ > 0) return DrawWantedType();
     StartGame(false);
     if (level_ >= kLastLevel) FrameActions::OpenGameoverPanel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fisher.h"
+#include "games/kit/score.h"
 
 namespace orvanta::fishing_by_type {
 
@@ -31,7 +32,7 @@ private:
     /// The wanted catches that this level still needs.
     int missing_ = 3;
     int fishanswer_ = 0;
-    int score_ = 0;
+    kit::Score score_;
     std::array<int, std::size(kFishTypes)> caught_{};
 };
 

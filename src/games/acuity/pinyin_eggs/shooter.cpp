@@ -130,7 +130,7 @@ void Shooter::Hit(Node bullet, Node target) {
 void Shooter::HitEgg(Node egg, std::string_view pinyin) {
     kit::ShowVerdict(egg, pinyin == answer());
     if (pinyin != answer()) return;
-    FrameActions::SetScoreText(score_ += kPoints);
+    score_.Add(kPoints);
     if (pinyin == kLevels[level_ - 1].back()) return CompleteLevel();
     ++answerIndex_;
     SetBullets(bulletNum_ + 1);

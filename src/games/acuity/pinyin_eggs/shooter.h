@@ -1,6 +1,7 @@
 #pragma once
 
 #include "floating.h"
+#include "games/kit/score.h"
 
 namespace orvanta::pinyin_eggs {
 
@@ -43,7 +44,7 @@ private:
     bool running_ = false, loaded_ = true;
     int bulletNum_ = 0;
     float timer_ = 0;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::pinyin_eggs
