@@ -18,7 +18,7 @@ constexpr float kCardBrightness = 0.3f;
 
 void FindOtherHalfGameManager::OnStarted() {
     kit::BeginTraining(canvas);
-    FrameActions::SetScoreText(0);
+    score_.Show();
     countdown->onEnd.Add([this] {
         canClick_ = false;
         Log::Info("Fail");
@@ -91,14 +91,14 @@ Routine FindOtherHalfGameManager::TryHalf(int index) {
 
 Routine FindOtherHalfGameManager::ShowResultPanel(bool right) {
     co_await Seconds(kResultSeconds);
-    if (right) FrameActions::SetScoreText(score_ += countdown->secondsLeft() / kSecondsPerBonusPoint + 1);
-    const int best = kit::KeepBestScore("FindOtherHalf_TopScore", score_);
+    if (right) score_.Add(countdown->secondsLeft() / kSecondsPerBonusPoint + 1);
+    const int best = kit::KeepBestScore("FindOtherHalf_TopScore", score_.points());
     if (!right) co_return FrameActions::OpenGameoverPanel();
 
     ++currentLevel_;
-    FrameActions::OpenLevelCompletePanel([this] { InitLevel(); }, "闯下一关",
-                                         Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", currentLevel_, score_, best),
-                                         true);
+    FrameActions::OpenLevelCompletePanel(
+        [this] { InitLevel(); }, "闯下一关",
+        Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", currentLevel_, score_.points(), best), true);
 }
 
 }  // namespace orvanta::other_half

@@ -3,6 +3,7 @@
 #include "boards.h"
 #include "games/kit/countdown.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::other_half {
 
@@ -34,7 +35,7 @@ private:
 
     Deal deal_;
     int currentLevel_ = 0;
-    int score_ = 0;
+    kit::Score score_;
     bool canClick_ = false;
 };
 

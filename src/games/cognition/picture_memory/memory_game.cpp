@@ -15,7 +15,7 @@ void RunBar(Node fill, float seconds) { Tween(fill).Size(fill.parent().size(), s
 
 void MemoryTrainingGameManager::OnStarted() {
     kit::BeginTraining(canvas);
-    FrameActions::SetScoreText(0);
+    score_.Show();
     InitLevel();
 }
 
@@ -89,7 +89,7 @@ void MemoryTrainingGameManager::SelectCharacter(CharacterItem& cell) {
     cell.Open(right);
     if (!right) return EndLevel(false);
 
-    FrameActions::SetScoreText(++score_);
+    score_.Add(1);
     if (NextToFind()) return;
     if (++selectKey_ == level().pictures) return EndLevel(true);
     hintImage->sprite = PictureOf(selectKey_);
@@ -107,7 +107,7 @@ void MemoryTrainingGameManager::EndLevel(bool won) {
     finding_ = false;
     phases_.Stop();
     Tween::KillAll(gameScheduleObj);
-    Start(ShowResult(won, kit::KeepBestScore("MemoryTraining_TopScore", score_)));
+    Start(ShowResult(won, kit::KeepBestScore("MemoryTraining_TopScore", score_.points())));
 }
 
 Routine MemoryTrainingGameManager::ShowResult(bool won, int best) {
@@ -115,7 +115,7 @@ Routine MemoryTrainingGameManager::ShowResult(bool won, int best) {
     if (!won) co_return FrameActions::OpenGameoverPanel();
 
     FrameActions::OpenLevelCompletePanel([this] { InitLevel(); }, "下一关",
-                                         Tr("恭喜过关！！\n分数:{} 最高分:{}", score_, best), true);
+                                         Tr("恭喜过关！！\n分数:{} 最高分:{}", score_.points(), best), true);
     currentLevel_ = (currentLevel_ + 1) % std::size(kLevels);
     hintKeyCount_ += level().PassGiveKeyCount;
     ShowKeys();

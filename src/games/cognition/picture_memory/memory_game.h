@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell.h"
+#include "games/kit/score.h"
 
 namespace orvanta::picture_memory {
 
@@ -43,7 +44,7 @@ private:
     bool finding_ = false;
     int selectKey_ = 0;
     size_t currentLevel_ = 0;
-    int score_ = 0;
+    kit::Score score_;
     int hintKeyCount_ = 3;
 };
 

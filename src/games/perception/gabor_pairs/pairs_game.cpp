@@ -85,7 +85,7 @@ void GaborZXTManager::OnClickItem(int index) {
     first.SetDuiHao();
     card.SetDuiHao();
     kit::PlayEffect("sfx/correct");
-    SetScoreText(++score_);
+    score_.Add(1);
     if (--pairsLeft_ == 0) GameOver(true);
 }
 

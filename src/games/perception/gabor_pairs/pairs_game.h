@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/countdown.h"
+#include "games/kit/score.h"
 #include "mainscene/frame/frame_facades.h"
 #include "patch.h"
 
@@ -29,7 +30,7 @@ private:
     std::optional<int> selected_;
     int curGameLevel_ = 0;
     int pairsLeft_ = 0;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::gabor_pairs
