@@ -106,7 +106,7 @@ Routine Flight::CreatCloud() {
 void Flight::OnTriggerEnter(const Contact& contact) {
     if (contact.name == "Wall") GameOver();
     if (contact.name != "Door") return;
-    FrameActions::SetScoreText(score_ += kPoints);
+    score_.Add(kPoints);
     contact.other.Find("Star").Hide();
     kit::PlayEffect("sfx/coin");
     kit::ShowPoints(node(), fmt::format("+{}", kPoints));
@@ -119,7 +119,8 @@ void Flight::GameOver() {
 
 void Flight::Restart() {
     Time::scale = 1;
-    FrameActions::SetScoreText(score_ = 0);
+    score_ = kit::Score();
+    score_.Show();
     FrameActions::CloseGameoverPanel();
     QZController::StartTime();
     Camera::Main()->node().Get<AudioSource>().Play();

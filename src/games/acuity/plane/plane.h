@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact.h"
+#include "games/kit/score.h"
 #include "games/kit/stimulation.h"
 
 namespace orvanta::plane {
@@ -36,7 +37,7 @@ private:
     Vec2 bornPoint_;
     /// Until the first release, a press may be the one that opened the game.
     bool pressPending_ = true;
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::plane

@@ -97,7 +97,7 @@ void GameManage::OnFrame() {
     }
     times_ -= Time::delta();
     FrameActions::SetTimeText(ToText(static_cast<int>(times_)));
-    if (grade_ >= levelScore_) CompleteLevel();
+    if (grade_.points() >= levelScore_) CompleteLevel();
 }
 
 void GameManage::Swing() {
@@ -139,7 +139,7 @@ void GameManage::Collect() {
     if (treasure.bomb) SetBombs(boomNum_ + 1);
     if (treasure.points != 0) kit::ShowPoints(hook, fmt::format("{:+}", treasure.points));
     kit::PlayEffect(treasure.points < 0 ? "sfx/wrong" : "sfx/coin");
-    FrameActions::SetScoreText(grade_ += treasure.points);
+    grade_.Add(treasure.points);
     std::exchange(held_, {}).Destroy();
 }
 
@@ -155,8 +155,9 @@ void GameManage::UseBomb() {
 
 void GameManage::CompleteLevel() {
     SetEnabled(false);
-    grossScore_ += std::exchange(grade_, 0);
-    FrameActions::SetScoreText(0);
+    grossScore_ += grade_.points();
+    grade_ = kit::Score();
+    grade_.Show();
     TreatManager::LastGameScore = grossScore_;
     if (level_ == kLastLevel) return GameOver();
     FrameActions::OpenLevelCompletePanel([this] { BtnNext(); }, "下一关", "恭喜闯关成功！", true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/score.h"
 #include "games/kit/stimulation.h"
 
 namespace orvanta::treasure_hook {
@@ -45,8 +46,9 @@ private:
     float length_ = 1;
     Node held_;
     int level_ = 1, levelScore_ = 120;
-    /// Of this level, and of those completed.
-    int grade_ = 0, grossScore_ = 0;
+    /// The points of this level, which the frame shows, and of the levels completed.
+    kit::Score grade_;
+    int grossScore_ = 0;
     int boomNum_ = 0;
     float times_ = 180;
 };

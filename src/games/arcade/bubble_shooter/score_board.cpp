@@ -14,15 +14,15 @@ void ScoreBoard::AddScore(int points) {
     Tween::KillAll(popUp);
     Tween(popUp).MoveY(100, 0.5f).With(Ease::OutCubic).OnComplete([popUp] { popUp.Hide(); });
 
-    FrameActions::SetScoreText(score_ += points);
+    score_.Add(points);
     ShowBest();
 }
 
 void ScoreBoard::Close() {
-    gameOverScoreText->text = Tr("{}分", score_);
+    gameOverScoreText->text = Tr("{}分", score_.points());
     gameOverHighText->text = Tr("{}分", KeepBest());
     gameOverPanel.Show();
-    score_ = 0;
+    score_ = kit::Score();
 }
 
 }  // namespace orvanta::bubble_shooter

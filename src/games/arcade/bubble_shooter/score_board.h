@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::bubble_shooter {
 
@@ -17,9 +18,9 @@ public:
     void Close();
 
 private:
-    int KeepBest() const { return kit::KeepBestScore("PPLHighestScore", score_); }
+    int KeepBest() const { return kit::KeepBestScore("PPLHighestScore", score_.points()); }
 
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::bubble_shooter
