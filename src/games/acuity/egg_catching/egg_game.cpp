@@ -22,7 +22,7 @@ void EggGame::OnStarted() {
     QZController::StartTime();
     QZController::SwitchToOld();
     QZController::InitUI();
-    SetScore(0);
+    score_.Show();
     FrameActions::SetGuanKaText("1");
     SetBasketEggs(0);
     Start(LayEgg());
@@ -65,7 +65,7 @@ Task<bool> EggGame::Fall(Node egg) {
 void EggGame::AddScore() {
     kit::PlayEffect("sfx/coin");
     kit::ShowPoints(basket_obj, "+1");
-    SetScore(score_ + 1);
+    score_.Add(1);
     const bool roundComplete = ++CatchNumber % kEggsPerRound == 0;
     SetBasketEggs(roundComplete ? 0 : BasketEggNumber + 1);
     if (roundComplete) {
@@ -84,7 +84,7 @@ void EggGame::AddScore() {
 void EggGame::ReduceScore(Vec2 at) {
     kit::PlayEffect("sfx/splash");
     Node::Instantiate(brokenEggAnimatePrefab, yard).At(at).Destroy(1.5f);
-    SetScore(std::max(score_ - 1, 0));
+    score_.Add(-1);
     if (++BrokenNumber < kBrokenLimit) {
         Start(LayEgg());
         return;
@@ -120,11 +120,6 @@ void EggGame::NextGame() {
 void EggGame::ReplayGame() {
     GameSuccessPanel.Hide();
     FrameActions::OpenGameoverPanel();
-}
-
-void EggGame::SetScore(int score) {
-    score_ = score;
-    FrameActions::SetScoreText(score);
 }
 
 void EggGame::SetBasketEggs(int count) {

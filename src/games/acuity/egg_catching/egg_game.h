@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::egg_catching {
 
@@ -31,10 +32,9 @@ private:
     Routine ClearBasket();
     void AddScore();
     void ReduceScore(Vec2 at);
-    void SetScore(int score);
     void SetBasketEggs(int count);
 
-    int score_ = 0;
+    kit::Score score_{kit::Score::Floor::Zero};
     int GameNumber = 1;
     int CatchNumber = 0, BrokenNumber = 0, BasketEggNumber = 0;
     RoutineHandle clearing_;

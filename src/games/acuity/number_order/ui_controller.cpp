@@ -8,7 +8,7 @@ namespace orvanta::number_order {
 void UIController::OnStarted() {
     constexpr int kSeconds = 240;
     kit::BeginTraining(uiCanvas);
-    SetScore(0);
+    AddScore(0);
     countdown->onEnd.Add([] {
         kit::PlayEffect("sfx/lose");
         FrameActions::OpenGameoverPanel();
@@ -20,7 +20,7 @@ void UIController::ImageEvent(int num) {
     picImg.Hide();
     const Node copy = Node::Instantiate(BundleUnit::LoadTemplate(NumberPicture::TemplatePath(num)), easel);
     auto& picture = copy.Get<NumberPicture>();
-    picture.onCorrect.Add([this] { SetScore(score_ + 1); });
+    picture.onCorrect.Add([this] { AddScore(1); });
     picture.onDone.Add([this, num, copy] {
         oclImg[num].Hide();
         picImg.Show();
@@ -28,10 +28,9 @@ void UIController::ImageEvent(int num) {
     });
 }
 
-void UIController::SetScore(int score) {
-    score_ = score;
-    FrameActions::SetScoreText(score);
-    userScoreText->text = Tr("得分 {0}", score);
+void UIController::AddScore(int points) {
+    score_.Add(points);
+    userScoreText->text = Tr("得分 {0}", score_.points());
 }
 
 }  // namespace orvanta::number_order

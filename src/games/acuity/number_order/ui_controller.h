@@ -2,6 +2,7 @@
 
 #include "games/kit/countdown.h"
 #include "games/kit/game.h"
+#include "games/kit/score.h"
 
 namespace orvanta::number_order {
 
@@ -20,9 +21,10 @@ public:
 
 private:
     void OnStarted() override;
-    void SetScore(int score);
+    /// Adds points, and shows the sum in the frame and under the pictures.
+    void AddScore(int points);
 
-    int score_ = 0;
+    kit::Score score_;
 };
 
 }  // namespace orvanta::number_order
