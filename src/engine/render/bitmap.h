@@ -44,6 +44,9 @@ public:
     Pixel At(int x, int y) const;
     /// A point outside is ignored.
     void Set(int x, int y, Pixel pixel);
+    /// Half as wide and high, for sides that are even: each pixel is the mean of four, taken as the device's filter
+    /// takes it (pairs in a row first, rounding halves up).
+    Bitmap Halved() const;
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
 
