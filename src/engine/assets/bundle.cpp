@@ -132,6 +132,7 @@ std::shared_ptr<Texture> Bundle::LoadPage(std::string_view name) {
         page->filter = fields.Number() != 0 ? TextureFilter::Point : TextureFilter::Bilinear;
         page->wrap = fields.Number() != 0 ? TextureWrap::Repeat : TextureWrap::Clamp;
         page->DecodeAhead();
+        if (keepsPages_) keptPages_.push_back(page);
         return page;
     });
 }
@@ -161,6 +162,11 @@ std::shared_ptr<Texture> Bundle::Load(std::string_view name) {
 }
 
 Template Bundle::LoadTemplate(std::string_view assetPath) const { return FindTemplate(assetPath); }
+
+void Bundle::KeepPages(bool keep) {
+    keepsPages_ = keep;
+    if (!keep) keptPages_.clear();
+}
 
 std::vector<std::string> Bundle::Names(std::string_view prefix) const {
     std::set<std::string> names;

@@ -10,8 +10,8 @@
 namespace orvanta {
 namespace {
 
-/// Decoded pixels that wait for their first drawing, at most: a scene's pictures take a fifth of it.
-constexpr size_t kMostWaitingBytes = size_t{96} << 20;
+/// Decoded pixels that wait for their first drawing, at most: a scene starts with about half as many.
+constexpr size_t kMostWaitingBytes = size_t{48} << 20;
 /// The drawing itself keeps the other cores busy.
 constexpr unsigned kMostWorkers = 4;
 
