@@ -47,6 +47,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half(size_ / 2);
     const size_t width = size_.x;

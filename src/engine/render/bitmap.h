@@ -39,6 +39,8 @@ public:
     int width() const { return size_.x; }
     int height() const { return size_.y; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < size_.x && y < size_.y; }
+    /// No pixel lets anything through.
+    bool opaque() const;
 
     /// A point outside reads as the nearest pixel of the edge.
     Pixel At(int x, int y) const;

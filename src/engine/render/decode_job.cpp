@@ -103,7 +103,7 @@ std::shared_ptr<DecodeJob> DecodeJob::Start(Source source, Int2 size) {
 }
 
 DecodeJob::Pixels DecodeJob::Prepare(Bitmap bitmap) {
-    const bool opaque = std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    const bool opaque = bitmap.opaque();
     if (!opaque) Premultiply(bitmap);
     return {std::move(bitmap), opaque};
 }

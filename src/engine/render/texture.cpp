@@ -101,18 +101,22 @@ DecodeJob::Pixels Texture::DevicePixels() const {
 unsigned Texture::Upload() const {
     const bool mipmapped = wantsMipmaps_ && filter == TextureFilter::Bilinear;
     if (changed_) {
-        const DecodeJob::Pixels pixels = DevicePixels();
-        opaque_ = pixels.opaque;
+        // Kept pixels that let nothing through need no premultiplying, and go to the device as they are.
+        const bool keptOpaque = bitmap_ && bitmap_->opaque();
+        const DecodeJob::Pixels prepared = keptOpaque ? DecodeJob::Pixels{{}, true} : DevicePixels();
+        const Bitmap& pixels = keptOpaque ? *bitmap_ : prepared.bitmap;
+        if (keptOpaque) decoding_ = nullptr;
+        opaque_ = prepared.opaque;
         Bind();
         // The device keeps room for smaller copies only where they are asked for.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        UploadLevel(0, pixels.bitmap);
+        UploadLevel(0, pixels);
         changed_ = false;
         hasMipmaps_ = mipmapped && HalvesEvenly(size_);
         if (hasMipmaps_) {
             // As the device would make them, and far sooner than a software renderer makes them.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-            Bitmap copy = pixels.bitmap.Halved();
+            Bitmap copy = pixels.Halved();
             for (int level = 1; level <= kSmallestMipmap; ++level, copy = copy.Halved()) UploadLevel(level, copy);
         }
     }
