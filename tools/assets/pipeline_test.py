@@ -55,6 +55,7 @@ class Pipeline(unittest.TestCase):
         self.build({POND + "scene.json": SCENE, POND + "art/things.svg": SHEET})
         index = self.index("prefabs_scenes_pond")
         self.assertEqual([name for kind, name in index if kind == "page"], ["#0"])
+        self.assertTrue(all(int(side) % 8 == 0 for side in index["page", "#0"][1:3]), "the engine halves it exactly")
         self.assertEqual(index["sprite", "flag_red"][3:7], ["8", "6", "0.5", "0.0"])
         self.assertEqual(self.pixel("flag_red", 0, 5), (255, 0, 0, 255))
         self.assertEqual(self.pixel("flag_red", 0, 0)[3], 0)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "engine/assets/asset.h"
@@ -35,6 +36,20 @@ double Milliseconds(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
+
+/// In the time that the main thread computes: unlike the wall clock, it does not count the time that other
+/// processes of a shared machine take from it.
+double ComputingMilliseconds(const auto& work) {
+    const double start = ThreadMilliseconds();
+    work();
+    return ThreadMilliseconds() - start;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -67,7 +82,7 @@ void Measure(const std::string& name) {
     RandomPlayer player(driver, 1);
     std::vector<double> logic, drawing;
     for (int act = 0; act < kActs && Driver::SceneName() == name; ++act) {
-        for (int frame = 0; frame < kFramesPerAct; ++frame) logic.push_back(Milliseconds(World::RunFrame));
+        for (int frame = 0; frame < kFramesPerAct; ++frame) logic.push_back(ComputingMilliseconds(World::RunFrame));
         drawing.push_back(Milliseconds(Draw) / pass);
         player.Act();
     }

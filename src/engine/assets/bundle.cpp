@@ -122,15 +122,17 @@ std::shared_ptr<AudioClip> Bundle::Load(std::string_view name) {
 
 std::shared_ptr<Texture> Bundle::LoadPage(std::string_view name) {
     return Share<Texture>(Kind::Page, name, [this](const std::string& name, Fields& fields) {
-        std::string deflated = archive_->Read(fields.Text());
+        auto deflated = std::make_shared<const std::string>(archive_->Read(fields.Text()));
         const Vec2 size = fields.Pair();
         fields.Require(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestPageSide);
-        // The pixels stay deflated until they are drawn, and then live only on the graphics device.
-        auto inflate = [deflated = std::move(deflated), size] { return Inflate(deflated, Int2(size)); };
+        // The pixels stay deflated until they are about to be drawn, and then live only on the graphics device.
+        auto inflate = [deflated = std::move(deflated), size] { return Inflate(*deflated, Int2(size)); };
         auto page = std::make_shared<Texture>(Int2(size), std::move(inflate));
         page->name = name;
         page->filter = fields.Number() != 0 ? TextureFilter::Point : TextureFilter::Bilinear;
         page->wrap = fields.Number() != 0 ? TextureWrap::Repeat : TextureWrap::Clamp;
+        page->DecodeAhead();
+        if (keepsPages_) keptPages_.push_back(page);
         return page;
     });
 }
@@ -160,6 +162,11 @@ std::shared_ptr<Texture> Bundle::Load(std::string_view name) {
 }
 
 Template Bundle::LoadTemplate(std::string_view assetPath) const { return FindTemplate(assetPath); }
+
+void Bundle::KeepPages(bool keep) {
+    keepsPages_ = keep;
+    if (!keep) keptPages_.clear();
+}
 
 std::vector<std::string> Bundle::Names(std::string_view prefix) const {
     std::set<std::string> names;

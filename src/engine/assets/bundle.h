@@ -42,6 +42,9 @@ public:
     Template LoadTemplate(std::string_view assetPath) const;
     /// The names of the assets of all kinds that start with `prefix`, sorted.
     std::vector<std::string> Names(std::string_view prefix = {}) const;
+    /// While it is set, the bundle holds every page that it loads, so that a picture that is shown again is still on
+    /// the graphics device. A mounted bundle, which is a scene's own, does.
+    void KeepPages(bool keep);
 
 private:
     enum class Kind { Page, Sprite, Audio, Text };
@@ -57,6 +60,8 @@ private:
 
     std::shared_ptr<Archive> archive_;
     std::map<std::pair<Kind, std::string>, Entry> entries_;
+    bool keepsPages_ = false;
+    std::vector<std::shared_ptr<Texture>> keptPages_;
 };
 
 template <>

@@ -47,6 +47,24 @@ TEST_F(BundleTest, AMountedBundleComesFirstAndAssetsLiveWhileHeld) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(BundleTest, AMountedBundleKeepsItsPagesToTheEndOfTheFrameThatUnmountsIt) {
+    const auto bundle = OpenCopy(BytesOf("atlas_high_commons0.bundle"));
+    const std::weak_ptr<Texture> loose = bundle->Load<Texture>("#0");
+    EXPECT_TRUE(loose.expired());
+    Mount(bundle);
+    const std::weak_ptr<Texture> kept = bundle->Load<Texture>("#0");
+    EXPECT_FALSE(kept.expired());
+    // As a replay does.
+    Unmount(bundle);
+    Mount(bundle);
+    RunFrames(1);
+    EXPECT_FALSE(kept.expired());
+    Unmount(bundle);
+    EXPECT_FALSE(kept.expired());
+    RunFrames(1);
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(BundleTest, SmallSpritesShareATextureAndCanBeCutOut) {
     const Asset<Sprite> circle = "ui/circle", panel = "ui/panel";
     EXPECT_EQ(circle->texture, panel->texture);

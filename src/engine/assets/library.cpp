@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
 
 namespace orvanta {
 namespace {
@@ -75,11 +76,20 @@ void SetAssetFolder(std::filesystem::path folder) {
 }
 
 void Mount(std::shared_ptr<Bundle> bundle) {
-    Unmount(bundle);
-    if (bundle) library().mounted.insert(library().mounted.begin(), std::move(bundle));
+    if (!bundle) return;
+    std::erase(library().mounted, bundle);
+    bundle->KeepPages(true);
+    library().mounted.insert(library().mounted.begin(), std::move(bundle));
 }
 
-void Unmount(const std::shared_ptr<Bundle>& bundle) { std::erase(library().mounted, bundle); }
+void Unmount(const std::shared_ptr<Bundle>& bundle) {
+    if (std::erase(library().mounted, bundle) == 0) return;
+    // Kept to the end of the frame: a scene that is loaded again at once, as in a replay, then finds its pictures as
+    // its last run left them, on the graphics device.
+    World::AtEndOfFrame([kept = bundle] {
+        if (std::ranges::find(library().mounted, kept) == library().mounted.end()) kept->KeepPages(false);
+    });
+}
 
 void UnmountAll() { library().mounted.clear(); }
 

@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -13,6 +14,13 @@ namespace {
 constexpr int kChannels = sizeof(Pixel);
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+/// The mean of each of four channels, rounding halves up.
+Pixel Mean(Pixel a, Pixel b) {
+    const auto x = std::bit_cast<uint32_t>(a), y = std::bit_cast<uint32_t>(b);
+    // The mask keeps the low bit of each byte out of its neighbour.
+    return std::bit_cast<Pixel>((x | y) - (((x ^ y) & 0xFEFEFEFEu) >> 1));
+}
 
 }  // namespace
 
@@ -37,6 +45,23 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
         std::memcpy(static_cast<void*>(&bitmap.pixels_[y * width]), fileRow, width * kChannels);
     }
     return bitmap;
+}
+
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(size_ / 2);
+    const size_t width = size_.x;
+    for (int y = 0; y < half.height(); ++y) {
+        const Pixel* low = &pixels_[2 * y * width];
+        const Pixel* high = low + width;
+        Pixel* row = &half.pixels_[y * static_cast<size_t>(half.width())];
+        for (int x = 0; x < half.width(); ++x)
+            row[x] = Mean(Mean(low[2 * x], low[2 * x + 1]), Mean(high[2 * x], high[2 * x + 1]));
+    }
+    return half;
 }
 
 std::string Bitmap::EncodePng() const {

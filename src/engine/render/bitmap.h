@@ -39,11 +39,16 @@ public:
     int width() const { return size_.x; }
     int height() const { return size_.y; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < size_.x && y < size_.y; }
+    /// No pixel lets anything through.
+    bool opaque() const;
 
     /// A point outside reads as the nearest pixel of the edge.
     Pixel At(int x, int y) const;
     /// A point outside is ignored.
     void Set(int x, int y, Pixel pixel);
+    /// Half as wide and high, for sides that are even: each pixel is the mean of four, taken as the device's filter
+    /// takes it (pairs in a row first, rounding halves up).
+    Bitmap Halved() const;
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
 

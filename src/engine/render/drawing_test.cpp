@@ -326,5 +326,36 @@ TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("damaged"), testing::HasSubstr("broken")));
 }
 
+TEST_F(DrawingTest, PicturesDecodedAheadLookTheSameAndAreLetGoUnlessDrawnAtOnce) {
+    const auto original = std::make_shared<Bitmap>(Int2{2, 2}, colors::kRed.WithAlpha(0.5f));
+    original->Set(1, 1, kBlue);
+    const auto decode = [original] { return std::optional(*original); };
+    const auto ahead = [&] {
+        auto texture = std::make_shared<Texture>(original->size(), decode);
+        texture->DecodeAhead();
+        return Sprite::Of(texture);
+    };
+    SpriteRenderer& shown = Put(Sprite::Of(std::make_shared<Texture>(original->size(), decode)));
+    const Bitmap onDemand = Draw();
+
+    shown.sprite = ahead();
+    EXPECT_GT(DecodeJob::waitingBytes(), 0u);
+    EXPECT_TRUE(Draw() == onDemand);
+    EXPECT_EQ(DecodeJob::waitingBytes(), 0u);
+
+    shown.sprite = ahead();
+    shown.node().Hide();
+    Draw();
+    EXPECT_EQ(DecodeJob::waitingBytes(), 0u);
+    shown.node().Show();
+    EXPECT_TRUE(Draw() == onDemand);
+
+    auto damaged = std::make_shared<Texture>(Int2{9, 9}, [] { return Bitmap::Decode("no picture"); });
+    damaged->DecodeAhead();
+    Put(Sprite::Of(damaged), -1);
+    EXPECT_TRUE(Draw() == onDemand);
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("damaged")));
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/decode_job.h"
 #include "engine/render/device.h"
 #include "engine/render/font.h"
 #include "engine/render/live_list.h"
@@ -109,6 +110,7 @@ void Graphics::DrawFrame() {
     const DrawList overlay = OverlayList();
     DrawScreenCameras(cameras, overlay.coversTarget());
     Device::Draw(overlay, nullptr, std::nullopt);
+    DecodeJob::EndRound();
 }
 
 void Graphics::Finish() {

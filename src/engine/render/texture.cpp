@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
+#include "engine/render/decode_job.h"
 #include "engine/render/device.h"
 
 namespace orvanta {
@@ -13,13 +16,15 @@ namespace {
 /// Smaller copies than this would mix the neighbours in an atlas.
 constexpr int kSmallestMipmap = 3;
 
-/// Filtering premultiplied pixels keeps the colour of transparent ones out of a shape's edge.
-void Premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels()) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [alpha = pixel.a](int value) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+/// Down to the smallest copy, each is made of whole blocks of two by two pixels.
+bool HalvesEvenly(Int2 size) {
+    constexpr int kBlock = 1 << kSmallestMipmap;
+    return size.x % kBlock == 0 && size.y % kBlock == 0;
+}
+
+void UploadLevel(int level, const Bitmap& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels().data());
 }
 
 }  // namespace
@@ -79,23 +84,58 @@ unsigned Texture::Bind() const {
     return id_;
 }
 
+void Texture::DecodeAhead() {
+    decodesAhead_ = static_cast<bool>(source_);
+    if (decodesAhead_ && !bitmap_ && Window::hasContext()) decoding_ = DecodeJob::Start(source_, size_);
+}
+
+DecodeJob::Pixels Texture::DevicePixels() const {
+    const auto job = std::exchange(decoding_, nullptr);
+    if (bitmap_) return DecodeJob::Prepare(*bitmap_);
+    if (!job) return DecodeJob::Prepare(DecodeSource());
+    if (auto pixels = job->Take()) return std::move(*pixels);
+    Log::Fault(fmt::format("The picture \"{}\" is damaged", name));
+    return DecodeJob::Prepare(Bitmap(size_));
+}
+
 unsigned Texture::Upload() const {
+    const bool mipmapped = wantsMipmaps_ && filter == TextureFilter::Bilinear;
     if (changed_) {
-        Bitmap pixels = bitmap_ ? *bitmap_ : DecodeSource();
-        opaque_ = std::ranges::all_of(pixels.pixels(), [](Pixel pixel) { return pixel.a == 255; });
-        if (!opaque_) Premultiply(pixels);
+        // Kept pixels that let nothing through need no premultiplying, and go to the device as they are.
+        const bool keptOpaque = bitmap_ && bitmap_->opaque();
+        const DecodeJob::Pixels prepared = keptOpaque ? DecodeJob::Pixels{{}, true} : DevicePixels();
+        const Bitmap& pixels = keptOpaque ? *bitmap_ : prepared.bitmap;
+        if (keptOpaque) decoding_ = nullptr;
+        opaque_ = prepared.opaque;
         Bind();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.pixels().data());
-        changed_ = hasMipmaps_ = false;
+        // The device keeps room for smaller copies only where they are asked for.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        UploadLevel(0, pixels);
+        changed_ = false;
+        hasMipmaps_ = mipmapped && HalvesEvenly(size_);
+        if (hasMipmaps_) {
+            // As the device would make them, and far sooner than a software renderer makes them.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+            Bitmap copy = pixels.Halved();
+            for (int level = 1; level <= kSmallestMipmap; ++level, copy = copy.Halved()) UploadLevel(level, copy);
+        }
     }
-    if (wantsMipmaps_ && !hasMipmaps_ && filter == TextureFilter::Bilinear) {
+    if (mipmapped && !hasMipmaps_) {
         Bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps_ = true;
     }
     return id_;
+}
+
+void Texture::WantMipmaps() const {
+    if (std::exchange(wantsMipmaps_, true) || id_ == 0 || filter != TextureFilter::Bilinear || !HalvesEvenly(size_))
+        return;
+    // Uploaded again with the copies, which is sooner than the device makes them.
+    if (bitmap_ || source_) changed_ = true;
+    if (!bitmap_ && decodesAhead_ && !decoding_) decoding_ = DecodeJob::Start(source_, size_);
 }
 
 bool Texture::opaque() const {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/decode_job.h"
 
 namespace orvanta {
 
@@ -17,7 +18,7 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture {
 public:
     /// Decodes the pixels; empty when they are damaged.
-    using Source = std::function<std::optional<Bitmap>()>;
+    using Source = DecodeJob::Source;
 
     explicit Texture(Bitmap bitmap);
     Texture(int width, int height, Color fill = colors::kClear) : Texture(Bitmap({width, height}, fill)) {}
@@ -29,6 +30,9 @@ public:
 
     /// Null when the bytes are no picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// Lets a worker thread decode the source from now on, once the application draws, so that the first drawing only
+    /// hands the pixels to the device. The source must be safe to call on another thread.
+    void DecodeAhead();
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
 
@@ -57,7 +61,7 @@ public:
     virtual bool opaque() const;
     virtual bool snapsToPixels() const { return filter == TextureFilter::Point; }
     /// Asks for smaller copies, because the picture is shown at less than half its size.
-    void WantMipmaps() const { wantsMipmaps_ = true; }
+    void WantMipmaps() const;
     bool hasMipmaps() const { return hasMipmaps_; }
 
 protected:
@@ -72,8 +76,12 @@ protected:
 
 private:
     Bitmap DecodeSource() const;
+    /// Premultiplied, as the device holds them.
+    DecodeJob::Pixels DevicePixels() const;
 
     Source source_;
+    bool decodesAhead_ = false;
+    mutable std::shared_ptr<DecodeJob> decoding_;
     mutable unsigned id_ = 0;
     mutable bool changed_ = true;
     mutable bool opaque_ = false;

@@ -9,6 +9,7 @@ from .raster import raster
 PAGE_WIDTH, PAGE_HEIGHT = 2048, 1024
 LARGEST_PACKED_AREA = 512 * 512
 PADDING = 4  # pixels around each sprite that repeat its edge, so that filtering never reaches a neighbour
+SIDE_STEP = 8  # a page's sides are multiples of it, so that the engine halves it exactly into smaller copies
 
 
 @dataclass
@@ -56,6 +57,7 @@ def _shelve(drawings):
         x += width
         page.width, page.height = max(page.width, x), max(page.height, y + height)
     for page in pages:
+        page.width, page.height = (-(-side // SIDE_STEP) * SIDE_STEP for side in (page.width, page.height))
         parts = [(raster(drawing), drawing.width, x, y) for drawing, x, y in page.places]
         page.pixels = Piece(page.places[0][0].source, _compose, page.width, page.height, parts,
                             ingredients=[part[0] for part in parts])
