@@ -144,6 +144,8 @@ Routine MainScene::from0to3Ansyc() {
 void MainScene::from1to2() {
     shown_ = kLobby;
     topState = kTopOnline;
+    // The plan came with the login; whatever an earlier login of this run concluded about its day no longer holds.
+    TreatManager::CurrentPlanIsFinish = TreatManager::IsAllOver();
     TreatManager::SetCurrentStage();
     lobby1->ShowPlan();
     lobby1->Greet();

@@ -18,7 +18,18 @@ using testing::HasSubstr;
 
 constexpr char kRecheckPath[] = "checkIsNeedReCheck";
 
-using Lobby = MainScreenTest;
+class Lobby : public MainScreenTest {
+protected:
+    /// A plan of one module, played to its end.
+    void TrainTheWholePlan() {
+        server().SetPlan({{.stage = 4, .seconds = 5}});
+        BootWithGames(1);
+        Enter("game1", 4);
+        TreatManager::UseTime = 0;
+        TreatManager::OkClickOnAllFinish();
+        Settle();
+    }
+};
 using GameList = MainScreenTest;
 
 TEST(TrainedPercent, CountsBothEyesOfAProjectThatTakesThemInTurn) {
@@ -68,12 +79,7 @@ TEST_F(Lobby, OnlyALoginBeyondTheLimitIsTurnedAway) {
 }
 
 TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
-    server().SetPlan({{.stage = 4, .seconds = 5}});
-    BootWithGames(1);
-    Enter("game1", 4);
-    TreatManager::UseTime = 0;
-    TreatManager::OkClickOnAllFinish();
-    Settle();
+    TrainTheWholePlan();
     EXPECT_THAT(BoxText(), HasSubstr("请休息15分钟"));
     EXPECT_TRUE(ShowsText("本次完成100%"));
     EXPECT_EQ(server().GameRecords().size(), 1u);
@@ -86,6 +92,17 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     EXPECT_FALSE(FindControl("Stage4"));
     EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
     SaveShot("lobby_after_the_day");
+    Tap("GoTrain");
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(FindControl("GoTrain")) << "the finished stage's list stays shut";
+
+    // A new start knows of the day only what the login brings.
+    Tap("Logout");
+    TreatManager::CurrentPlanIsFinish = false;
+    Login();
+    Tap("GoTrain");
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(FindControl("GoTrain"));
 
     server().SetBaseConfig("treatCount", 1);
     Tap("Logout");
@@ -93,6 +110,17 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     EXPECT_THAT(BoxText(), HasSubstr("今日训练已经完成"));
     Pad(kA);
     EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(Lobby, AFinishedDayHoldsUpNoLaterLogin) {
+    TrainTheWholePlan();
+    MessageBox::CloseAll();
+
+    server().SetPlan({{.stage = 1}});
+    Tap("Logout");
+    Login();
+    Tap("GoTrain");
+    EXPECT_EQ(BoxText(), "请配戴右蓝左红3D眼镜进行训练");
 }
 
 TEST_F(Lobby, HelpCopiesAContact) {

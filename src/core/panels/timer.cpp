@@ -3,8 +3,10 @@
 #include "core/localisation/tips_controller.h"
 #include "core/look/widgets.h"
 #include "engine/anim/tween.h"
+#include "engine/render/live_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "treatment/scene_manager.h"
 #include "treatment/training_clock.h"
@@ -15,6 +17,7 @@ namespace {
 
 // Anchored x of the two English cards. The screen's right edge lies at `kEdgeX`.
 constexpr float kLongShownX = 770, kLongHiddenX = 1047, kShortShownX = 828, kShortHiddenX = 997, kEdgeX = 1040;
+constexpr float kLongWidth = 256;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kMargin = 14;
 constexpr Color kCardColor = palette::kPaper.WithAlpha(0.92f);
@@ -60,15 +63,28 @@ void Timer::OnFrame() {
         "<color=blue>{}</color>\nRemaining\ntraining time\n<color=blue>{:02}</color>Min<color=blue>{:02}</color>Sec",
         project, minutes, seconds);
     textENPlay->text = fmt::format("{:02}:{:02}", minutes, seconds);
-    if (FilePath::IsPLAY != playing_) Slide(FilePath::IsPLAY);
+    // The long card stands taller than the short one and than the Chinese one, over what a game keeps in that corner.
+    const bool brief = FilePath::IsPLAY || LongCardWouldCoverAGame();
+    if (brief != brief_) Slide(brief);
 }
 
-void Timer::Slide(bool playing) {
-    playing_ = playing;
+bool Timer::LongCardWouldCoverAGame() const {
+    // The game list keeps its tiles clear of the card by itself.
+    if (!SceneManager::game_root) return false;
+    const Rect now = ScreenRect(imageEN);
+    const float pixelsPerUnit = now.size.x / kLongWidth;
+    const Rect shown{now.min + Vec2{(kLongShownX - imageEN.anchoredPosition().x) * pixelsPerUnit, 0}, now.size};
+    return std::ranges::any_of(LiveList<Selectable>(), [&shown](const Selectable* control) {
+        return control->usable() && ScreenRect(control->node()).Overlaps(shown);
+    });
+}
+
+void Timer::Slide(bool brief) {
+    brief_ = brief;
     Tween::KillAll(imageEN);
     Tween::KillAll(imageENPlay);
-    Tween(imageEN).MoveX(playing ? kLongHiddenX : kLongShownX, kSlideSeconds).Unscaled();
-    Tween(imageENPlay).Delay(kSlideSeconds).MoveX(playing ? kShortShownX : kShortHiddenX, kSlideSeconds).Unscaled();
+    Tween(imageEN).MoveX(brief ? kLongHiddenX : kLongShownX, kSlideSeconds).Unscaled();
+    Tween(imageENPlay).Delay(kSlideSeconds).MoveX(brief ? kShortShownX : kShortHiddenX, kSlideSeconds).Unscaled();
 }
 
 void TimerTemplate(Node root) {
@@ -81,7 +97,7 @@ void TimerTemplate(Node root) {
     timer.textCN = Label(timer.cn, "Text", "", {18, 0, 430, 46}, {.size = 28});
 
     timer.en = Group(canvas, "en", {-kEdgeX, kMargin, 0, 0, anchor::kBottomRight}).Hide();
-    timer.imageEN = Box(timer.en, "Long", {kLongShownX, 0, 256, 160, anchor::kBottomLeft}, kCardColor).node();
+    timer.imageEN = Box(timer.en, "Long", {kLongShownX, 0, kLongWidth, 160, anchor::kBottomLeft}, kCardColor).node();
     timer.textEN = Label(timer.imageEN, "Text", "", {0, 0, 236, 148}, {.size = 26});
     timer.imageENPlay = Pill(timer.en, "Short", {kShortHiddenX, 0, 150, 52}, kCardColor).node().SetPivot({-0.32f, 0});
     Picture(timer.imageENPlay, "Icon", "icons/clock", {12, 0, 36, 36, anchor::kLeft}, palette::kInk);

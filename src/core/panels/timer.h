@@ -7,7 +7,7 @@ namespace orvanta {
 class Text;
 
 /// The remaining training time, in the bottom right corner. In English the long form gives way to a short one while
-/// the training clock runs.
+/// the training clock runs, and in a game wherever it would lie over a control.
 class Timer : public Component {
 public:
     Node cn, en, imageEN, imageENPlay;
@@ -21,10 +21,12 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override;
-    void Slide(bool playing);
+    bool LongCardWouldCoverAGame() const;
+    void Slide(bool brief);
 
     static inline Ref<Timer> instance_;
-    bool playing_ = false;
+    /// The short card is shown, or on its way in.
+    bool brief_ = false;
 };
 
 /// The panel with a canvas of its own, for the persistent root.

@@ -1,6 +1,11 @@
 #include "core/gamepad/joystick_watcher.h"
+#include "core/look/widgets.h"
+#include "core/panels/timer.h"
 #include "core/settings/edata.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/scene/time.h"
+#include "engine/ui/screen_space.h"
 #include "mainscene/frame/frame_facades.h"
 #include "tests/support/app_test.h"
 #include "treatment/qz_controller.h"
@@ -178,6 +183,33 @@ TEST_F(Frame, TheParameterBoxesChangeTheirStage) {
     for (const Key key : {Key::Digit2, Key::Digit5, Key::Digit8, Key::Digit0}) PressKey(key);
     Look("monitor");
     EXPECT_TRUE(ShowsText("运行中..."));
+}
+
+TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
+    UseEnglish();
+    Play();
+    QZController::StopTime();
+    Step(0.6f);
+    EXPECT_TRUE(ShowsText("Remaining")) << "with nothing beneath it";
+
+    // Where a game keeps its arrows: clear of the short cards, below the top of the long English one.
+    const Node canvas = widgets::ScreenCanvas(SceneManager::game_root, "Controls", 10);
+    const Node arrow =
+        widgets::IconButton(canvas, "Down", "icons/arrow_down", {-120, 76, 108, 108, anchor::kBottomRight}).node();
+    for (const Int2& size : {Int2{1920, 1080}, Int2{1440, 1080}}) {
+        Window::Resize(size);
+        Step(0.6f);
+        EXPECT_FALSE(Timer::Covers(ScreenRect(arrow))) << size.x;
+        EXPECT_FALSE(ShowsText("Remaining")) << size.x;
+        const Rect brief = ScreenRect(World::Find("Timer/en/Short"));
+        EXPECT_EQ(Intersection(brief, {{}, Screen::size()}), brief) << "the short card stays";
+        SaveShot(fmt::format("frame_time_card_{}", size.x));
+    }
+    Tap(arrow);
+
+    arrow.Hide();
+    Step(0.6f);
+    EXPECT_TRUE(ShowsText("Remaining"));
 }
 
 TEST_F(Frame, EveryPanelSpeaksEnglishAndFitsANarrowScreen) {
