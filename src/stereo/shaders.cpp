@@ -63,6 +63,7 @@ const Shader kCopyOnBlack{.name = "eye copy on black",
         return vec4(_Color.rgb * Brightness(c.rgb), c.a) * (tint.a * _Color.a);
     })",
                           .vertex = kShifted,
+                          .shiftedBy = "_OffSetX",
                           .premultiplied = true};
 
 const Shader kCopyOnGround{.name = "eye copy on a ground",
@@ -74,6 +75,7 @@ const Shader kCopyOnGround{.name = "eye copy on a ground",
         return vec4(_Color.rgb * Brightness(c.rgb) * (1.0 - _Concentration), c.a) * (tint.a * _Color.a);
     })",
                            .vertex = kShifted,
+                           .shiftedBy = "_OffSetX",
                            .premultiplied = true};
 
 // One eye alone must find no trace of the shape. So the dots of a row begin at irregular places, which leaves no grid
@@ -100,7 +102,8 @@ const Shader kCopyRandomDots{.name = "eye copy of random dots",
         float light = step(0.5, Chance(ivec2(column, row)));
         return vec4(_Color.rgb * light, inside * _OriginColor.a * vColor.a * _Color.a);
     })",
-                             .vertex = kShifted};
+                             .vertex = kShifted,
+                             .shiftedBy = "_OffSetX"};
 
 const Shader kJoinOnBlack{
     .name = "join on black", .properties = JoinProperties({Property::Colour("_GammarRGB")}), .fragment = kJoin + R"(

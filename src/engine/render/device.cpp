@@ -149,8 +149,9 @@ void SetVertices(const DrawList::Batch& batch, int batchedCount) {
     }
 }
 
-void DrawBatch(const DrawList::Batch& batch, const DrawList& list) {
-    const DrawList::State& state = batch.state;
+void DrawBatch(const DrawList::Batch& batch, const DrawList& list, bool unblended) {
+    DrawList::State state = batch.state;
+    if (unblended) state.blend = Blend::Opaque;
     const bool marksPixels =
         state.stencil.write != Stencil::Write::Keep || state.depth == DrawList::Depth::TestAndWrite;
     const Program& program = Program::Of(
@@ -186,7 +187,9 @@ void Device::Draw(const DrawList& list, const RenderTexture* target, std::option
     BindTarget(target, list.usesDepthOrStencil());
     glViewport(0, 0, list.targetSize().x, list.targetSize().y);
 
-    if (clearColor && !list.coversTarget() && !(target && target->plainColor == clearColor)) {
+    // Blended onto transparent black, a shape leaves exactly its own colours.
+    const bool fillsBlank = clearColor == colors::kClear && list.startsWithFill();
+    if (clearColor && !list.coversTarget() && !fillsBlank && !(target && target->plainColor == clearColor)) {
         ClearBoundTarget(*clearColor);
         ++statistics.clears;
         if (target) target->plainColor = clearColor;
@@ -203,7 +206,8 @@ void Device::Draw(const DrawList& list, const RenderTexture* target, std::option
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     BindBuffers();
-    for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch, list);
+    for (const DrawList::Batch& batch : list.batches())
+        DrawBatch(batch, list, fillsBlank && &batch == &list.batches()[0]);
 }
 
 void Device::Copy(const RenderTexture* from, const RenderTexture& to) {

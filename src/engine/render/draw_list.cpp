@@ -135,6 +135,7 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
         return std::abs(clip.z) < clip.w;
     });
     if (upright && inDepthRange) DropIfCovered(box, state, material.shader());
+    if (batches_.empty() && upright && inDepthRange) startsWithFill_ = FillsFromBlank(box, state, material);
     Append(corners, kQuadIndices, material, state);
 }
 
@@ -151,10 +152,26 @@ void DrawList::DropIfCovered(Rect box, const State& state, const Shader& shader)
     if (state.blend != Blend::Opaque || state.clip || state.colorMask != ColorMask{}) return;
     if (usesDepthOrStencil() || state.stencil.used()) return;
     if (!shader.vertex.empty() || shader.fragment.find("discard") != std::string::npos) return;
-    const Vec2 firstPixel{0.5f - kPixelTolerance}, lastPixel = Vec2(targetSize_) - firstPixel;
-    if (!box.Contains(firstPixel) || !box.Contains(lastPixel)) return;
+    if (!Fills(box, 0)) return;
     batches_.clear();
     coversTarget_ = true;
+    startsWithFill_ = false;
+}
+
+bool DrawList::Fills(Rect box, float sideways) const {
+    const Vec2 firstPixel{0.5f - kPixelTolerance}, lastPixel = Vec2(targetSize_) - firstPixel;
+    const Vec2 reach{sideways, 0};
+    return box.Contains(firstPixel - reach) && box.Contains(firstPixel + reach) && box.Contains(lastPixel - reach) &&
+           box.Contains(lastPixel + reach);
+}
+
+bool DrawList::FillsFromBlank(Rect box, const State& state, const Material& material) const {
+    const Shader& shader = material.shader();
+    if (state.blend != Blend::Alpha || state.clip || state.colorMask != ColorMask{} || state.stencil.used())
+        return false;
+    if (shader.fragment.find("discard") != std::string::npos) return false;
+    if (!shader.vertex.empty() && shader.shiftedBy.empty()) return false;
+    return Fills(box, shader.vertex.empty() ? 0 : std::abs(material.GetFloat(shader.shiftedBy)));
 }
 
 void DrawList::AddRect(const Mat4& toWorld, Rect rect, Rect uv, Color color, Paint paint) {

@@ -105,6 +105,8 @@ public:
     /// Nothing that the target held before will show.
     bool coversTarget() const { return coversTarget_; }
     bool usesDepthOrStencil() const { return usesDepth_ || usesStencil_; }
+    /// The first call draws one quad that reaches every pixel, blended with nothing but the target.
+    bool startsWithFill() const { return startsWithFill_ && !batches_.empty() && batches_[0].indices.size() == 6; }
 
 private:
     State StateFor(Paint paint) const;
@@ -112,6 +114,10 @@ private:
     /// Moves a quad that measures whole pixels onto whole pixels, with its box.
     void SnapToPixels(std::array<Vertex, 4>& corners, Rect& box) const;
     void DropIfCovered(Rect box, const State& state, const Shader& shader);
+    /// Every pixel's centre lies in the box, moved sideways by up to `sideways` pixels.
+    bool Fills(Rect box, float sideways) const;
+    /// Drawn first, onto transparent black, it leaves its own colours and needs neither the clear nor the blending.
+    bool FillsFromBlank(Rect box, const State& state, const Material& material) const;
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
                 const State& state);
 
@@ -125,6 +131,7 @@ private:
     bool usesDepth_ = false;
     bool usesStencil_ = false;
     bool coversTarget_ = false;
+    bool startsWithFill_ = false;
 };
 
 }  // namespace orvanta

@@ -104,6 +104,54 @@ TEST_F(DrawingTest, OnlyAnOpaqueBackdropSparesWhatLiesBehindIt) {
     EXPECT_THAT(Center(), IsNear(128, 0, 128));
 }
 
+// Drawn first onto transparent black, a shape that reaches every pixel is neither blended nor preceded by a clear.
+TEST_F(DrawingTest, AShapeThatFillsABlankTargetFirstLooksAsIfItWereDrawnAfterTheClear) {
+    static const Shader kSideways{
+        .name = "sideways",
+        .properties = {ShaderProperty::Float("_Shift").Batched()},
+        .fragment = "vec4 Shade() { return Texel() * vColor; }",
+        .vertex =
+            "vec4 Place(vec3 p) { vec4 c = uViewProjection * vec4(p, 1); c.x += 2.0 * _Shift / uTargetSize.x * "
+            "c.w; return c; }",
+        .shiftedBy = "_Shift"};
+    auto& eye = camera.node().Child("Eye").Add<Camera>();
+    eye.orthographicSize = 1.5f;
+    eye.clearColor = colors::kClear;
+    eye.cullingMask = MaskOf(layers::kLeftEye);
+    eye.target = RenderTexture::ScreenSized();
+    const auto inEye = [](SpriteRenderer& renderer) -> SpriteRenderer& {
+        renderer.node().SetLayer(layers::kLeftEye);
+        return renderer;
+    };
+    auto& backdrop = inEye(Put(Block(Color{1, 0.4f, 0.2f}, {400, 300})));
+    backdrop.color.a = 0.6f;
+    backdrop.material = Material::Create(kSideways);
+    inEye(Put(Block(colors::kGreen, {50, 50}), 1));
+    const auto eyePicture = [&eye] {
+        Draw();
+        return eye.target->bitmap();
+    };
+
+    // A dot drawn before it takes the usual way: a clear, then blending.
+    auto& dot = inEye(Put(Block(colors::kBlue, {2, 2}), -1));
+    dot.node().At(-1.9f, 0);
+    const Bitmap cleared = eyePicture();
+    dot.node().DestroyNow();
+    const Bitmap filled = eyePicture();
+    EXPECT_EQ(filled.At(200, 150), kGreen);
+    EXPECT_EQ(filled.At(20, 150).a, 153);
+    EXPECT_EQ(ChangedArea(filled, cleared), (Rect{{9, 149}, {2, 2}}));
+
+    backdrop.OwnMaterial().Set("_Shift", 20.f);
+    const Bitmap shifted = eyePicture();
+    EXPECT_EQ(shifted.At(10, 150), (Pixel{0, 0, 0, 0})) << "the strip that it leaves is cleared";
+    EXPECT_EQ(shifted.At(100, 150), filled.At(100, 150));
+
+    backdrop.OwnMaterial().Set("_Shift", 0.f);
+    eye.clearColor = colors::kBlack;
+    EXPECT_EQ(eyePicture().At(100, 150).a, 255) << "on another colour it is blended";
+}
+
 TEST_F(DrawingTest, PointFilteredPicturesAreExactAfterQuarterTurns) {
     // Odd sides put the edges between pixels.
     const auto texture = std::make_shared<Texture>(5, 5);

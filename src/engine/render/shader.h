@@ -60,6 +60,8 @@ struct Shader {
     /// Optional. Defines `vec4 Place(vec3 world)`, the position in clip space: `uViewProjection * vec4(world, 1)`
     /// by default.
     std::string vertex;
+    /// With `vertex`: the batched float by which it moves a shape sideways, in pixels, if that is all that it does.
+    std::string_view shiftedBy;
     /// `Shade` returns a colour that is already multiplied by its alpha.
     bool premultiplied = false;
 
