@@ -70,6 +70,9 @@ struct Rect {
     bool Overlaps(const Rect& other) const {
         return min.x < other.max().x && other.min.x < max().x && min.y < other.max().y && other.min.y < max().y;
     }
+    bool Encloses(const Rect& inner) const {
+        return inner.min.x >= min.x && inner.min.y >= min.y && inner.max().x <= max().x && inner.max().y <= max().y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -21,16 +21,11 @@ namespace {
 
 bool IsStage(int stage) { return stage >= 0 && stage < kStageCount; }
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
-           inner.max().y <= outer.max().y;
-}
-
 /// Whether the tile's picture and name plate lie wholly in view and clear of the time card.
 bool InClearView(Node tile, const Rect& view) {
     return std::ranges::all_of(std::initializer_list{tile.Find("btnStar"), tile.Find("btnBlue")}, [&view](Node part) {
         const Rect screen = ScreenRect(part);
-        return Encloses(view, screen) && !Timer::Covers(screen);
+        return view.Encloses(screen) && !Timer::Covers(screen);
     });
 }
 
