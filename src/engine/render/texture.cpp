@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -60,6 +61,18 @@ Bitmap& Texture::Edit() {
     return *bitmap_;
 }
 
+Bitmap& Texture::Edit(int firstRow, int endRow) {
+    bitmap();
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, size_.y);
+    if (firstRow < endRow) {
+        const bool noneYet = changedRows_.x >= changedRows_.y;
+        changedRows_ = noneYet ? Int2{firstRow, endRow}
+                               : Int2{std::min(changedRows_.x, firstRow), std::max(changedRows_.y, endRow)};
+    }
+    return *bitmap_;
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
     size_ = bitmap.size();
     bitmap_ = std::move(bitmap);
@@ -98,8 +111,30 @@ DecodeJob::Pixels Texture::DevicePixels() const {
     return DecodeJob::Prepare(Bitmap(size_));
 }
 
+void Texture::UploadRows() const {
+    const int width = size_.x;
+    const auto rows =
+        bitmap_->pixels().subspan(size_t(changedRows_.x) * width, size_t(changedRows_.y - changedRows_.x) * width);
+    Bitmap part({width, changedRows_.y - changedRows_.x});
+    std::ranges::copy(rows, part.pixels().begin());
+    auto prepared = DecodeJob::Prepare(std::move(part));
+    // Pixels that let light through after all are blended from now on; the device's other pixels stay right, since
+    // premultiplying leaves opaque ones as they are.
+    opaque_ = opaque_ && prepared.opaque;
+    clearMiddle_.reset();
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedRows_.x, width, prepared.bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    prepared.bitmap.pixels().data());
+}
+
 unsigned Texture::Upload() const {
     const bool mipmapped = wantsMipmaps_ && filter == TextureFilter::Bilinear;
+    // Rows alone go only to a texture that the device has whole, and without smaller copies to make again.
+    if (changedRows_.x < changedRows_.y && !changed_ && id_ != 0 && !hasMipmaps_)
+        UploadRows();
+    else if (changedRows_.x < changedRows_.y)
+        changed_ = true;
+    changedRows_ = {0, 0};
     if (changed_) {
         // Kept pixels that let nothing through need no premultiplying, and go to the device as they are.
         const bool keptOpaque = bitmap_ && bitmap_->opaque();
@@ -107,6 +142,7 @@ unsigned Texture::Upload() const {
         const Bitmap& pixels = keptOpaque ? *bitmap_ : prepared.bitmap;
         if (keptOpaque) decoding_ = nullptr;
         opaque_ = prepared.opaque;
+        clearMiddle_ = prepared.clearMiddle;
         Bind();
         // The device keeps room for smaller copies only where they are asked for.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -141,6 +177,11 @@ void Texture::WantMipmaps() const {
 bool Texture::opaque() const {
     Upload();
     return opaque_;
+}
+
+const std::optional<Rect>& Texture::clearMiddle() const {
+    Upload();
+    return clearMiddle_;
 }
 
 }  // namespace orvanta

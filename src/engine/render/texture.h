@@ -50,6 +50,9 @@ public:
     void SetPixel(int x, int y, Color color) { Edit().Set(x, y, Pixel::From(color)); }
     /// The pixels, to be changed now: call it again for a later change.
     Bitmap& Edit();
+    /// The pixels, to be changed now in the rows from `firstRow` up to `endRow` only, so that the device gets those
+    /// rows alone: a brush's stroke on a large picture.
+    Bitmap& Edit(int firstRow, int endRow);
     /// New pixels of any size, such as a camera's frame.
     void SetBitmap(Bitmap bitmap);
 
@@ -59,6 +62,9 @@ public:
     virtual unsigned Upload() const;
     /// No pixel lets anything through. Uploads the texture.
     virtual bool opaque() const;
+    /// A large box of texels around the middle that are all transparent, which a drawing may leave out. Uploads the
+    /// texture.
+    const std::optional<Rect>& clearMiddle() const;
     virtual bool snapsToPixels() const { return filter == TextureFilter::Point; }
     /// Asks for smaller copies, because the picture is shown at less than half its size.
     void WantMipmaps() const;
@@ -76,6 +82,8 @@ protected:
 
 private:
     Bitmap DecodeSource() const;
+    /// Sends the changed rows alone.
+    void UploadRows() const;
     /// Premultiplied, as the device holds them.
     DecodeJob::Pixels DevicePixels() const;
 
@@ -84,7 +92,11 @@ private:
     mutable std::shared_ptr<DecodeJob> decoding_;
     mutable unsigned id_ = 0;
     mutable bool changed_ = true;
+    /// Rows changed since the device last got the pixels, from the first up to the end; empty when the first is not
+    /// below the end.
+    mutable Int2 changedRows_{0, 0};
     mutable bool opaque_ = false;
+    mutable std::optional<Rect> clearMiddle_;
     mutable bool wantsMipmaps_ = false;
     mutable bool hasMipmaps_ = false;
 };

@@ -39,5 +39,50 @@ TEST(Mipmaps, AreTheDevicesOwnToTheLastBit) {
     glDeleteTextures(1, &texture);
 }
 
+/// What the device holds of a texture, as it holds it: premultiplied.
+Bitmap OnTheDevice(const Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Upload(), 0);
+    Bitmap held(texture.size());
+    glReadPixels(0, 0, held.width(), held.height(), GL_RGBA, GL_UNSIGNED_BYTE, held.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return held;
+}
+
+/// A brush sends only the rows it changed; the device must still end up with every change, wherever it was made.
+TEST(Texture, SendsChangedRowsAndKeepsEveryChange) {
+    picture::Open(64, 64);
+    Window::RequireContext();
+    Texture texture(8, 6, colors::kWhite);
+    EXPECT_TRUE(texture.opaque());
+    const Pixel red{255, 0, 0, 255}, halfBlue{0, 0, 200, 128}, white{255, 255, 255, 255};
+
+    texture.Edit(2, 4).Set(5, 3, red);
+    texture.Edit(0, 1).Set(0, 0, halfBlue);
+    Bitmap expected(texture.size(), colors::kWhite);
+    expected.Set(5, 3, red);
+    expected.Set(0, 0, {0, 0, 100, 128});
+    EXPECT_TRUE(OnTheDevice(texture) == expected);
+    EXPECT_FALSE(texture.opaque()) << "a pixel now lets light through";
+
+    // Rows beyond the picture are left out, and a whole change after a partial one still sends everything.
+    texture.Edit(5, 40).Set(7, 5, red);
+    texture.Edit().Set(1, 1, red);
+    expected.Set(7, 5, red);
+    expected.Set(1, 1, red);
+    EXPECT_TRUE(OnTheDevice(texture) == expected);
+
+    // Before the device has the texture at all, a change of some rows sends it whole.
+    Texture fresh(4, 4, colors::kWhite);
+    fresh.Edit(1, 2).Set(2, 1, red);
+    Bitmap freshExpected(fresh.size(), colors::kWhite);
+    freshExpected.Set(2, 1, red);
+    EXPECT_TRUE(OnTheDevice(fresh) == freshExpected);
+    EXPECT_EQ(fresh.bitmap().At(0, 0), white);
+}
+
 }  // namespace
 }  // namespace orvanta

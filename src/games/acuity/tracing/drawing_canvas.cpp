@@ -46,15 +46,22 @@ Vec2 DrawingCanvas::ToPixels(Vec2 screenPoint) const { return ScreenToLocal(node
 
 void DrawingCanvas::Press(Vec2 point) {
     const Int2 pixel(glm::roundEven(ToPixels(point)));
-    if (mode_ == Mode::Sticker)
-        DrawTexture(texture_->Edit(), pixel, stickerTexture_->bitmap());
-    else
-        DrawCircleFill(texture_->Edit(), pixel, drawingSize_, ink());
+    if (mode_ == Mode::Sticker) {
+        const Bitmap& sticker = stickerTexture_->bitmap();
+        DrawTexture(texture_->Edit(pixel.y, pixel.y + sticker.height()), pixel, sticker);
+    } else {
+        DrawCircleFill(texture_->Edit(pixel.y - drawingSize_, pixel.y + drawingSize_ + 1), pixel, drawingSize_, ink());
+    }
 }
 
 void DrawingCanvas::Drag(Vec2 from, Vec2 to) {
     if (mode_ == Mode::Sticker) return;
-    DrawPencil(texture_->Edit(), ToPixels(from), ToPixels(to), drawingSize_, ink(),
+    from = ToPixels(from);
+    to = ToPixels(to);
+    // The discs are stamped at whole pixels along the way, each as high as the brush is wide.
+    const int lowest = FloorToInt(std::min(from.y, to.y)) - drawingSize_;
+    const int highest = CeilToInt(std::max(from.y, to.y)) + drawingSize_;
+    DrawPencil(texture_->Edit(lowest, highest + 1), from, to, drawingSize_, ink(),
                mode_ == Mode::Eraser ? Stroke::Replace : Stroke::Blend);
 }
 
