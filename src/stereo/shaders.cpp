@@ -64,7 +64,8 @@ const Shader kCopyOnBlack{.name = "eye copy on black",
     })",
                           .vertex = kShifted,
                           .shiftedBy = "_OffSetX",
-                          .premultiplied = true};
+                          .premultiplied = true,
+                          .clearWhereTextureIs = true};
 
 const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .properties = CopyProperties({Property::Float("_Concentration", 0.5f).Batched()}),
@@ -76,7 +77,8 @@ const Shader kCopyOnGround{.name = "eye copy on a ground",
     })",
                            .vertex = kShifted,
                            .shiftedBy = "_OffSetX",
-                           .premultiplied = true};
+                           .premultiplied = true,
+                           .clearWhereTextureIs = true};
 
 // One eye alone must find no trace of the shape. So the dots of a row begin at irregular places, which leaves no grid
 // for a shift to break; a dot belongs to the shape whole or not at all; and the outline is frayed row by row.
@@ -112,18 +114,27 @@ const Shader kJoinOnBlack{
         return Join(texelFetch(_TexLeft, pixel, 0).rgb, texelFetch(_TexRight, pixel, 0).rgb) * _GammarRGB;
     })"};
 
-const Shader kJoinOnGround{
-    .name = "join on a ground",
-    .properties = JoinProperties({Property::Sampler("_TexUnderlay"), Property::Colour("_ColorBG")}),
-    .fragment = kJoin + R"(
+const std::string kOver = R"(
     vec3 Over(sampler2D picture, vec3 below) {
         vec4 above = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
         return above.rgb + below * (1.0 - above.a);
     }
+)";
+
+const Shader kJoinOnGround{
+    .name = "join on a ground",
+    .properties = JoinProperties({Property::Sampler("_TexUnderlay"), Property::Colour("_ColorBG")}),
+    .fragment = kJoin + kOver + R"(
     vec4 Shade() {
         vec3 ground = Over(_TexUnderlay, _ColorBG.rgb);
         return Join(Over(_TexLeft, ground), Over(_TexRight, ground));
     })"};
+
+// Transparent black over the ground leaves the ground exactly.
+const Shader kJoinOnPlainGround{.name = "join on a plain ground",
+                                .properties = JoinProperties({Property::Colour("_ColorBG")}),
+                                .fragment = kJoin + kOver + R"(
+    vec4 Shade() { return Join(Over(_TexLeft, _ColorBG.rgb), Over(_TexRight, _ColorBG.rgb)); })"};
 
 const Shader kJoin3D{.name = "join in 3D",
                      .properties = JoinProperties({Property::Colour("_ColorBG")}),

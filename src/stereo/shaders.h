@@ -20,6 +20,8 @@ extern const Shader kCopyRandomDots;
 extern const Shader kJoinOnBlack;
 /// Over "_TexUnderlay", which lies over "_ColorBG".
 extern const Shader kJoinOnGround;
+/// The same while nothing lies on the underlay: it leaves reading it out.
+extern const Shader kJoinOnPlainGround;
 /// Takes pictures in their own colours, and tints their brightness.
 extern const Shader kJoin3D;
 

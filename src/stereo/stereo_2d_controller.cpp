@@ -1,6 +1,7 @@
 #include "stereo/stereo_2d_controller.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/painter.h"
 #include "stereo/stereo_color.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
@@ -9,10 +10,19 @@ namespace orvanta {
 
 using Rig = SteroController;
 
+void EyeJoin::Paint(Painter& painter) const {
+    // The underlay's camera has drawn by now, as every camera that draws into a texture comes first.
+    if (!onPlainGround || !Rig::rtUnderLay || Rig::rtUnderLay->plainColor != colors::kClear)
+        return Image::Paint(painter);
+    Painter plain = painter;
+    plain.material = onPlainGround.get();
+    Image::Paint(plain);
+}
+
 void Stero2DController::OnCreated() {
     const Node canvas = node().parent().Child("SteroCanvas");
     AddCanvas(canvas, {}, -1).takesRaycasts = false;
-    canvasImage_ = canvas.Child("SteroImage").Stretch().Add<Image>();
+    canvasImage_ = canvas.Child("SteroImage").Stretch().Add<EyeJoin>();
     canvasImage_->material = materialCurr_;
 }
 
@@ -22,18 +32,26 @@ void Stero2DController::OnDisabled() {
 
 void Stero2DController::ChangeModel() {
     if (Rig::deviceType == 0 && stereo_type::HasTwoEyes(Rig::steroType)) {
-        materialCurr_ = Rig::steroType == stereo_type::kOnGround ? Rig::MatCameraBlend02 : Rig::MatCameraBlend01;
-        materialCurr_->SetTexture("_TexLeft", Rig::rtLeft).SetTexture("_TexRight", Rig::rtRight);
-        materialCurr_->SetTexture("_TexUnderlay", Rig::rtUnderLay).Set("_ColorBG", SteroColor::ColorBG);
+        const bool onGround = Rig::steroType == stereo_type::kOnGround;
+        materialCurr_ = onGround ? Rig::MatCameraBlend02 : Rig::MatCameraBlend01;
+        plainGround_ = onGround ? Rig::MatJoinOnPlainGround : nullptr;
+        for (Material* material : {materialCurr_.get(), plainGround_.get()}) {
+            if (!material) continue;
+            material->SetTexture("_TexLeft", Rig::rtLeft).SetTexture("_TexRight", Rig::rtRight);
+            material->SetTexture("_TexUnderlay", Rig::rtUnderLay).Set("_ColorBG", SteroColor::ColorBG);
+        }
         OnLateFrame();
     }
-    if (canvasImage_) canvasImage_->material = materialCurr_;
+    if (canvasImage_) {
+        canvasImage_->material = materialCurr_;
+        canvasImage_->onPlainGround = plainGround_;
+    }
 }
 
 // Scenes may change the eye colours without applying a change.
 void Stero2DController::OnLateFrame() {
-    if (materialCurr_)
-        materialCurr_->Set("_ColorLeft", SteroColor::ColorLeft).Set("_ColorRight", SteroColor::ColorRight);
+    for (Material* material : {materialCurr_.get(), plainGround_.get()})
+        if (material) material->Set("_ColorLeft", SteroColor::ColorLeft).Set("_ColorRight", SteroColor::ColorRight);
 }
 
 void Stero2DController::FollowSources() {

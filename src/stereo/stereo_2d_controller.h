@@ -6,6 +6,15 @@ namespace orvanta {
 
 class Stero2D;
 
+/// The joined picture of the two eyes. While nothing is drawn on the underlay, it joins them on the plain ground,
+/// which leaves every pixel the same and spares reading the underlay.
+class EyeJoin : public Image {
+public:
+    std::shared_ptr<Material> onPlainGround;
+
+    void Paint(Painter& painter) const override;
+};
+
 /// On the 2D camera: keeps the eye copies in step and in order, and joins the two eyes' pictures on the screen.
 class Stero2DController : public Component {
 public:
@@ -26,8 +35,8 @@ private:
     static void FlushOrder2D(std::vector<Stero2D*> shown);
 
     static inline bool offsetsStale_ = false;
-    std::shared_ptr<Material> materialCurr_;
-    Ref<Image> canvasImage_;
+    std::shared_ptr<Material> materialCurr_, plainGround_;
+    Ref<EyeJoin> canvasImage_;
 };
 
 }  // namespace orvanta

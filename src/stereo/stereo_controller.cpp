@@ -46,6 +46,7 @@ void LoadMaterials() {
     Rig::MatCameraBlend01 = Material::Create(shaders::kJoinOnBlack, Blend::Opaque);
     Rig::MatCameraBlend02 = Material::Create(shaders::kJoinOnGround, Blend::Opaque);
     Rig::MatCameraBlend03 = Material::Create(shaders::kJoin3D, Blend::Opaque);
+    Rig::MatJoinOnPlainGround = Material::Create(shaders::kJoinOnPlainGround, Blend::Opaque);
     Rig::Mat3DRandom = Material::Create(shaders::kRandomDots3D);
     Rig::MaterialE = Material::Create(shaders::kOptotype);
     Rig::MatGabor = Material::Create(shaders::kGabor);

@@ -54,6 +54,8 @@ public:
     // Made by `Load`.
     static inline MaterialPtr Mat2D01, Mat2D02, Mat2D03, Mat3DRandom, MaterialE, MatGabor;
     static inline MaterialPtr MatCameraBlend01, MatCameraBlend02, MatCameraBlend03;
+    /// Stands in for `MatCameraBlend02` while the underlay holds nothing.
+    static inline MaterialPtr MatJoinOnPlainGround;
     static inline std::vector<MaterialPtr> materialsBG, materialsCamera;
     static inline std::shared_ptr<RenderTexture> rtLeft, rtRight, rtUnderLay;
     static constexpr std::array colorCamera{Color{1, 0.3411f, 0.3411f}, colors::kGreen, colors::kMagenta};

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "stereo/bands.h"
 #include "stereo/shaders.h"
+#include "stereo/stereo_2d_controller.h"
 #include "stereo/stereo_3d.h"
 #include "stereo/stereo_color.h"
 #include "stereo/stereo_controller.h"
@@ -159,6 +160,31 @@ TEST_F(Stereo, CopiesFollowColourOnRequestAndPlainObjectsKeepTheirs) {
     object.node().Get<Image>().color = colors::kBlack;
     EXPECT_EQ(Shot(), before);
     object.UpdateOriginColor();
+    EXPECT_EQ(Shot().At(48, 32), picture::kBlack);
+}
+
+/// While the underlay is empty the join leaves reading it out, which must leave every pixel as the full join makes it.
+TEST_F(Stereo, AJoinOnAnEmptyUnderlayIsTheFullJoin) {
+    Open({96, 64});
+    Stero2D& object = Add(Proto::Image, Color::Bytes(200, 120, 60));
+    object.offset = 3;
+    for (int model = 0; model < 4; ++model) {
+        SCOPED_TRACE(fmt::format("model {}", model));
+        Apply(kOnGround, model);
+        EyeJoin& join = *World::Find<EyeJoin>();
+        const auto spared = join.onPlainGround;
+        ASSERT_TRUE(spared);
+        const Bitmap shot = Shot();
+        join.onPlainGround = nullptr;
+        EXPECT_EQ(Shot(), shot);
+        join.onPlainGround = spared;
+    }
+
+    // Something on the underlay is read again at once.
+    object.node().Hide();
+    EXPECT_EQ(Shot().At(48, 32), (Pixel{255, 255, 0}));
+    Add(Proto::SpriteRenderer, colors::kBlack).steroObjectType = SteroObjectType::UnderLay;
+    Apply(kOnGround, 3);
     EXPECT_EQ(Shot().At(48, 32), picture::kBlack);
 }
 
