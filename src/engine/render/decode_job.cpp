@@ -104,8 +104,37 @@ std::shared_ptr<DecodeJob> DecodeJob::Start(Source source, Int2 size) {
 
 DecodeJob::Pixels DecodeJob::Prepare(Bitmap bitmap) {
     const bool opaque = bitmap.opaque();
-    if (!opaque) Premultiply(bitmap);
-    return {std::move(bitmap), opaque};
+    if (opaque) return {std::move(bitmap), true};
+    Premultiply(bitmap);
+    // A small picture has no middle that is worth leaving out.
+    constexpr int kSmallest = 256;
+    auto middle = bitmap.width() >= kSmallest && bitmap.height() >= kSmallest ? FindClearMiddle(bitmap) : std::nullopt;
+    return {std::move(bitmap), false, middle};
+}
+
+std::optional<Rect> DecodeJob::FindClearMiddle(const Bitmap& bitmap) {
+    const int width = bitmap.width(), height = bitmap.height(), middleX = width / 2, middleY = height / 2;
+    const auto clear = [&bitmap, width](int x, int y) { return bitmap.pixels()[size_t(y) * width + x].a == 0; };
+    if (width == 0 || height == 0 || !clear(middleX, middleY)) return std::nullopt;
+
+    // The run of clear texels through the middle column narrows row by row.
+    int left = 0, right = width;
+    const auto narrow = [&](int y) {
+        if (!clear(middleX, y)) return false;
+        int low = middleX, high = middleX + 1;
+        while (low > left && clear(low - 1, y)) --low;
+        while (high < right && clear(high, y)) ++high;
+        left = low;
+        right = high;
+        return true;
+    };
+    Rect best;
+    for (int reach = 0; middleY - reach >= 0 && middleY + reach < height; ++reach) {
+        if (!narrow(middleY - reach) || !narrow(middleY + reach)) break;
+        const Rect box{Vec2(left, middleY - reach), Vec2(right - left, 2 * reach + 1)};
+        if (box.size.x * box.size.y > best.size.x * best.size.y) best = box;
+    }
+    return best;
 }
 
 void DecodeJob::EndRound() { DecodeWorkers::Get().EndRound(); }

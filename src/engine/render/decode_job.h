@@ -19,6 +19,8 @@ public:
     struct Pixels {
         Bitmap bitmap;
         bool opaque = false;
+        /// A large box of texels around the middle that are all transparent, as a frame has.
+        std::optional<Rect> clearMiddle;
     };
 
     /// Null while the pixels that wait to be taken would already fill what memory is set aside for them: such a
@@ -26,6 +28,9 @@ public:
     static std::shared_ptr<DecodeJob> Start(Source source, Int2 size);
     /// Premultiplies pixels that are at hand.
     static Pixels Prepare(Bitmap bitmap);
+    /// The largest box around the middle whose texels are all transparent, grown a row above and one below at a time;
+    /// none when the middle texel shows.
+    static std::optional<Rect> FindClearMiddle(const Bitmap& bitmap);
     /// Called after each drawing: the pixels that it did not take are let go, since their picture may not be shown
     /// for a long time. Their `Take` then does the work again.
     static void EndRound();

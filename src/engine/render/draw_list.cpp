@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -136,7 +137,57 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     });
     if (upright && inDepthRange) DropIfCovered(box, state, material.shader());
     if (batches_.empty() && upright && inDepthRange) startsWithFill_ = FillsFromBlank(box, state, material);
+    if (upright && AddAroundClearMiddle(corners, box, material, state)) return;
     Append(corners, kQuadIndices, material, state);
+}
+
+bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {
+    // What is left out would change nothing: it is transparent, and blended over the target.
+    if (!material.shader().clearWhereTextureIs || state.blend != Blend::Alpha || state.stencil.used() ||
+        state.depth == Depth::TestAndWrite || box.size.x * box.size.y < kLargeArea)
+        return false;
+    const std::optional<Rect>& middle = state.texture->clearMiddle();
+    if (!middle) return false;
+    // Texture coordinates that run along the sides, as a rectangle's do.
+    const Vec2 across = corners[1].uv - corners[0].uv, up = corners[3].uv - corners[0].uv;
+    if (across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0) return false;
+
+    // Filtering, also of the smaller copies, reaches this many texels into the middle.
+    constexpr float kFilterReach = 16;
+    const Vec2 size = state.texture->size();
+    const Vec2 low = (middle->min + kFilterReach) / size, high = (middle->max() - kFilterReach) / size;
+    const auto share = [](float from, float to, float step) {
+        const float a = std::clamp(from / step, 0.f, 1.f), b = std::clamp(to / step, 0.f, 1.f);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto [s0, s1] = share(low.x - corners[0].uv.x, high.x - corners[0].uv.x, across.x);
+    const auto [t0, t1] = share(low.y - corners[0].uv.y, high.y - corners[0].uv.y, up.y);
+    const auto at = [&](float s, float t) {
+        const Vec3 world = corners[0].position + s * (corners[1].position - corners[0].position) +
+                           t * (corners[3].position - corners[0].position);
+        return ToPixels(world);
+    };
+    const Rect hole = BoxAround({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)});
+    const Vec2 holeLow = glm::ceil(hole.min), holeHigh = glm::floor(hole.max());
+    if (!(holeLow.x < holeHigh.x && holeLow.y < holeHigh.y)) return false;
+    if ((holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y) < kLargeArea) return false;
+
+    // The same quad is drawn through the four strips around the hole, so that every pixel outside it is shaded just
+    // as before.
+    const Rect clip = state.clip.value_or(targetRect());
+    const Vec2 in = glm::clamp(holeLow, clip.min, clip.max()), out = glm::clamp(holeHigh, clip.min, clip.max());
+    const std::array<Rect, 4> strips{Rect{clip.min, {clip.size.x, in.y - clip.min.y}},
+                                     Rect{{clip.min.x, out.y}, {clip.size.x, clip.max().y - out.y}},
+                                     Rect{{clip.min.x, in.y}, {in.x - clip.min.x, out.y - in.y}},
+                                     Rect{{out.x, in.y}, {clip.max().x - out.x, out.y - in.y}}};
+    startsWithFill_ = false;
+    for (const Rect& strip : strips) {
+        if (strip.size.x <= 0 || strip.size.y <= 0 || !strip.Overlaps(box)) continue;
+        State part = state;
+        part.clip = strip;
+        Append(corners, kQuadIndices, material, part);
+    }
+    return true;
 }
 
 void DrawList::SnapToPixels(Corners& corners, Rect& box) const {

@@ -114,6 +114,9 @@ private:
     /// Moves a quad that measures whole pixels onto whole pixels, with its box.
     void SnapToPixels(std::array<Vertex, 4>& corners, Rect& box) const;
     void DropIfCovered(Rect box, const State& state, const Shader& shader);
+    /// Draws a large picture without its clear middle, through the strips around it; false when it cannot.
+    bool AddAroundClearMiddle(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
+                              const State& state);
     /// Every pixel's centre lies in the box, moved sideways by up to `sideways` pixels.
     bool Fills(Rect box, float sideways) const;
     /// Drawn first, onto transparent black, it leaves its own colours and needs neither the clear nor the blending.

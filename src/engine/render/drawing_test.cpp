@@ -104,6 +104,61 @@ TEST_F(DrawingTest, OnlyAnOpaqueBackdropSparesWhatLiesBehindIt) {
     EXPECT_THAT(Center(), IsNear(128, 0, 128));
 }
 
+/// The clear middle of a large frame is left out, which must not change a pixel: wherever the frame lies, flipped, in
+/// part, and small enough to be drawn from its smaller copies.
+TEST_F(DrawingTest, AFramesClearMiddleIsLeftOutWithoutChangingAPixel) {
+    Bitmap pixels({1024, 768});
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int fromEdge = std::min({x, y, pixels.width() - 1 - x, pixels.height() - 1 - y});
+            // A see-through rim borders on the middle.
+            const int alpha = fromEdge < 80 ? 255 : fromEdge < 120 ? 160 : 0;
+            pixels.Set(x, y, {uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(alpha)});
+        }
+    const auto frame = std::make_shared<Texture>(std::move(pixels));
+    const std::optional<Rect> middle = frame->clearMiddle();
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE((Rect{{120, 120}, {784, 528}}.Encloses(*middle)));
+    EXPECT_GT(middle->size.x * middle->size.y, 0.99f * 784 * 528);
+
+    static const Shader kWhole = [] {
+        Shader whole = Shader::Default();
+        whole.name = "whole";
+        whole.clearWhereTextureIs = false;
+        return whole;
+    }();
+    const Material whole(kWhole);
+    const auto ground = Block(Color::Bytes(40, 90, 200), {400, 300});
+    struct Case {
+        Rect rect, uv;
+        int calls;
+    };
+    const Case cases[] = {
+        {{{-300, -200}, {1000, 700}}, {{0, 0}, {1, 1}}, 1},
+        {{{20.5f, 10.25f}, {360, 270}}, {{0, 0}, {1, 1}}, 5},
+        {{{0, 0}, {400, 300}}, {{1, 0}, {-1, 1}}, 5},
+        {{{-50, 40}, {400, 300}}, {{0.1f, 0}, {0.8f, 1}}, 4},
+        {{{-13.7f, 3.3f}, {427.1f, 291.9f}}, {{0, 1}, {1, -1}}, 5},
+        {{{33, 21}, {333, 257}}, {{0, 0}, {1, 1}}, 5},
+        {{{-1, -1}, {402, 302}}, {{1, 1}, {-1, -1}}, 5},
+        {{{150, 100}, {120, 90}}, {{0, 0}, {1, 1}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("at {} {}", c.rect.min.x, c.rect.min.y));
+        const Material* material = nullptr;
+        auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+            list.AddSprite(Mat4{1}, {{0, 0}, {400, 300}}, *ground, colors::kWhite, nullptr);
+            list.AddRect(Mat4{1}, c.rect, c.uv, colors::kWhite.WithAlpha(0.9f), {frame.get(), material});
+        });
+        const Bitmap leftOut = Draw();
+        // The ground, and the frame through each strip around its middle that shows, or whole.
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.calls);
+        material = &whole;
+        EXPECT_TRUE(Draw() == leftOut);
+        sketch.node().DestroyNow();
+    }
+}
+
 // Drawn first onto transparent black, a shape that reaches every pixel is neither blended nor preceded by a clear.
 TEST_F(DrawingTest, AShapeThatFillsABlankTargetFirstLooksAsIfItWereDrawnAfterTheClear) {
     static const Shader kSideways{

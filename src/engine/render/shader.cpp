@@ -20,7 +20,8 @@ const Shader& Shader::Default() {
             vec4 tint = vColor * _Color;
             return PremultipliedTexel() * vec4(tint.rgb * tint.a, tint.a);
         })",
-                               .premultiplied = true};
+                               .premultiplied = true,
+                               .clearWhereTextureIs = true};
     return shader;
 }
 

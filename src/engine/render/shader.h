@@ -64,6 +64,8 @@ struct Shader {
     std::string_view shiftedBy;
     /// `Shade` returns a colour that is already multiplied by its alpha.
     bool premultiplied = false;
+    /// Where the main texture is transparent, so is `Shade`: a drawing may leave out the clear middle of a frame.
+    bool clearWhereTextureIs = false;
 
     /// The texture times the vertex colour times "_Color".
     static const Shader& Default();
