@@ -53,8 +53,20 @@ public:
 
     void EndRound() {
         const std::scoped_lock lock(mutex);
-        for (const std::weak_ptr<DecodeJob>& weak : std::exchange(sinceLastDrawing, {}))
-            if (const auto job = weak.lock()) job->LetGo();
+        for (std::weak_ptr<DecodeJob>& weak : std::exchange(sinceLastDrawing, {})) kept_.push_back(std::move(weak));
+        std::erase_if(kept_, [](const std::weak_ptr<DecodeJob>& weak) {
+            const auto job = weak.lock();
+            return !job || !job->counted_;
+        });
+    }
+
+    /// Lets go of the pixels that have waited longest beyond a drawing, until `bytes` more fit.
+    void MakeRoom(size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        while (waitingBytes + bytes > kMostWaitingBytes && !kept_.empty()) {
+            if (const auto job = kept_.front().lock()) job->LetGo();
+            kept_.pop_front();
+        }
     }
 
     std::mutex mutex;
@@ -91,11 +103,14 @@ private:
 
     std::condition_variable wake_;
     std::deque<std::weak_ptr<DecodeJob>> queue_;
+    /// Jobs that a drawing has not taken, oldest first.
+    std::deque<std::weak_ptr<DecodeJob>> kept_;
     bool threadsRunning_ = false;
 };
 
 std::shared_ptr<DecodeJob> DecodeJob::Start(Source source, Int2 size) {
     DecodeWorkers& workers = DecodeWorkers::Get();
+    workers.MakeRoom(BytesOf(size));
     if (workers.waitingBytes + BytesOf(size) > kMostWaitingBytes) return nullptr;
     auto job = std::make_shared<DecodeJob>(std::move(source), size);
     workers.Add(job);

@@ -23,16 +23,17 @@ public:
         std::optional<Rect> clearMiddle;
     };
 
-    /// Null while the pixels that wait to be taken would already fill what memory is set aside for them: such a
-    /// picture is decoded when it is drawn. `source` must be safe to call on another thread.
+    /// Null while the pixels that wait to be taken would already fill what memory is set aside for them, even after
+    /// letting go of those that have waited longest beyond a drawing: such a picture is decoded when it is drawn.
+    /// `source` must be safe to call on another thread.
     static std::shared_ptr<DecodeJob> Start(Source source, Int2 size);
     /// Premultiplies pixels that are at hand.
     static Pixels Prepare(Bitmap bitmap);
     /// The largest box around the middle whose texels are all transparent, grown a row above and one below at a time;
     /// none when the middle texel shows.
     static std::optional<Rect> FindClearMiddle(const Bitmap& bitmap);
-    /// Called after each drawing: the pixels that it did not take are let go, since their picture may not be shown
-    /// for a long time. Their `Take` then does the work again.
+    /// Called after each drawing. The pixels that it did not take wait on for a later one, as a picture that a scene
+    /// shows later, until their room is needed; a `Take` after that does the work again.
     static void EndRound();
     /// Bytes of decoded pixels that are kept, or will be, for a `Take`.
     static size_t waitingBytes();

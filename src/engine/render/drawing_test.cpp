@@ -429,7 +429,7 @@ TEST_F(DrawingTest, PicturesAreDecodedOnlyWhenDrawnAndBadInputIsReported) {
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("damaged"), testing::HasSubstr("broken")));
 }
 
-TEST_F(DrawingTest, PicturesDecodedAheadLookTheSameAndAreLetGoUnlessDrawnAtOnce) {
+TEST_F(DrawingTest, PicturesDecodedAheadLookTheSameAndWaitUntilTheirRoomIsNeeded) {
     const auto original = std::make_shared<Bitmap>(Int2{2, 2}, colors::kRed.WithAlpha(0.5f));
     original->Set(1, 1, kBlue);
     const auto decode = [original] { return std::optional(*original); };
@@ -446,12 +446,29 @@ TEST_F(DrawingTest, PicturesDecodedAheadLookTheSameAndAreLetGoUnlessDrawnAtOnce)
     EXPECT_TRUE(Draw() == onDemand);
     EXPECT_EQ(DecodeJob::waitingBytes(), 0u);
 
+    // A picture that shows later finds its pixels ready.
     shown.sprite = ahead();
     shown.node().Hide();
     Draw();
-    EXPECT_EQ(DecodeJob::waitingBytes(), 0u);
+    EXPECT_GT(DecodeJob::waitingBytes(), 0u);
     shown.node().Show();
     EXPECT_TRUE(Draw() == onDemand);
+    EXPECT_EQ(DecodeJob::waitingBytes(), 0u);
+
+    // Those that have waited longest beyond a drawing make room for later ones.
+    constexpr Int2 kLarge{2048, 2048};
+    constexpr size_t kLargeBytes = size_t{kLarge.x} * kLarge.y * sizeof(Pixel);
+    const auto blank = [kLarge] { return std::optional(Bitmap(kLarge)); };
+    std::vector<std::shared_ptr<Texture>> waiting;
+    const auto waitAhead = [&] {
+        waiting.push_back(std::make_shared<Texture>(kLarge, blank));
+        waiting.back()->DecodeAhead();
+    };
+    for (int i = 0; i < 3; ++i) waitAhead();
+    Draw();
+    EXPECT_EQ(DecodeJob::waitingBytes(), 3 * kLargeBytes);
+    waitAhead();
+    EXPECT_EQ(DecodeJob::waitingBytes(), 3 * kLargeBytes);
 
     auto damaged = std::make_shared<Texture>(Int2{9, 9}, [] { return Bitmap::Decode("no picture"); });
     damaged->DecodeAhead();
