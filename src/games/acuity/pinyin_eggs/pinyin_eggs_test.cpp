@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/platform/application.h"
+#include "game_over.h"
 #include "shooter.h"
 #include "tests/support/app_test.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta::pinyin_eggs {
 namespace {
@@ -83,6 +86,26 @@ TEST_F(PinyinEggs, AMissCostsAMomentAndAClockGivesTwoSeconds) {
     EXPECT_EQ(Score(), score);
     ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Clock));
     EXPECT_NEAR(shotCost, Time::kFixedStep - 2, 0.002f);
+}
+
+TEST_F(PinyinEggs, TheEndPanelsButtonsHandInTheRecordAndStartAfresh) {
+    Enter("sjcj_pinyincaidan");
+    Step(1.1f);
+    ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Egg, "b"));
+    GameOver::OnClickBtnRestart();
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_FALSE(World::Find<Shooter>());
+    EXPECT_EQ(TreatManager::LastGameScore, 0);
+    const auto records = server().GameRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["score"].Text(), "10");
+    Enter("sjcj_pinyincaidan");
+    EXPECT_EQ(Game().answer(), "b");
+
+    GameOver::OnClickBtnExit();
+    EXPECT_TRUE(Application::quitRequested);
+    Application::quitRequested = false;
 }
 
 TEST_F(PinyinEggs, TheLastBulletEndsTheGame) {
