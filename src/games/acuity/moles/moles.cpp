@@ -10,7 +10,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kColumns = 4, kRows = 3, kGoodPercent = 30;
+constexpr int kColumns = 4, kRows = 3, kGoodPercent = 30, kPointsPerMole = 100;
 constexpr float kUpSeconds = 2.2f, kMoveSeconds = 0.25f, kDizzySeconds = 0.45f, kStrikeAngle = 55;
 const Vec3 kInHole{0.7f, 0, 1};
 
@@ -22,6 +22,18 @@ void Hole(Node hole, Mole_Manager& manager) {
     auto& touch = mole.Add<Mole_Touch>();
     touch.manager = manager;
     mole.Add<PointerEvents>().onDown.Add([&touch](const PointerEvent&) { touch.Touch(); });
+}
+
+/// Below the frame's game-over panel: the moles of each kind that were hit, and the points that they make.
+void ResultPanel(Node canvas, Mole_Manager& manager) {
+    manager.resultPanel = Card(canvas, "ResultPanel", {-20, -410, 860, 130}).node().Hide();
+    const auto tally = [&manager](const char* picture, float x) -> Text& {
+        Picture(manager.resultPanel, "Picture", picture, {x - 80, 4, 100, 110});
+        return Label(manager.resultPanel, "Count", "", {x + 60, 0, 150, 100}, {.size = 64, .align = Align::Left});
+    };
+    manager.Final_BedCount = tally("mole_bad", -300);
+    manager.Final_GoodCount = tally("mole_good", -40);
+    manager.Final_Score = tally("ui/gold_star", 220);
 }
 
 void Scene(Node root) {
@@ -37,6 +49,7 @@ void Scene(Node root) {
     Picture(manager.hammer, "Hammer", "emoji/hammer", {150, -70, 200, 200}).node().SetPivot(anchor::kBottomRight);
     manager.redScreen = canvas.Child("RedScreen").Stretch();
     manager.redScreen.Add<Image>(Asset<Sprite>(), colors::kRed.WithAlpha(0)).raycastTarget = false;
+    ResultPanel(canvas, manager);
 }
 
 const RegisterScene kScene("sjcj_moles", Scene);
@@ -47,16 +60,16 @@ void Mole_Manager::OnStarted() {
     kit::BeginStimulation();
     FrameActions::SetTimeText(ToText(limitTime_));
     kit::PlayEffect("sfx/start");
+    // The frame's help stops the time; the hammer would hang over it.
+    QZController::UI->ShowTipPanelAction.Add(*this, [this](bool open) { hammer.SetActive(!open); });
 }
 
 void Mole_Manager::OnFrame() {
     MoveHammer();
-    if (!play_) return;
+    if (!play_ || end_) return;
     limitTime_ -= Time::delta();
     FrameActions::SetTimeText(limitTime_ > 0 ? ToText(static_cast<int>(limitTime_)) : "00:00");
-    if (limitTime_ > 0) return;
-    SetEnabled(false);
-    FrameActions::OpenGameoverPanel();
+    if (limitTime_ <= 0) Game_End();
 }
 
 void Mole_Manager::MoveHammer() {
@@ -70,12 +83,21 @@ void Mole_Manager::GO() {
 }
 
 void Mole_Manager::CatchCount_Up(bool bad) {
-    balance_ += bad ? 1 : -1;
-    FrameActions::SetScoreText(std::max(0, balance_));
+    ++(bad ? bedCount_ : goodCount_);
+    FrameActions::SetScoreText(std::max(0, bedCount_ - goodCount_));
     if (bad) return GO();
     kit::PlayEffect("sfx/wrong");
     Tween::KillAll(redScreen);
     Tween(redScreen).Fade(0.45f, 0.1f).Fade(0, 0.9f);
+}
+
+void Mole_Manager::Game_End() {
+    end_ = true;
+    Final_BedCount->text = ToText(bedCount_);
+    Final_GoodCount->text = ToText(goodCount_);
+    Final_Score->text = ToText((bedCount_ - goodCount_) * kPointsPerMole);
+    resultPanel.Show();
+    FrameActions::OpenGameoverPanel();
 }
 
 Routine Mole_Touch::Live() {

@@ -8,9 +8,13 @@ namespace orvanta::moles {
 class Mole_Manager : public Component {
 public:
     Node hammer, redScreen;
+    /// The game's own tally, shown beside the frame's game-over panel.
+    Node resultPanel;
+    Ref<Text> Final_BedCount, Final_GoodCount, Final_Score;
 
     void GO();
     void CatchCount_Up(bool bad);
+    void Game_End();
     bool playing() const { return play_; }
 
 private:
@@ -19,9 +23,9 @@ private:
     void MoveHammer();
 
     float limitTime_ = 300;
-    /// Bad moles hit less good ones; what is shown stops at 0.
-    int balance_ = 0;
-    bool play_ = false;
+    /// Bad and good moles hit. The score shown is their difference, and stops at 0.
+    int bedCount_ = 0, goodCount_ = 0;
+    bool play_ = false, end_ = false;
 };
 
 /// The mole of one hole. It comes up after a pause, and can be hit once each time.

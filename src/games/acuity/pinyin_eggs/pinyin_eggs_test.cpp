@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/platform/application.h"
+#include "game_over.h"
 #include "shooter.h"
 #include "tests/support/app_test.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta::pinyin_eggs {
 namespace {
@@ -16,17 +19,26 @@ protected:
 
     /// Waits for such a thing, brings it into the line of fire and shoots it.
     void Shoot(Floating::Kind kind, std::string_view pinyin = {}) {
+        Shoot([kind, pinyin](const Floating& floating) { return floating.kind == kind && floating.pinyin == pinyin; });
+    }
+
+    void Shoot(const std::function<bool(const Floating&)>& wanted) {
         Node target;
         const auto found = [&] {
             for (const Floating* floating : World::FindAll<Floating>())
-                if (floating->kind == kind && floating->pinyin == pinyin) target = floating->node();
+                if (wanted(*floating)) target = floating->node();
             return bool(target);
         };
         ASSERT_TRUE(StepUntil(found));
+        const float secondsLeft = Game().secondsLeft(), start = Time::elapsed();
         Tap(target.At(0, -230));
         Step(0.8f);
         ASSERT_FALSE(target);
+        shotCost = secondsLeft - (Time::elapsed() - start) - Game().secondsLeft();
     }
+
+    /// What the last shot took off the level's clock, beyond the time that passed meanwhile.
+    float shotCost = 0;
 
     void WinLevel() {
         while (Game().running()) ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Egg, Game().answer()));
@@ -57,6 +69,43 @@ TEST_F(PinyinEggs, ThreeLevelsAskForEverySyllableInOrder) {
     Tap("Go");
     EXPECT_EQ(Game().answer(), "b");
     EXPECT_EQ(Score(), 620);
+}
+
+TEST_F(PinyinEggs, AMissCostsAMomentAndAClockGivesTwoSeconds) {
+    Enter("sjcj_pinyincaidan");
+    Step(1.1f);
+    ASSERT_NO_FATAL_FAILURE(WinLevel());  // clocks come from the second level on
+    const int score = Score();
+    const auto wrongEgg = [](const Floating& floating) {
+        return floating.kind == Floating::Kind::Egg && floating.pinyin != Game().answer();
+    };
+    for (int miss = 0; miss < 2; ++miss) {
+        ASSERT_NO_FATAL_FAILURE(Shoot(wrongEgg));
+        EXPECT_NEAR(shotCost, Time::kFixedStep, 0.002f);
+    }
+    EXPECT_EQ(Score(), score);
+    ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Clock));
+    EXPECT_NEAR(shotCost, Time::kFixedStep - 2, 0.002f);
+}
+
+TEST_F(PinyinEggs, TheEndPanelsButtonsHandInTheRecordAndStartAfresh) {
+    Enter("sjcj_pinyincaidan");
+    Step(1.1f);
+    ASSERT_NO_FATAL_FAILURE(Shoot(Floating::Kind::Egg, "b"));
+    GameOver::OnClickBtnRestart();
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_FALSE(World::Find<Shooter>());
+    EXPECT_EQ(TreatManager::LastGameScore, 0);
+    const auto records = server().GameRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["score"].Text(), "10");
+    Enter("sjcj_pinyincaidan");
+    EXPECT_EQ(Game().answer(), "b");
+
+    GameOver::OnClickBtnExit();
+    EXPECT_TRUE(Application::quitRequested);
+    Application::quitRequested = false;
 }
 
 TEST_F(PinyinEggs, TheLastBulletEndsTheGame) {

@@ -71,6 +71,14 @@ void Shooter::GameOver() {
     FrameActions::OpenGameoverPanel();
 }
 
+void Shooter::UpdateTimers() {
+    timer_ -= Time::delta();
+    if (timer_ > 0)
+        FrameActions::SetTimeText(ToText(timer_, 0));
+    else
+        GameOver();
+}
+
 void Shooter::UpdateTipsPinyin() {
     answerText->text = answer();
     if (answerIndex_ + 1 < kLevels[level_ - 1].size())
@@ -85,8 +93,8 @@ void Shooter::SetBullets(int count) { bulletText->text = ToText(bulletNum_ = cou
 void Shooter::OnFrame() {
     Aim();
     if (!running_) return;
-    if ((timer_ -= Time::delta()) <= 0) return GameOver();
-    FrameActions::SetTimeText(ToText(timer_, 0));
+    UpdateTimers();
+    if (!running_) return;
     if (Input().PointerDown() && loaded_ && !ContainsScreenPoint(tipBar, Input().pointer())) Fire();
     if (bulletNum_ == 0) GameOver();
 }
@@ -120,6 +128,7 @@ void Shooter::Hit(Node bullet, Node target) {
         case Floating::Kind::Shell: Start(BlackOut()); break;
         case Floating::Kind::Clock:
             timer_ += kClockBonus;
+            UpdateTimers();
             kit::PlayEffect("sfx/power_up");
             kit::ShowPoints(target, "+" + ToText(kClockBonus));
     }
@@ -129,7 +138,8 @@ void Shooter::Hit(Node bullet, Node target) {
 
 void Shooter::HitEgg(Node egg, std::string_view pinyin) {
     kit::ShowVerdict(egg, pinyin == answer());
-    if (pinyin != answer()) return;
+    // A miss costs no points, only a moment of the clock.
+    if (pinyin != answer()) return UpdateTimers();
     score_.Add(kPoints);
     if (pinyin == kLevels[level_ - 1].back()) return CompleteLevel();
     ++answerIndex_;

@@ -22,6 +22,7 @@ public:
     /// 1 to 3; 0 on the start screen.
     int level() const { return level_; }
     int bullets() const { return bulletNum_; }
+    float secondsLeft() const { return timer_; }
     std::string_view answer() const;
 
 private:
@@ -30,6 +31,8 @@ private:
     void BeginLevel();
     void CompleteLevel();
     void GameOver();
+    /// One more frame's time off the level's clock, which ends the game when it runs out.
+    void UpdateTimers();
     void UpdateTipsPinyin();
     void SetBullets(int count);
     void Aim();

@@ -24,7 +24,10 @@ Node Ring(Node thing, Color color, float fillSeconds) {
 }  // namespace
 
 void stardetectiveGame::OnEnabled() {
-    QZController::UI->OnQuiteGame = [this] { run_ = false; };
+    QZController::UI->OnQuiteGame = [this] {
+        run_ = false;
+        Finish(false, false);
+    };
     run_ = true;
     levelIndex_ = Edata::stardetective_level;
     sizeSlider->value = 1;
@@ -59,7 +62,7 @@ void stardetectiveGame::OnFrame() {
     Pan({0, 0});
     run_ = time_ > 1;
     FrameActions::SetTimeText(std::to_string(run_ ? CeilToInt(time_) : 0));
-    if (!run_) FrameActions::OpenGameoverPanel();
+    if (!run_) Finish(false, true);
 }
 
 void stardetectiveGame::Pan(Vec2 by) {
@@ -79,7 +82,9 @@ void stardetectiveGame::ChooseRight(Target& target) {
     target.tick.Show();
     Ring(target.thing, palette::kRed, 1);
     kit::PlayEffect("sfx/correct");
-    if (std::ranges::all_of(targets_, &Target::found)) Win();
+    if (!std::ranges::all_of(targets_, &Target::found)) return;
+    run_ = false;
+    Finish(true, true);
 }
 
 void stardetectiveGame::ChooseError(Vec2 screenPoint) {
@@ -95,8 +100,12 @@ void stardetectiveGame::Tip() {
         if (!target.found) Ring(target.thing, palette::kOrange, 2).Destroy(3);
 }
 
-void stardetectiveGame::Win() {
-    run_ = false;
+void stardetectiveGame::Finish(bool isWin, bool isShow) {
+    if (!isWin) {
+        FrameActions::OpenGameoverPanel();
+        if (!isShow) Back();
+        return;
+    }
     if (Edata::stardetective_level_max == levelIndex_) {
         ++Edata::stardetective_level_max;
         Edata::save_stardetective();
@@ -105,6 +114,7 @@ void stardetectiveGame::Win() {
         time_ = kSeconds;
         Back();
     };
+    if (!isShow) return Back();
     FrameActions::OpenLevelCompletePanel(next, "下一关", Tr("第{0}关，恭喜过关", levelIndex_ + 1), true);
 }
 

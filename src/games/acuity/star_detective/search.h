@@ -18,6 +18,8 @@ public:
     /// Rings all that is still to be found.
     void Tip();
     void Back();
+    /// Ends the level with the frame's level-complete or game-over panel; unless that is shown, back to the map.
+    void Finish(bool isWin, bool isShow);
     /// Moves the enlarged picture, by canvas units.
     void Pan(Vec2 by);
 
@@ -33,7 +35,6 @@ private:
     void Choose(Vec2 screenPoint);
     void ChooseRight(Target& target);
     void ChooseError(Vec2 screenPoint);
-    void Win();
 
     std::vector<Target> targets_;
     int levelIndex_ = 0;

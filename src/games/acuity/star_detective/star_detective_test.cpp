@@ -42,5 +42,25 @@ TEST_F(StarDetective, WrongTapsUseUpTheTime) {
     EXPECT_EQ(Edata::stardetective_level_max, 0);
 }
 
+TEST_F(StarDetective, LeavingInALevelLosesItAndGoesBackToTheMap) {
+    Enter("stardetective");
+    Tap("Level1");
+    const stardetectiveGame& game = The<stardetectiveGame>();
+    Tap(game.targets().front().thing);
+    // What the level's end shows, before the frame closes it as the game is left.
+    bool gameOverShown = false, mapShown = false;
+    const auto quit = QZController::UI->OnQuiteGame;
+    QZController::UI->OnQuiteGame = [&] {
+        quit();
+        gameOverShown = QZController::UI->GameOverPanel.active() && ShowsText("游戏结束");
+        mapShown = game.map.active() && !game.node().active();
+    };
+    Tap("QuitGame");
+    EXPECT_TRUE(gameOverShown);
+    EXPECT_TRUE(mapShown);
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_EQ(Edata::stardetective_level_max, 0);
+}
+
 }  // namespace
 }  // namespace orvanta::star_detective
