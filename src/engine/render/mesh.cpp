@@ -44,7 +44,9 @@ std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline) {
 
             if (row == 0 || side == 0 || ring.place == outline[row - 1].place) continue;
             const auto here = static_cast<uint32_t>(mesh->points.size() - 1), below = here - kSides - 1;
-            mesh->indices.insert(mesh->indices.end(), {below - 1, here - 1, here, below - 1, here, below});
+            // Next to the axis, a ring is a single point, and one of the two triangles of each step has no area.
+            if (ring.place.x > 0) mesh->indices.insert(mesh->indices.end(), {below - 1, here - 1, here});
+            if (outline[row - 1].place.x > 0) mesh->indices.insert(mesh->indices.end(), {below - 1, here, below});
         }
     }
     return mesh;
