@@ -49,7 +49,7 @@ constexpr const char* kFragment = R"(
         vec2 p = gl_FragCoord.xy - floor(uTargetSize / 2.0);
         float way = 1.0 - 2.0 * _Type;
         float drift = way * floor(mod(uTime, 2.0) * Width());
-        float value = {};
+        float value = mix(0.5, {}, _I);
         return {};
     }})";
 
@@ -61,7 +61,8 @@ const Shader& BandShader(BandPattern pattern, BandUse use) {
 
     using Property = ShaderProperty;
     shader.name = "bands";
-    shader.properties = {Property::Float("_E", 30), Property::Float("_Type"), Property::Float("_Delta", chosen.delta)};
+    shader.properties = {Property::Float("_E", 30), Property::Float("_Type"), Property::Float("_Delta", chosen.delta),
+                         Property::Float("_I", 1)};
     if (use != BandUse::Underlay) {
         shader.properties.push_back(Property::Colour("_Color1"));
         shader.properties.push_back(Property::Float("_BandAlpha", 0.5f));

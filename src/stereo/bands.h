@@ -14,7 +14,8 @@ enum class BandUse {
     Overlay      ///< the same bars, fainter, on an image over a game
 };
 
-/// "_E" is the width of one bar in screen pixels, "_Type" the variant (0 or 1), "_Delta" the speed of the round ones.
+/// "_E" is the width of one bar in screen pixels, "_Type" the variant (0 or 1), "_Delta" the speed of the round ones,
+/// "_I" the strength of the bars: 1 full, 0 an even middle tone.
 std::shared_ptr<Material> MakeBandMaterial(BandPattern pattern, BandUse use);
 std::vector<std::shared_ptr<Material>> MakeBandMaterials(BandUse use);
 /// Gives a band material a random variant and colour, and the rig's band width and opacity.

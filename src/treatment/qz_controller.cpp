@@ -5,11 +5,15 @@
 #include "checks/common/visual_check.h"
 #include "core/diagnostics/device_grade.h"
 #include "core/localisation/tips_controller.h"
+#include "core/look/widgets.h"
+#include "core/server/bll.h"
 #include "core/server/game_param.h"
 #include "core/settings/edata.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "mainscene/frame/parameter_boxes.h"
 #include "stereo/stereo_color.h"
@@ -31,6 +35,8 @@ constexpr float kStartDisparityMm = 1.1111112f;
 constexpr int kDefaultDisparityStep = 2;
 /// The disparity counter runs up to the last, and then again from the first.
 constexpr int kFirstRepeatedCount = 2, kLastCount = 16;
+/// What `ScreenEx` says of a screen that has no shape.
+constexpr int kOtherShape = 100;
 
 TreatmentType Stage() { return TreatmentType{TreatManager::currentStage}; }
 
@@ -57,6 +63,7 @@ bool TrainsRightEye(const TreatManager::TreatPlan& plan) {
 void QZController::OnCreated() {
     DevicePerformanceGrader::Init();
     Instance = this;
+    BLL::text = text;
     StereopsisCheck::OFFSET_DPI = Screen::dpi;
     StereopsisCheck::DISTANCE = 40;
     StereopsisCheck::OFFSET_START =
@@ -79,6 +86,13 @@ void QZController::OnStarted() {
 }
 
 void QZController::OnFrame() {
+    // Unscaled, so that a paused game neither stops the count nor adds its frames to the next second.
+    ++fps_;
+    time_delta_ += Time::unscaledDelta();
+    if (time_delta_ >= 1 - Time::unscaledDelta() / 2) {  // sixty sixtieths of a second add up to a little less
+        text->text = "fps : " + ToText(fps_);
+        fps_ = time_delta_ = 0;
+    }
     if (!UI || !UI->live()) return;
     if (Stage() == TreatmentType::SimultaneousVision) SetOffsetString0();
     if (Stage() == TreatmentType::FusionVision) SetOffsetString1();
@@ -193,7 +207,10 @@ void QZController::SetTreatDataOne(Stero2D& object) {
     if (Stage() == TreatmentType::Stereopsis) SetTreat2OffsetOne(object);
 }
 
-void QZController::SetTreat0EyeStateOne(Stero2D& object) { object.steroSide = object.steroSideSimul; }
+void QZController::SetTreat0EyeStateOne(Stero2D& object) {
+    object.UseSteroSideSimul = true;
+    object.steroSide = object.steroSideSimul;
+}
 
 void QZController::SetTreat2OffsetOne(Stero2D& object) {
     object.UseSteroOffset = true;
@@ -246,15 +263,36 @@ void QZController::FlushE() {
 }
 
 int QZController::ScreenEx() {
-    constexpr float kShapes[] = {16 / 9.f, 16 / 10.f, 4 / 3.f};
-    const auto away = [](float shape) { return std::abs(shape - Screen::aspect()); };
-    return static_cast<int>(std::ranges::min_element(kShapes, {}, away) - kShapes);
+    struct Shape {
+        float aspect;
+        const char* name;
+    };
+    constexpr Shape kShapes[] = {{16 / 9.f, "16 :9"}, {16 / 10.f, "16 :10"}, {4 / 3.f, "4 :3"}};
+    const auto away = [](const Shape& shape) { return std::abs(shape.aspect - Screen::aspect()); };
+    // A screen of no size has no aspect, and is near none of them.
+    for (size_t shape = 0; shape < std::size(kShapes); ++shape)
+        if (std::ranges::all_of(kShapes, [&](const Shape& other) { return away(kShapes[shape]) <= away(other); })) {
+            Log::Info(std::string("屏幕比例") + kShapes[shape].name);
+            return static_cast<int>(shape);
+        }
+    Log::Info("屏幕比例 其他");
+    return kOtherShape;
 }
 
 void TreatmentModeTemplate(Node root) {
     root.With<AlphaManager>().With<VisualCheck>().With<AllCheck>();
     auto& move = root.Add<MoveManager>();
-    root.Add<QZController>().move = move;
+    auto& controller = root.Add<QZController>();
+    controller.move = move;
+    // Small and faint in the bottom left corner, under the frame's boxes, and no target of presses.
+    const Node canvas = widgets::ShellCanvas(root, "Canvas", widgets::order::kFrame - 2);
+    controller.text = widgets::Label(canvas, "Fps", "", {8, 2, 160, 24, anchor::kBottomLeft},
+                                     {.size = 18,
+                                      .color = palette::kWhite.WithAlpha(0.7f),
+                                      .align = widgets::Align::Left,
+                                      .bold = false,
+                                      .outline = palette::kNight.WithAlpha(0.5f)});
+    controller.text->raycastTarget = false;
 }
 
 }  // namespace orvanta

@@ -10,6 +10,7 @@
 namespace orvanta {
 
 class Stero2D;
+class Text;
 class SteroUI;
 enum class SteroSide;
 
@@ -33,6 +34,8 @@ public:
     static inline int treat2n = 0, treat2d = 0;
 
     Ref<MoveManager> move;
+    /// The frames of the last second; the old plan routine of the server layer writes its status here too.
+    Ref<Text> text;
 
     /// Training time counts from now on, or no longer.
     static void StartTime();
@@ -76,13 +79,16 @@ public:
     static void SetOffsetString2();
     /// Fits the width of the background gratings to the trained eye's acuity.
     static void FlushE();
-    /// The nearest screen shape: 0 for 16:9, 1 for 16:10, 2 for 4:3.
+    /// The nearest screen shape: 0 for 16:9, 1 for 16:10, 2 for 4:3, and 100 for a screen without a shape.
     static int ScreenEx();
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
+
+    /// Seconds and frames since the label was written.
+    float time_delta_ = 0, fps_ = 0;
 };
 
 /// The controller with its trainers, the acuity chart and the all-checks run, for the persistent root.

@@ -1,8 +1,12 @@
 #include "games/kit/gratings.h"
 
 #include "checks/common/visual_check.h"
+#include "core/localisation/tips_controller.h"
+#include "core/look/widgets.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "stereo/bands.h"
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
@@ -24,6 +28,14 @@ Node AddBars(Node parent, Camera& camera) {
 
 Gratings& Gratings::Add(Node parent, Camera& camera) { return AddBars(parent, camera).Add<Gratings>(); }
 
+void Gratings::AddCaption(Node canvas) {
+    using namespace widgets;
+    const Node card =
+        Pill(canvas, "Width", {14, 23, 250, 52, anchor::kBottomLeft}, palette::kPaper.WithAlpha(0.92f)).node();
+    tex = Label(card, "Text", "", {0, 0, 220, 46}, {.size = 26});
+    tex->raycastTarget = false;
+}
+
 void Gratings::OnStarted() {
     QZController::FlushE();
     mat_group_ = MakeBandMaterials(BandUse::Underlay);
@@ -31,6 +43,15 @@ void Gratings::OnStarted() {
                std::shared_ptr(mat_group_[static_cast<int>(BandPattern::FullScreenFlash)]));  // it has no bars
     ChangeMat();
     Every(kPatternSeconds, kPatternSeconds, [this] { ChangeMat(); });
+}
+
+void Gratings::OnFrame() {
+    const float width = SteroController::bandWidth;
+    if (tex) tex->text = Tr("E值是{}", ToText(width));
+    const auto& material = node().Get<Image>().material;
+    if (!material) return;
+    if (ShaderValue) material->Set("_I", *ShaderValue);
+    material->Set("_E", width);
 }
 
 void Gratings::ChangeMat() {

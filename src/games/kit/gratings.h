@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+
+namespace orvanta {
+class Text;
+}
 
 namespace orvanta::kit {
 
@@ -11,12 +17,18 @@ class Gratings : public Component {
 public:
     /// Fills the camera's view, behind everything else.
     static Gratings& Add(Node parent, Camera& camera);
+    /// A caption for the bars' width in the bottom left corner of a game's canvas, written every frame.
+    void AddCaption(Node canvas);
 
     /// The pattern that later passes begin with.
     size_t repeatFrom = 0;
+    /// Written into every pattern as "_I", the strength of its bars (1 full, 0 an even middle tone), when set.
+    std::optional<float> ShaderValue;
+    Ref<Text> tex;
 
 private:
     void OnStarted() override;
+    void OnFrame() override;
     void ChangeMat();
 
     std::vector<std::shared_ptr<Material>> mat_group_;

@@ -1,6 +1,5 @@
 #include "core/look/filter_safe.h"
 #include "core/look/widgets.h"
-#include "core/settings/edata.h"
 #include "core/startup/loading.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
@@ -18,6 +17,8 @@ namespace {
 using namespace widgets;
 
 constexpr float kButton = 96, kPictureY = 50;
+/// Across the bar's row of controls, from its middle.
+constexpr float kRotateHintX = 658;
 
 MoveManager& Trainer() { return *QZController::Instance->move; }
 
@@ -114,6 +115,21 @@ void ModeControls(Node row, QZVideo& video) {
     }
 }
 
+/// While the pointer rests on the hint, or a finger on it, a card says how to hold the tablet for both eyes.
+void RotateHint(Node row, QZVideo& video) {
+    if (video.curr_model == VideoMode::Stimulation) return;  // that film is watched with one eye
+    auto& events = Round(row, "Rotate", "rotate", kRotateHintX, {}, palette::kPurple).node().Add<PointerEvents>();
+    events.onEnter.Add([&video](const PointerEvent&) { video.OnRotateTipEnter(); });
+    events.onExit.Add([&video](const PointerEvent&) { video.OnRotateTipLeave(); });
+    video.rotateTip =
+        Card(video.menu, "RotateTip",
+             {kRotateHintX - 200, kMenuBarBottom + kMenuBarHeight + 14, 640, 150, anchor::kBottom}, palette::kPaper)
+            .node()
+            .Hide();
+    Label(video.rotateTip, "Text", "请把平板摆正，不要转斜，头也放正：两只眼睛的画面才能对齐。", {0, 0, 580, 120},
+          {.size = 30});
+}
+
 void Menu(Node canvas, QZVideo& video, MaterialSetter& sizer) {
     video.menu = Group(canvas, "Menu", {0, 0, 1880, 0, anchor::kBottom});
     const Node bar = Box(video.menu, "Bar", {0, kMenuBarBottom, 1880, kMenuBarHeight, anchor::kBottom},
@@ -139,10 +155,11 @@ void Menu(Node canvas, QZVideo& video, MaterialSetter& sizer) {
     }
     ModeControls(Group(row, "Mode", {-40, 0, 0, 0}), video);
 
-    Picture(row, "Loudspeaker", "icons/sound_on", {370, 0, 52, 52});
-    auto& volume = SliderBar(row, "Volume", {550, 0, 280, kButton}, palette::kTeal);
-    volume.value = Edata::GetFloat("Sound_BG", 0);
-    volume.onValueChanged.Add([&video](float value) { video.ChangeVol(value); });
+    Picture(row, "Loudspeaker", "icons/sound_on", {330, 0, 52, 52});
+    auto& volume = Group(row, "Volume").Add<VideoController>();
+    volume.slider_sound = SliderBar(volume.node(), "Slider", {480, 0, 220, kButton}, palette::kTeal);
+    volume.videoPlayer = video.player;
+    RotateHint(row, video);
     Round(row, "Project", "icons/grid", 764, VideoScreen::StartTrain).node().SetActive(Loading::IsWindows);
     Round(row, "Advice", "icons/help", 870, FrameActions::OpenHelpTips, palette::kGreen);
 }

@@ -1,7 +1,9 @@
+#include "core/settings/edata.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/projection_screen.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/screen_space.h"
 #include "mainscene/video/video_screen.h"
 #include "mainscene/video/video_training.h"
@@ -113,6 +115,37 @@ TEST_F(Films, A3DFilmGivesEachEyeItsOwnViewAndIsListedOnlyForStereopsis) {
     const Bitmap shot = Shot();
     EXPECT_LT(Separation(shot, 300), -4);  // the fish floats in front
     EXPECT_EQ(Separation(shot, 200), 0);
+}
+
+TEST_F(Films, TheRotateHintShowsItsCardWhileThePointerRestsOnIt) {
+    UseEnglish();
+    Enter("video_stereopsis");
+    Press({"Network", "Entry0", "Entry0"});
+    const Node card = The<QZVideo>().rotateTip;
+    EXPECT_FALSE(card.activeSelf());
+    PointerMove(ScreenPointOf(FindControl("Rotate")));
+    EXPECT_TRUE(card.activeSelf());
+    SaveShot("video_rotate_tip");
+    PointerMove(Screen::size() / 2.f);
+    EXPECT_FALSE(card.activeSelf());
+}
+
+TEST_F(Films, TheVolumeSliderShowsTheStoredVolumeEachTimeItIsShown) {
+    Edata::SetData("Real_Sound_BG", "0.25");  // which every start puts in effect
+    Enter("video_fusion");
+    Press({"Network", "Entry0", "Entry0"});
+    auto& volume = The<VideoController>();
+    EXPECT_EQ(volume.slider_sound->value, 0.25f);
+    const Rect track = ScreenRect(FindControl("Volume/Slider"));
+    Tap(track.min + track.size * Vec2{0.8f, 0.5f});
+    EXPECT_GT(volume.slider_sound->value, 0.5f);
+    EXPECT_NEAR(Edata::GetFloat("Sound_BG", 0), volume.slider_sound->value, 1e-5f);
+
+    Edata::SetData("Sound_BG", "0.5");
+    volume.node().Hide();
+    StepFrames(1);
+    volume.node().Show();
+    EXPECT_EQ(volume.slider_sound->value, 0.5f);
 }
 
 TEST_F(Films, BadEntriesAreSkippedAndBadFilmsAreReported) {

@@ -3,6 +3,7 @@
 #include "core/server/game_param.h"
 #include "core/settings/edata.h"
 #include "engine/anim/tween.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/input.h"
@@ -159,6 +160,9 @@ void QZVideo::OnShowHideBGClick() {
     imageBG3D.SetActive(!imageBG3D.activeSelf());
 }
 
+void QZVideo::OnRotateTipEnter() { rotateTip.Show(); }
+void QZVideo::OnRotateTipLeave() { rotateTip.Hide(); }
+
 void QZVideo::OnFrame() {
     if (player->playing()) FollowFilm();
     WatchIdle();
@@ -199,6 +203,20 @@ void QZVideo::EndSeekWatch() {
     isSeeking_ = false;
     CancelCalls(kSeekWatch);
     MessageBox::Close(messagePrepare_);
+}
+
+void VideoController::OnCreated() {
+    slider_sound->onValueChanged.Add([this](float volume) { ChangeVol(volume); });
+}
+
+void VideoController::OnEnabled() {
+    Log::Info("VideoController: the volume is shown");
+    slider_sound->value = Edata::GetFloat("Sound_BG", 0);
+}
+
+void VideoController::ChangeVol(float volume) {
+    Edata::SetData("Sound_BG", ToText(volume));
+    if (videoPlayer) videoPlayer->SetVolume(volume);
 }
 
 void MaterialSetter::OnCreated() {

@@ -25,6 +25,8 @@ public:
     Node Canvas2DVideo, Canvas3DVideo, imageBG, imageBGWhite, imageBG3D;
     Ref<RawImage> rawImage, rawImage3D;
     Node menu;
+    /// Says how to hold the tablet, while the pointer rests on its hint.
+    Node rotateTip;
     Ref<Button> btnToggleStart, btnToggleStop;
     Ref<Slider> sliderProgress;
     Ref<Text> textPlayTime;
@@ -34,10 +36,13 @@ public:
     void OnBtnToPause();
     void OnBtnStopClick();
     void OnSliderProgressValueChanged(float share);
+    /// For a volume slider of the player's own; the bar's is a `VideoController`.
     void ChangeVol(float volume);
     /// Switches between showing a film as plain and as 3D.
     void OnVideoTypeClick();
     void OnShowHideBGClick();
+    void OnRotateTipEnter();
+    void OnRotateTipLeave();
 
 private:
     void OnCreated() override;
@@ -57,6 +62,20 @@ private:
     bool isIdle_ = false;
     bool isSeeking_ = false;
     Ref<MessageBoxUnit> messagePrepare_;
+};
+
+/// A volume slider for films. It is the music's volume, so it reads the stored one each time it is shown.
+class VideoController : public Component {
+public:
+    Ref<Slider> slider_sound;
+    /// May be absent.
+    Ref<VideoPlayer> videoPlayer;
+
+    void ChangeVol(float volume);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
 };
 
 /// The size of the picture, which all film scenes share. It changes while a button is held.

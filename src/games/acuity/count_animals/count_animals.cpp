@@ -31,8 +31,9 @@ std::array<int, kChoices> ChoicesAround(int count) {
 
 void Scene(Node root) {
     Camera& camera = kit::AddOwnCamera(root, "music/garden");
-    kit::Gratings::Add(root, camera);
+    auto& gratings = kit::Gratings::Add(root, camera);
     const Node canvas = kit::OwnCanvas(root, camera);
+    gratings.AddCaption(canvas);
     auto& game = root.Add<Counting>();
 
     Label(Card(canvas, "Question", {0, 450, 620, 100}, palette::kPaper).node(), "Text", "有几只小动物？",

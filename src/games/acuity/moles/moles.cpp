@@ -38,8 +38,9 @@ void ResultPanel(Node canvas, Mole_Manager& manager) {
 
 void Scene(Node root) {
     Camera& camera = kit::AddOwnCamera(root, "music/farm");
-    kit::Gratings::Add(root, camera);
+    auto& gratings = kit::Gratings::Add(root, camera);
     const Node canvas = kit::OwnCanvas(root, camera);
+    gratings.AddCaption(canvas);
     auto& manager = root.Add<Mole_Manager>();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)

@@ -24,7 +24,9 @@ Node Notice(Node canvas, std::string name, std::string_view title, const char* p
 
 void Scene(Node root) {
     Camera& camera = kit::AddOwnCamera(root, "music/playground");
-    kit::Gratings::Add(root, camera).repeatFrom = 3;
+    auto& gratings = kit::Gratings::Add(root, camera);
+    gratings.repeatFrom = 3;
+    gratings.ShaderValue = 1;
     const Node canvas = kit::OwnCanvas(root, camera);
     auto& game = root.Add<Shooter>();
     game.voice = root.Add<AudioSource>();

@@ -1,5 +1,8 @@
 #include "blocks_game.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
+#include "games/kit/gratings.h"
+#include "stereo/stereo_controller.h"
 #include "tests/support/app_test.h"
 
 namespace orvanta::falling_blocks {
@@ -143,6 +146,28 @@ TEST_F(FallingBlocks, FifteenLandingsWithoutARowLowerTheContrastAndNoKeyIsLost) 
         Drop();
     }
     EXPECT_FLOAT_EQ(AlphaManager::Alpha, 0.45f);
+}
+
+TEST_F(FallingBlocks, TheStripesNameTheirWidthAndTakeTheirStrength) {
+    Enter("sjcj_blocks");
+    auto& gratings = The<kit::Gratings>();
+    SteroController::bandWidth = 40;
+    StepFrames(1);
+    EXPECT_TRUE(ShowsText("E值是40"));
+    EXPECT_EQ(gratings.node().Get<Image>().material->GetFloat("_E"), 40);
+
+    // The tones of the screen's left margin, beside the well.
+    const auto tones = [] {
+        const Bitmap shot = Shot();
+        std::set<int> seen;
+        for (int y = shot.height() / 4; y < shot.height() * 3 / 4; y += 4)
+            for (int x = 0; x < shot.width() / 12; x += 4) seen.insert(shot.At(x, y).r + shot.At(x, y).g);
+        return seen;
+    };
+    EXPECT_GT(tones().size(), 1u);
+    gratings.ShaderValue = 0;
+    StepFrames(1);
+    EXPECT_EQ(tones().size(), 1u);
 }
 
 }  // namespace

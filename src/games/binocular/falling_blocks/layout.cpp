@@ -68,7 +68,10 @@ void Scene(Node root, const Variant& variant) {
         kit::AsBackground(kit::WorldBackdrop(root, "backdrops/sky").node()).eyeBrightness = 0.25f;
     } else {
         training.Add<StimulationTraining>(game, menu);
-        kit::Gratings::Add(root, root.Child("Camera").At(variant.camera.x, variant.camera.y, -10).Add<Camera>());
+        auto& gratings =
+            kit::Gratings::Add(root, root.Child("Camera").At(variant.camera.x, variant.camera.y, -10).Add<Camera>());
+        gratings.ShaderValue = 1;
+        gratings.AddCaption(canvas);
     }
 }
 
