@@ -25,8 +25,17 @@ public:
     void Drop(double seconds) { next_ += seconds; }
     double nextFrameAt() const { return next_; }
 
+    /// Whether to draw now, to draw at most `perSecond` times a second (0: after every batch of frames). Half a frame
+    /// of leeway keeps a rate of 60 from losing drawings to the scheduler's jitter.
+    bool TakeDrawing(double now, int perSecond) {
+        if (perSecond > 0 && now < lastDrawing_ + 1.0 / perSecond - kFrame / 2) return false;
+        lastDrawing_ = now;
+        return true;
+    }
+
 private:
     double next_;
+    double lastDrawing_ = -1e9;
 };
 
 }  // namespace orvanta

@@ -22,5 +22,15 @@ TEST(FramePacer, CatchesUpOnlySoFarAndNeverOnDroppedTime) {
     EXPECT_EQ(pacer.TakeDueFrames(8.02), 1);
 }
 
+TEST(FramePacer, DrawsAtTheTargetRateAndNoFaster) {
+    for (const auto& [perSecond, drawings] : {std::pair{60, 600}, {30, 300}, {0, 600}}) {
+        FramePacer pacer(0);
+        int drawn = 0;
+        for (int loop = 0; loop < 600; ++loop)
+            drawn += pacer.TakeDrawing(loop / 60.0 + (loop % 3 - 1) * 0.002, perSecond);
+        EXPECT_NEAR(drawn, drawings, 1) << perSecond;
+    }
+}
+
 }  // namespace
 }  // namespace orvanta

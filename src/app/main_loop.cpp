@@ -36,7 +36,7 @@ void RunMainLoop() {
         for (int due = pacer.TakeDueFrames(Now()); due > 0 && !QuitRequested(); --due) World::RunFrame();
         pacer.Drop(Http::TakeBlockedSeconds());
         const bool starting = !SceneManager::mainscene_loaded && Now() - start < kQuickStartSeconds;
-        if (starting || !Window::visible()) continue;
+        if (starting || !Window::visible() || !pacer.TakeDrawing(Now(), Graphics::targetFrameRate)) continue;
         Graphics::DrawFrame();
         Window::Present();
     }

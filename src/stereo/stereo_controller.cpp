@@ -50,6 +50,7 @@ void LoadMaterials() {
     Rig::Mat3DRandom = Material::Create(shaders::kRandomDots3D);
     Rig::MaterialE = Material::Create(shaders::kOptotype);
     Rig::MatGabor = Material::Create(shaders::kGabor);
+    Rig::MatCameraColor = Material::Create();
     Rig::materialsBG = MakeBandMaterials(BandUse::Underlay);
     Rig::materialsCamera = MakeBandMaterials(BandUse::PostEffect);
     for (auto* texture : {&Rig::rtLeft, &Rig::rtRight, &Rig::rtUnderLay}) *texture = RenderTexture::ScreenSized();
@@ -253,7 +254,7 @@ void SteroController::SetOrthographicSize(float size) {
 }
 
 SteroController::MaterialPtr SteroController::GetMaterial(std::string_view name) {
-    return name == "E" ? MaterialE : name == "Gabor" ? MatGabor : nullptr;
+    return name == "E" ? MaterialE : name == "Gabor" ? MatGabor : name == "Camera_Color" ? MatCameraColor : nullptr;
 }
 
 void SteroController::SetPupillary(float mm) { _instance->camera3D.Get<Stero3DController>().SetPupillary(mm); }

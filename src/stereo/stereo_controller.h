@@ -53,6 +53,8 @@ public:
 
     // Made by `Load`.
     static inline MaterialPtr Mat2D01, Mat2D02, Mat2D03, Mat3DRandom, MaterialE, MatGabor;
+    /// A plain colour, for what a camera draws in one colour.
+    static inline MaterialPtr MatCameraColor;
     static inline MaterialPtr MatCameraBlend01, MatCameraBlend02, MatCameraBlend03;
     /// Stands in for `MatCameraBlend02` while the underlay holds nothing.
     static inline MaterialPtr MatJoinOnPlainGround;
@@ -94,7 +96,7 @@ public:
     static void ResetCamera();
     /// Half the height of the view, for all cameras of the rig.
     static void SetOrthographicSize(float size);
-    /// "E" or "Gabor" (see `stereo/shaders.h`); null for any other name.
+    /// "E", "Gabor" or "Camera_Color" (see `stereo/shaders.h`); null for any other name.
     static MaterialPtr GetMaterial(std::string_view name);
 
     static void SetPupillary(float mm);

@@ -9,7 +9,9 @@
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "mainscene/login/login.h"
@@ -78,6 +80,7 @@ TEST_F(PatientScreens, SettingsTakeEffectAreStoredAndCanBeReset) {
     Preferences::SetInt("best", 5);
     Press("Settings");
     EXPECT_TRUE(ShowsText("Right green, left red"));
+    EXPECT_TRUE(ShowsText("High"));  // the quality that the built-in settings name
     SaveShot("settings");
     Press("Reset");
     EXPECT_FALSE(Preferences::HasKey("best"));
@@ -86,6 +89,33 @@ TEST_F(PatientScreens, SettingsTakeEffectAreStoredAndCanBeReset) {
     FinishGuide("English");
     EXPECT_EQ(Stored()["init"].Text(), "yes");
     Login();
+}
+
+TEST_F(PatientScreens, TheDevelopersPanelSwitchesTheLogCleansItAndPicksTheServer) {
+    Edata::SetData("AtlaType", "0");
+    Login();
+    Press("Settings");
+    EXPECT_EQ(FindControl("Quality/Choice").Get<Dropdown>().value, 1);
+    Press("OpenSettingPanel");
+    const Rect slider = ScreenRect(FindControl("Row6/Slider"));
+    Tap(Vec2{slider.max().x - 4, slider.center().y});
+    EXPECT_EQ(Stored()["EnableLog"].Text(), "1");
+    EXPECT_TRUE(ShowsText("已开启"));
+
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() / "lg.txt", "a line"));
+    for (const char* answer : {"已清理", "没有日志"}) {
+        Press("CleanLog");
+        EXPECT_TRUE(ShowsText(answer)) << answer;
+        CloseBoxes();
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "lg.txt"));
+    Press("Server2");
+    EXPECT_EQ(Setting::CurrentServerURL, Setting::URLServerChinaIP);
+    Press("Server1");
+    EXPECT_EQ(Setting::CurrentServerURL, Setting::URLServerChina);
+    SaveShot("developer_panel");
+    Press("SettingPanel/Close");
+    EXPECT_TRUE(FindControl("OpenSettingPanel"));
 }
 
 TEST_F(PatientScreens, SettingsSurviveARestart) {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kFirstLine = "3.7";
 constexpr const char* kPickPatch = "请点击能看清的最后一个图形";
-constexpr float kMillimetresPerInch = 25.4f, kSigma = 0.3f;
+constexpr float kMillimetresPerInch = 25.4f;
+// Every patch of the check has these: no phase offset, a round envelope, and this envelope width in patch widths.
+constexpr float kPsi = 0, kGamma = 1, kSigma = 0.3f;
 
 }  // namespace
 
@@ -134,8 +136,9 @@ void VisualCheckGame::ShowPage(size_t page) {
     const float patchMillimetres = ScreenRect(gabors[0].Find("Patch")).size.x / Screen::dpi * kMillimetresPerInch;
     for (size_t i = 0; i < gabors.size(); ++i) {
         Material& patch = *gabors[i].Find("Patch").Get<Image>().material;
-        patch.Set("_Lambda", GaborCheck::LambdaCMList[page] / patchMillimetres).Set("_Sigma", kSigma);
-        patch.Set("_Angle", static_cast<float>(Random().Range(-180, 180))).Set("_E", GaborCheck::EList[i]);
+        patch.Set("_Lambda", GaborCheck::LambdaCMList[page] / patchMillimetres);
+        patch.Set("_Angle", static_cast<float>(Random().Range(-180, 180)));
+        patch.Set("_Psi", kPsi).Set("_Gamma", kGamma).Set("_Sigma", kSigma).Set("_E", GaborCheck::EList[i]);
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/render/graphics.h"
 
 namespace orvanta {
 namespace {
+
+constexpr int kFramesPerSecond = 60;
 
 /// 1, and 1 more for each of the rising limits that the value exceeds.
 template <class Number>
@@ -50,6 +53,8 @@ DeviceGrade DevicePerformanceGrader::GetPCDeviceGrade(const DeviceInfo& device) 
 }
 
 void DevicePerformanceGrader::ApplySettingsForGrade(DeviceGrade grade) {
+    Graphics::targetFrameRate = kFramesPerSecond;
+    Graphics::qualityLevel = static_cast<int>(grade);
     if (grade == DeviceGrade::Low) Audio::deviceFormat = {.sampleRate = 22050, .bufferSamples = 512};
 }
 

@@ -13,8 +13,8 @@ struct DevicePerformanceGrader {
     static DeviceGrade GetDeviceGrade() { return GetMobileDeviceGrade(Device()); }
     static DeviceGrade GetMobileDeviceGrade(const DeviceInfo& device);
     static DeviceGrade GetPCDeviceGrade(const DeviceInfo& device);
-    /// Every grade draws the same pictures at 60 frames a second, because the pictures are the treatment; a low one
-    /// mixes its sound more cheaply.
+    /// Draws at 60 frames a second, with the grade's number as the quality level; a low grade mixes its sound more
+    /// cheaply.
     static void ApplySettingsForGrade(DeviceGrade grade);
 };
 

@@ -1,8 +1,10 @@
 #include "core/diagnostics/device_grade.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/crash_reports.h"
 #include "engine/platform/files.h"
+#include "engine/render/graphics.h"
 #include "tests/support/app_test.h"
 
 namespace orvanta {
@@ -16,6 +18,21 @@ TEST(DeviceGrades, FollowTheWeightedScores) {
     EXPECT_EQ(Grader::GetMobileDeviceGrade(device(4, 2048, 0)), DeviceGrade::Low);
     EXPECT_EQ(Grader::GetMobileDeviceGrade(device(2, 1000, 512)), DeviceGrade::VeryLow);
     EXPECT_EQ(Grader::GetPCDeviceGrade(device(16, 64000, 12000)), DeviceGrade::VeryHigh);
+}
+
+TEST(DeviceGrades, SetTheFrameRateTheQualityLevelAndOnALowDeviceTheSound) {
+    for (const DeviceGrade grade : {DeviceGrade::High, DeviceGrade::Low}) {
+        Graphics::targetFrameRate = 0;
+        Audio::deviceFormat.reset();
+        DevicePerformanceGrader::ApplySettingsForGrade(grade);
+        EXPECT_EQ(Graphics::targetFrameRate, 60);
+        EXPECT_EQ(Graphics::qualityLevel, static_cast<int>(grade));
+        EXPECT_EQ(Audio::deviceFormat.has_value(), grade == DeviceGrade::Low);
+    }
+    EXPECT_EQ(Audio::deviceFormat->sampleRate, 22050);
+    EXPECT_EQ(Audio::deviceFormat->bufferSamples, 512);
+    Audio::deviceFormat.reset();
+    Graphics::qualityLevel = 4;
 }
 
 using ErrorReports = AppTest;

@@ -19,6 +19,13 @@ struct Graphics {
         int clears = 0;
     };
 
+    /// Drawings a second at most, 0 for no limit. Logic runs at 60 frames a second whatever this says, and the
+    /// application draws at most once after each frame.
+    static inline int targetFrameRate = 60;
+    /// From 0 (lowest) to 4 (highest), set from the device's grade. Nothing draws differently by it: every device
+    /// draws the same pictures, because the pictures are the treatment.
+    static inline int qualityLevel = 4;
+
     /// Draws every live camera and then the overlays, at the size of `Screen`. `Window::Present` shows the result.
     static void DrawFrame();
     /// Waits until the device has drawn everything.

@@ -7,7 +7,8 @@
 
 namespace orvanta {
 
-/// Shows and hides a part of the frame, and reads like a flag: `UI->EnableTimeText = false`.
+/// Shows and hides a part of the frame, and reads like a flag: `UI->EnableTimeText = false`. Without parts it does
+/// nothing and reads as false.
 class FrameSwitch {
 public:
     /// What is shown and hidden together.
@@ -21,7 +22,7 @@ public:
     void operator=(bool shown) {
         for (Node part : parts) part.SetActive(shown && Available());
     }
-    operator bool() const { return Available() && parts.front().activeSelf(); }
+    operator bool() const { return Available() && !parts.empty() && parts.front().activeSelf(); }
 
 private:
     bool Available() const { return !available || available(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/scene/event.h"
 #include "mainscene/frame/frame_actions.h"
 #include "mainscene/frame/frame_switch.h"
@@ -33,6 +34,8 @@ public:
     FrameSwitch EnableCloseBtn, EnableTipsPanel, EnableRankPanel, EnableBgSound, EnableStopTips;
     /// Its buttons "Left", "Right", "Up" and "Down" are wired by the game that shows it.
     FrameSwitch EnableArrowPad;
+    /// The frame has no pad for fusion: what a game asks of it changes nothing, and it reads as hidden.
+    FrameSwitch EnableFusionPad;
 
     /// The game's clean-up, called once when it is left; not on a replay.
     std::function<void()> OnQuiteGame;
@@ -65,6 +68,8 @@ public:
     /// Leave only the measured value in the box of simultaneous vision, and of stereopsis.
     void CloseTTSParamRect();
     void CloseLTSParamRect();
+    /// The parameter boxes keep the frame's own colour and text size, whatever a game asks.
+    void SetParameterStyle(Color /*color*/, int /*fontSize*/) const {}
 
     /// A scene is about to be built: applies its two sound switches and binds the gamepad's frame keys.
     void SetState();

@@ -172,6 +172,8 @@ TEST_F(Frame, TheParameterBoxesChangeTheirStage) {
 
     TreatManager::currentStage = static_cast<int>(TreatmentType::FusionVision);
     QZController::ChangeTreatToCurrent();
+    UI().EnableFusionPad = true;  // the fusion box is the parameter box, not a pad of its own
+    EXPECT_FALSE(UI().EnableFusionPad);
     StepFrames(2);
     const Vec2 converge = ScreenPointOf(FindControl("JiHe"));
     PointerDown(converge);

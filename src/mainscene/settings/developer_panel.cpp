@@ -11,7 +11,7 @@
 namespace orvanta {
 namespace {
 
-constexpr float kOpenX = 240, kClosedX = -235, kSlideSeconds = 0.3f;
+constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
 

@@ -8,6 +8,9 @@ namespace orvanta {
 /// A developer's panel that slides in from the left: the log switch, and the server for this run.
 class SettingPanel : public Component {
 public:
+    /// Where the panel's middle lies from the screen's left edge: shut, it is out of sight.
+    static constexpr float kOpenX = 240, kClosedX = -235;
+
     Node buttonOpen;
     Ref<Slider> Log_Slider;
     Ref<Text> Log_Text;

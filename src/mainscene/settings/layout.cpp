@@ -2,10 +2,13 @@
 #include "core/look/widgets.h"
 #include "core/startup/loading.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "mainscene/legal/agreement.h"
+#include "mainscene/settings/developer_panel.h"
 #include "mainscene/settings/settings_screen.h"
 
 namespace orvanta {
@@ -13,7 +16,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kRowHeight = 112;
+constexpr float kRowHeight = 104;
 constexpr Place kControl{400, 0, 640, 92, anchor::kLeft};
 
 /// The n-th line of the panel, with its sign and its caption.
@@ -63,8 +66,49 @@ void Choices(Node panel, SettingScreen& screen) {
     if (Loading::IsGlobalVersion) screen.dropdown_lang->options.push_back("English");
 }
 
+void Quality(Node panel, SettingScreen& screen) {
+    const Node row = Row(panel, 5, "Quality", "icons/star", "画质");
+    screen.dropdown_DrawLevel = Choice(row, "Choice", {"高清", "流畅"}, kControl);
+    screen.dropdown_DrawLevel->SetValue(1);
+}
+
+/// A developer's panel, outside the settings panel at the screen's left edge: the log switch, the log's removal and
+/// the server for this run.
+void DeveloperPanel(Node root) {
+    constexpr float kRow = 100;
+    const Node panel = Panel(root, "SettingPanel", {SettingPanel::kClosedX, 0, 470, 660, anchor::kLeft});
+    panel.SetPivot(anchor::kCenter);
+    auto& developer = panel.Add<SettingPanel>();
+    developer.buttonOpen = IconButton(
+                               root, "OpenSettingPanel", "icons/settings", {20, 0, 100, 100, anchor::kLeft},
+                               [&developer] { developer.ButtonOpen(); }, palette::kPurple)
+                               .node();
+    IconButton(panel, "Close", "icons/close", {-16, -16, 96, 96, anchor::kTopRight},
+               [&developer] { developer.ButtonClose(); });
+
+    Label(panel, "Title", "开发者选项", {30, -40, 300, 70, anchor::kTopLeft}, {.size = 36, .align = Align::Left});
+    const Node grid = Group(panel, "Grid", {0, -110, 410, 540, anchor::kTop});
+    const Node log = Group(grid, "Row6", {0, 0, 410, kRow, anchor::kTop});
+    Label(log, "Caption", "日志", {0, 0, 100, 80, anchor::kLeft}, {.size = 34, .align = Align::Left});
+    Slider& slider = SliderBar(log, "Slider", {110, 0, 180, 70, anchor::kLeft}, palette::kPurple);
+    slider.wholeNumbers = true;
+    developer.Log_Slider = slider;
+    developer.Log_Text = Label(log, "TextNum", "", {0, 0, 100, 80, anchor::kRight}, {.size = 34});
+    TextButton(grid, "CleanLog", "清理日志", {0, -kRow, 360, 96, anchor::kTop}, SettingPanel::ButtonCleanLogClick,
+               palette::kOrange);
+
+    auto& servers = grid.Add<ToggleGroup>();
+    constexpr const char* kServers[] = {"按域名连接服务器", "按地址连接服务器", "按地址连接服务器（二）"};
+    for (int i = 0; i < std::ssize(kServers); ++i) {
+        Toggle& toggle =
+            CheckBox(grid, "Server" + ToText(i + 1), kServers[i], {0, -kRow * (i + 2.2f), 410, 80, anchor::kTop});
+        toggle.group = servers;
+        toggle.onValueChanged.Add([i](bool isOn) { SettingPanel::OnServerToggle(i, isOn); });
+    }
+}
+
 void LegalLinks(Node panel) {
-    const Node links = Group(panel, "Legal", {0, 180, 1160, 80, anchor::kBottom}).SetActive(Loading::IsAndroid);
+    const Node links = Group(panel, "Legal", {0, 170, 1160, 72, anchor::kBottom}).SetActive(Loading::IsAndroid);
     Link(links, "UserAgreement", "《用户服务协议》", {-360, 0, 340, 80}, AgreeLicense::ShowLicense);
     Link(links, "PrivacyPolicy", "《隐私政策》", {0, 0, 340, 80}, AgreeLicense::ShowPrivacyPolicy);
     Link(links, "ServiceKits", "《SDK目录》", {360, 0, 340, 80}, AgreeLicense::ShowSDK);
@@ -74,16 +118,18 @@ void LegalLinks(Node panel) {
 
 Node BuildSettings(Node parent, AudioSource& music) {
     const Node panel =
-        Dialog(parent, "SettingsPanel", "设置", {1320, 920}, [parent] { parent.Find("SettingsPanel").Hide(); });
+        Dialog(parent, "SettingsPanel", "设置", {1320, 940}, [parent] { parent.Find("SettingsPanel").Hide(); });
     auto& screen = panel.parent().Hide().Add<SettingScreen>();
     screen.audio = music;
     Volumes(panel, screen);
     Choices(panel, screen);
+    Quality(panel, screen);
     LegalLinks(panel);
     TextButton(
         panel, "Reset", "恢复默认设置", {-260, 54, 420, 112, anchor::kBottom}, [&screen] { screen.OnResetClick(); },
         palette::kOrange);
     TextButton(panel, "Sure", "确定", {260, 54, 420, 112, anchor::kBottom}, [&screen] { screen.OnSureClick(); });
+    DeveloperPanel(screen.node());
     return screen.node();
 }
 

@@ -28,6 +28,10 @@ void ForgetCachedVolumes() { Edata::_VolBGM = Edata::_VolSound = -1; }
 
 }  // namespace
 
+void SettingScreen::OnStarted() {
+    if (Edata::GetData("AtlaType", "0") == "High") dropdown_DrawLevel->SetValue(0);
+}
+
 void SettingScreen::OnEnabled() {
     for (int i = 0; i < kVolumes; ++i) sliders[i]->value = Edata::GetFloat("Real_" + kVolumeKeys[i], 0);
     const auto select = [](Dropdown& list, int index) { list.value = index < std::ssize(list.options) ? index : 0; };

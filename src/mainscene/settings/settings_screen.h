@@ -14,7 +14,8 @@ public:
     enum Volume { kMusic, kEffects, kTips, kVolumes };
 
     std::array<Ref<Slider>, kVolumes> sliders;
-    Ref<Dropdown> dropdown_lang, dropdown_RenderDevice;
+    /// The picture quality of the pictures' atlases: "High" in `AtlaType` selects the first entry. It changes nothing.
+    Ref<Dropdown> dropdown_lang, dropdown_DrawLevel, dropdown_RenderDevice;
     /// The main scene's music.
     Ref<AudioSource> audio;
 
@@ -26,6 +27,7 @@ public:
     void OnEyeTracerClick() const;
 
 private:
+    void OnStarted() override;
     void OnEnabled() override;
 };
 

@@ -45,8 +45,11 @@ TEST_F(Maze3d, EveryLevelIsWonAndScored) {
 TEST_F(Maze3d, TimeRunsOnlyAfterTheChoice) {
     Step(20);
     EXPECT_TRUE(The<LevelController>().maze().allCellsVisited());
+    EXPECT_TRUE(ShowsText("FPS: 60"));  // the growing maze's, until a level is chosen
     EXPECT_FALSE(ClockRuns());
     Tap("Level1");
+    Step(0.5f);
+    EXPECT_FALSE(ShowsText("FPS: "));
     Step(239);
     EXPECT_TRUE(ClockRuns());
     Step(2);

@@ -1,8 +1,11 @@
 #include "maze_creator.h"
 
 #include "core/look/palette.h"
+#include "core/look/widgets.h"
 #include "engine/anim/tween.h"
+#include "engine/base/strings.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
 
 namespace orvanta::maze_3d {
 namespace {
@@ -33,6 +36,12 @@ void MazeCreator::OnCreated() {
             if (y == 0) AddWall({x, y}, {0, -1});
         }
 
+    if (carving_ == Carving::Growing) {
+        // Below the frame's slots in the top left corner.
+        const Node canvas = widgets::ScreenCanvas(node(), "FpsCanvas");
+        fpsText_ = widgets::Label(canvas, "Fps", "", {10, -120, 200, 100, anchor::kTopLeft},
+                                  {.size = 34, .align = widgets::Align::Left});
+    }
     for (int i = 0; carving_ == Carving::Growing && i < kWalkers; ++i) {
         const Int2 cell{Random().Range(0, maze_.size().x), Random().Range(0, maze_.size().y)};
         const Node walker = node().Child("Walker").SetLocalPosition(PlaceOf(cell));
@@ -42,6 +51,9 @@ void MazeCreator::OnCreated() {
 }
 
 void MazeCreator::OnFrame() {
+    // A stopped clock gives no rate: the last one stays.
+    if (Time::delta() > 0) fps_ = 1 / Time::delta();
+    if (fpsText_) fpsText_->text = "FPS: " + ToText(fps_);
     if (maze_.allCellsVisited()) return;
     maze_.CarveStep(Random());
     for (const Wall& wall : walls_) wall.model.SetActive(maze_.HasWall(wall.cell, wall.side));

@@ -3,6 +3,7 @@
 #include "cell_maze.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "engine/ui/text.h"
 
 namespace orvanta::maze_3d {
 
@@ -33,6 +34,9 @@ private:
     Color wallColor_;
     Carving carving_;
     std::vector<Wall> walls_;
+    /// Frames a second, as the last frame's length gives them; shown while the maze grows.
+    float fps_ = 0;
+    Ref<Text> fpsText_;
 };
 
 }  // namespace orvanta::maze_3d

@@ -84,9 +84,12 @@ void BlocksGame::Land() {
     if (count > 0) kit::ShowPoints(piece.blocks[1], "+" + ToText(kPointsPerRow * count));
     for (int row : rows) RemoveRow(row);
 
-    score += kPointsPerRow * count;
-    highScore = std::max(highScore, score);
-    FrameActions::SetScoreText(score);
+    if (count > 0) {
+        score += kPointsPerRow * count;
+        highScore = std::max(highScore, score);
+        isDataUpdate = true;
+    }
+    if (isDataUpdate) FrameActions::SetScoreText(score);
     onLanded(count);
     if (well_.height() <= variant.topRow) return;
 

@@ -23,6 +23,9 @@ public:
     bool isPause = true;
     bool isMute = false;
     int score = 0, highScore = 0, numbersGame = 0;
+    /// A row has been cleared since the scene began, also before a restart. From then on every landing shows the
+    /// score in the frame.
+    bool isDataUpdate = false;
 
     /// Left, right, turn or drop, for the falling piece's next frame.
     void Request(kit::Direction direction) { requested_[static_cast<int>(direction)] = true; }

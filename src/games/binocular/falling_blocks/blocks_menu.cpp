@@ -2,6 +2,7 @@
 
 #include "core/look/filter_safe.h"
 #include "engine/platform/screen.h"
+#include "games/kit/rules_card.h"
 
 namespace orvanta::falling_blocks {
 namespace {
@@ -40,6 +41,7 @@ void BlocksMenu::BuildGamePanel(Node canvas) {
     best_ = Label(plate, "Text", "", {0, 0, 220, 70}, {.size = 34});
     const Node pad = kit::ArrowPad(gameUI_, [this](kit::Direction direction) { game_->Request(direction); });
     pad.Find("Up/Icon").Get<Image>().sprite = "icons/replay";
+    if (game_->variant.rulesCard) kit::AddRulesCard(gameUI_, {}, {50, -300});
 }
 
 void BlocksMenu::BuildMenu(Node canvas) {
@@ -60,7 +62,6 @@ void BlocksMenu::BuildMenu(Node canvas) {
     });
     RoundButton(panel, "ClearData", "icons/trash", place(300), palette::kPink, [this] {
         game_->score = game_->highScore = game_->numbersGame = 0;
-        FrameActions::SetScoreText(0);
         onDataReset();
     });
 }

@@ -82,6 +82,15 @@ struct EveryVariant : FallingBlocks, testing::WithParamInterface<const char*> {}
 
 TEST_P(EveryVariant, IsPlayedToAScoreAndToItsEnd) {
     Enter(GetParam());
+    constexpr const char* kRule = "排满一行就能消除";
+    if (GetParam() == std::string("rhs_blocks")) {
+        EXPECT_FALSE(FindControl("Rules"));
+    } else {
+        for (const bool shown : {true, false}) {
+            Tap("Rules");
+            EXPECT_EQ(ShowsText(kRule), shown);
+        }
+    }
     PlayUntil(200);
     PlayWell();
     Step(3);

@@ -49,8 +49,7 @@ void SimultaneousTraining::OnFrame() {
 
 void SimultaneousTraining::OnLanded(int rows) {
     for (int i = 0; i < rows; ++i) AlphaManager::Up();
-    anyRowCleared_ |= rows > 0;
-    if (anyRowCleared_ || ++downCount_ < kLandingsPerContrastStep) return;
+    if (game_->isDataUpdate || ++downCount_ < kLandingsPerContrastStep) return;
     downCount_ = 0;
     AlphaManager::Down();
 }

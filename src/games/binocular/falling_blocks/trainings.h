@@ -30,7 +30,6 @@ private:
     void OnLanded(int rows);
     void SaveData() const;
 
-    bool anyRowCleared_ = false;
     int downCount_ = 0;
 };
 

@@ -15,12 +15,14 @@ struct Variant {
     /// World positions.
     Vec2 firstCell, preview, camera;
     const char* music;
+    /// A button beside the pause button shows the rules.
+    bool rulesCard;
 };
 
 inline const Variant kVariants[] = {
-    {"tss_blocks", TreatmentType::SimultaneousVision, 15, 20, {0, 0}, {20.2f, 18}, {8, 13}, "music/playground"},
-    {"rhs_blocks", TreatmentType::FusionVision, 10, 18, {-4, -9}, {8, 5}, {0, 0}, "music/puzzle"},
-    {"sjcj_blocks", TreatmentType::VisualStimulation, 15, 20, {0, 0}, {23, 17.5f}, {9, 11}, "music/circus"},
+    {"tss_blocks", TreatmentType::SimultaneousVision, 15, 20, {0, 0}, {20.2f, 18}, {8, 13}, "music/playground", true},
+    {"rhs_blocks", TreatmentType::FusionVision, 10, 18, {-4, -9}, {8, 5}, {0, 0}, "music/puzzle", false},
+    {"sjcj_blocks", TreatmentType::VisualStimulation, 15, 20, {0, 0}, {23, 17.5f}, {9, 11}, "music/circus", true},
 };
 
 }  // namespace orvanta::falling_blocks
