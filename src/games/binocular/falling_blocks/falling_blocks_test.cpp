@@ -165,11 +165,11 @@ TEST_F(FallingBlocks, TheStripesNameTheirWidthAndTakeTheirStrength) {
     EXPECT_TRUE(ShowsText("E值是40"));
     EXPECT_EQ(gratings.node().Get<Image>().material->GetFloat("_E"), 40);
 
-    // The tones of the screen's left margin, beside the well.
+    // The tones of the screen's left margin, beside the well, between the rules button and the caption.
     const auto tones = [] {
         const Bitmap shot = Shot();
         std::set<int> seen;
-        for (int y = shot.height() / 4; y < shot.height() * 3 / 4; y += 4)
+        for (int y = shot.height() * 3 / 10; y < shot.height() / 2; y += 4)
             for (int x = 0; x < shot.width() / 12; x += 4) seen.insert(shot.At(x, y).r + shot.At(x, y).g);
         return seen;
     };
