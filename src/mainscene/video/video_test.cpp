@@ -1,3 +1,4 @@
+#include "core/deployment.h"
 #include "core/settings/edata.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -255,6 +256,16 @@ TEST_F(Films, BackFromTheServersListStaysThereAndShowingItStopsTheClock) {
     ASSERT_TRUE(StepUntil([] { return ClockRuns(); }));
     Press({"Open", "Network"});
     EXPECT_FALSE(ClockRuns());
+}
+
+TEST_F(Films, TheClientEditionOffersOnlyTheDevicesFilms) {
+    Deployment::vkdEdition = true;
+    MakeHome();
+    Enter("video_stereopsis");
+    EXPECT_FALSE(FindControl("Network"));
+    Press({"Local"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    EXPECT_FALSE(FindControl("Home"));
 }
 
 TEST_F(Films, ASecondPressOnAFilmWithinHalfASecondOnlyStartsTheClock) {
