@@ -70,8 +70,7 @@ TEST_P(ServerOutage, ThePatientIsToldAndGoesOnAndEveryRecordArrivesOnce) {
     Take(
         "films", [this] { Tap("Network"); },
         [this] {
-            Tap("Browser/Panel/Back");
-            Tap("Network");
+            Tap("Browser/Panel/Back");  // asks for the list again
             Settle();
             EXPECT_TRUE(FindControl("Entry0")) << "no films";
         });

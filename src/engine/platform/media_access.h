@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -20,6 +21,8 @@ struct MediaAccess {
 
     /// Where the file chooser starts: "Videos" in the home folder, or else that folder.
     static std::filesystem::path VideoFolder();
+    /// What the file chooser offers to start from: that folder, the home folder and each medium mounted for the user.
+    static std::vector<std::filesystem::path> StartFolders();
 };
 
 }  // namespace orvanta

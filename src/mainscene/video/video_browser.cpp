@@ -6,12 +6,14 @@
 #include "core/server/records.h"
 #include "core/settings/edata.h"
 #include "core/startup/loading.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/media_access.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "mainscene/video/video_training.h"
 #include "treatment/qz_controller.h"
+#include "treatment/training_clock.h"
 
 namespace orvanta {
 namespace {
@@ -23,6 +25,34 @@ constexpr std::string_view kFileTypes[] = {".mp4",  ".mov", ".m4v", ".avi", ".fl
                                            ".webm", ".vob", ".ogg", ".ogv", ".mpg", ".wmv", ".3gp"};
 constexpr int kLastLevelOfStoragePermission = 32;
 constexpr float kListWidth = 1160, kRowPitch = 116;
+constexpr float kSecondClick = 0.5f;
+constexpr char kSeparator = '/';
+
+/// The server's list, by its name in either language.
+bool IsNetworkRoot(std::string_view path) { return path == "Internet videos" || path == "网络视频"; }
+
+/// A start folder ends with the separator, as the name of a drive does.
+std::string StartFolderName(const fs::path& folder) {
+    std::string name = folder.string();
+    if (!name.ends_with(kSeparator)) name += kSeparator;
+    return name;
+}
+
+/// Where going back from the only folder of the history leads: the parent of a folder whose name ends with the
+/// separator, else the folder two levels up.
+std::string Above(std::string_view folder) {
+    const std::vector<std::string> parts = Split(folder, std::string(1, kSeparator));
+    std::string target = parts.front() + kSeparator;
+    for (size_t part = 1; part + 2 < parts.size(); ++part) target += parts[part] + kSeparator;
+    return target;
+}
+
+/// The kind that the server gives a film; a film without one is not listed.
+FilmKind KindOf(const Json& item) {
+    const auto episode = item["episode"].TryInt();
+    if (!episode) throw std::runtime_error("The film \"" + item["url"].Text() + "\" has no kind.");
+    return static_cast<FilmKind>(*episode);
+}
 
 bool IsWebAddress(const std::string& url) {
     return ToLower(url).starts_with("http://") || ToLower(url).starts_with("https://");
@@ -61,23 +91,31 @@ VideoBrowser& VideoBrowser::Add(Node canvas, QZVideo& video) {
     return browser;
 }
 
+void VideoBrowser::OnCreated() { FilePath::IsPLAY = false; }
+
 void VideoBrowser::BuildChooser(Node canvas) {
     const Node panel = Dialog(canvas, "Chooser", "选择视频", {1000, 580}, [this] { chooser_.Hide(); });
     chooser_ = panel.parent();
     Source(panel, "Local", "emoji/open-file-folder", "本地视频", Loading::IsVKDVersion ? 0 : -220,
            [this] { PickVideo(); });
     Source(panel, "Network", "emoji/clapper-board", "网络视频", 220, [this] {
-        QZController::StopTime();
-        Start(ShowNetworkList());
+        OnNetworkBtnClick();
     }).SetActive(!Loading::IsVKDVersion);
 }
 
 void VideoBrowser::BuildList(Node canvas) {
     list_ = Dialog(canvas, "Browser", "选择视频", {1300, 820}, [this] { list_.parent().Hide(); });
     list_.parent().Hide();
-    IconButton(list_, "Back", "icons/back", {60, -60, 96, 96, anchor::kTopLeft},
-               [this] { std::exchange(back_, {})(); });
-    Label(list_, "Place", "", {180, -60, 1040, 96, anchor::kTopLeft}, {.align = Align::Left}).richText = false;
+    IconButton(list_, "Back", "icons/back", {60, -60, 96, 96, anchor::kTopLeft}, [this] { Esc(); });
+    // That edition offers no films from the server.
+    IconButton(list_, "Home", "icons/home", {170, -60, 96, 96, anchor::kTopLeft}, [this] { OnBtnExitClick(); })
+        .node()
+        .SetActive(!Loading::IsVKDVersion);
+    // The drop-down is the address bar: its caption is the title, the folder shown.
+    dirPic_ = Picture(list_, "DirImage", "emoji/open-file-folder", {284, -72, 72, 72, anchor::kTopLeft}).node();
+    dropdown_ = Choice(list_, "DiskDropdown", {}, {370, -62, 890, 92, anchor::kTopLeft});
+    dropdown_->caption->richText = dropdown_->caption->wrap = false;
+    dropdown_->onValueChanged.Add([this](int option) { OnDropdownOnValueChanged(option); });
     ScrollList(list_, "Entries", {0, 50, kListWidth, 600, anchor::kBottom});
 }
 
@@ -87,41 +125,108 @@ void VideoBrowser::OpenSelectPanel() const {
 }
 
 void VideoBrowser::PickVideo() {
-    if (OpenStorageReadPermission()) ShowFolder(MediaAccess::VideoFolder());
+    if (!OpenStorageReadPermission()) return;
+    ShowBrowser();
+    dropdown_->options.clear();
+    for (const fs::path& folder : MediaAccess::StartFolders()) dropdown_->options.push_back(StartFolderName(folder));
+    dropdown_->value = 0;
+    GetAllFiles(dropdown_->options.front(), false);
 }
 
-Routine VideoBrowser::ShowNetworkList() {
-    const std::function<void()> close = [this] { list_.parent().Hide(); };
-    Show(Tr("网络视频"), {}, close);
-    const Json reply = co_await HTTPAPI::GET("animationUrl");
-    if (list_.active()) Show(Tr("网络视频"), SeriesOf(reply), close);
+void VideoBrowser::OnNetworkBtnClick() {
+    ShowBrowser();
+    GetAllFiles(netwrokPath, false);
 }
 
-std::vector<VideoBrowser::Entry> VideoBrowser::SeriesOf(const Json& reply) {
-    std::vector<Entry> all;
-    if (!IsSuccess(reply)) return all;
-    for (const Json& item : reply["content"].items()) {
-        const std::string code = item["seriesCode"].Text(), url = item["url"].Text();
-        const auto episode = item["episode"].TryInt();
-        if (!episode || !IsWebAddress(url)) continue;
-        const Entry film{item["name"].Text(), url, *episode == 2 ? FilmKind::Stereo : FilmKind::Plain};
-        auto series = std::ranges::find(all, code, &Entry::label);
-        if (series == all.end()) series = all.insert(all.end(), {code, url, film.kind});
-        series->episodes.push_back(film);
-        series->isFilm = series->episodes.size() == 1;
+void VideoBrowser::ShowBrowser() {
+    FilePath::IsPLAY = false;
+    netwrokPath = Tr("网络视频");
+    list_.parent().Show();
+}
+
+void VideoBrowser::OnBtnExitClick() { GetAllFiles(netwrokPath, true); }
+
+void VideoBrowser::OnDropdownOnValueChanged(int option) { GetAllFiles(dropdown_->options.at(option), false); }
+
+void VideoBrowser::Esc() {
+    if (OldPath.size() >= 2) {
+        OldPath.pop_back();
+        GetAllFiles(OldPath.back(), true);
+        return;
     }
-    if (TreatManager::currentStage != static_cast<int>(TreatmentType::Stereopsis))
-        std::erase_if(all, [](const Entry& series) { return series.kind == FilmKind::Stereo; });
-    return all;
+    if (OldPath.empty() || OldPath.front().empty()) {
+        Log::Error("Esc: there is no folder to go back to");
+        return;
+    }
+    const std::string target = IsNetworkRoot(OldPath.front()) ? netwrokPath : Above(OldPath.front());
+    Log::Error("Esc: back to " + target);
+    OldPath = {target};
+    Edata::SetData("LiSiDir", target);
+    GetAllFiles(target, true);
 }
 
-void VideoBrowser::ShowFolder(const fs::path& folder) {
-    Edata::SetData("LiSiDir", folder.string());
-    Show(folder.string(), EntriesOf(folder), [this, folder] { ShowFolder(folder.parent_path()); });
+void VideoBrowser::GetAllFiles(std::string path, bool back, const std::vector<VideoEntry>* series) {
+    listing_.Stop();
+    dropdown_->caption->text = path;
+    // The device's folders have a way to their start folders; the server's list has none.
+    const bool local = !series && !IsNetworkRoot(path);
+    for (const Node node : {dirPic_, dropdown_->node()}) node.SetActive(local);
+    if (!back) OldPath.push_back(series ? netwrokPath : path);
+    if (series) {
+        Show(*series);
+        Edata::SetData("LiSiDir", netwrokPath);
+    } else if (IsNetworkRoot(path)) {
+        Show({});
+        listing_ = Start(ListNetwork());
+    } else {
+        Show(EntriesOf(path));
+        Edata::SetData("LiSiDir", path);
+    }
 }
 
-std::vector<VideoBrowser::Entry> VideoBrowser::EntriesOf(const fs::path& folder) {
-    std::vector<Entry> entries;
+Routine VideoBrowser::ListNetwork() {
+    const Json reply = co_await HTTPAPI::GET("animationUrl");
+    Show(SeriesOf(reply));
+}
+
+std::vector<VideoEntry> VideoBrowser::SeriesOf(const Json& reply) {
+    std::vector<VideoEntry> list;
+    if (!IsSuccess(reply)) return list;
+    // Series in the order in which they first occur. The player opens only files and web addresses, and the
+    // server's list has no business naming the device's files.
+    std::vector<std::pair<std::string, std::vector<Json>>> series;
+    for (const Json& item : reply["content"].items()) {
+        if (!IsWebAddress(item["url"].Text())) continue;
+        const std::string code = item["seriesCode"].Text();
+        auto found = std::ranges::find(series, code, &decltype(series)::value_type::first);
+        if (found == series.end()) found = series.insert(series.end(), {code, {}});
+        found->second.push_back(item);
+    }
+    const bool stereopsis = TreatManager::currentStage == static_cast<int>(TreatmentType::Stereopsis);
+    for (const auto& [code, films] : series) {
+        if (!stereopsis && films.front()["episode"].Text() == "2") continue;  // a 3D film
+        try {
+            VideoEntry entry{code, films.front()["url"].Text(), KindOf(films.front()), films.size() == 1};
+            if (!entry.isFilm) {
+                entry.url = code;
+                for (const Json& film : films) {
+                    try {
+                        entry.episodes.push_back({film["name"].Text(), film["url"].Text(), KindOf(film)});
+                    } catch (const std::runtime_error& error) {
+                        Log::Error(error.what());
+                    }
+                }
+            }
+            list.push_back(std::move(entry));
+        } catch (const std::runtime_error& error) {
+            Log::Error(error.what());
+        }
+    }
+    return list;
+}
+
+std::vector<VideoEntry> VideoBrowser::EntriesOf(const fs::path& folder) {
+    std::vector<VideoEntry> entries;
     std::error_code error, ignored;
     for (fs::directory_iterator item(folder, error); !error && item != fs::directory_iterator();
          item.increment(error)) {
@@ -131,20 +236,17 @@ std::vector<VideoBrowser::Entry> VideoBrowser::EntriesOf(const fs::path& folder)
             (isFolder || std::ranges::count(kFileTypes, ToLower(item->path().extension().string()))))
             entries.push_back({.label = name, .url = item->path(), .isFilm = !isFolder});
     }
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.isFilm, entry.label); });
+    std::ranges::sort(entries, {}, [](const VideoEntry& entry) { return std::tie(entry.isFilm, entry.label); });
     return entries;
 }
 
-void VideoBrowser::Show(const std::string& title, std::vector<Entry> entries, std::function<void()> back) {
-    back_ = std::move(back);
-    list_.parent().Show();
-    list_.Find("Place").Get<Text>().text = title;
+void VideoBrowser::Show(std::vector<VideoEntry> entries) {
     const Node rows =
         list_.Find("Entries").Get<ScrollView>().content.Size(kListWidth, kRowPitch * entries.size()).At(0, 0);
     for (Node row : rows.children()) row.DestroyNow();
 
-    films_.clear();
-    for (const Entry& entry : entries) {
+    list_VideoDir.clear();
+    for (VideoEntry& entry : entries) {
         const Place place{0, -kRowPitch * rows.childCount(), kListWidth, kRowPitch - 10, anchor::kTop};
         const Node row = Box(rows, "Entry" + ToText(rows.childCount()), place, palette::kMist).node();
         Picture(row, "Icon", entry.isFilm ? "emoji/clapper-board" : "emoji/open-file-folder",
@@ -152,31 +254,45 @@ void VideoBrowser::Show(const std::string& title, std::vector<Entry> entries, st
         Text& label = Label(row, "Label", "", {124, 0, 840, 90, anchor::kLeft}, {.align = Align::Left});
         label.text = entry.label;
         label.richText = false;
-        Pressable(row, [this, entry] { Choose(entry); });
-        if (!entry.isFilm) continue;
-        Label(row, "Play", "播放", {-24, 0, 160, 80, anchor::kRight}, {.color = palette::kGreen});
-        films_.push_back(entry);
+        if (entry.isFilm) {
+            Label(row, "Play", "播放", {-24, 0, 160, 80, anchor::kRight}, {.color = palette::kGreen});
+            list_VideoDir.push_back(entry);
+        }
+        auto& files = row.Add<Files>();
+        files.entry = std::move(entry);
+        files.filePath = *this;
+        Pressable(row, [&files] { files.onClick(); });
     }
 }
 
-void VideoBrowser::Choose(Entry entry) {
-    if (entry.isFilm) {
-        Play(entry);
-        chooser_.Hide();
-        list_.parent().Hide();
-    } else if (entry.episodes.empty()) {
-        ShowFolder(entry.url);
-    } else {
-        Show(entry.label, entry.episodes, [this] { Start(ShowNetworkList()); });
-    }
-}
-
-void VideoBrowser::Play(const Entry& film) { video_->PlayVideo(currentUrl_ = film.url, film.kind); }
+void VideoBrowser::Play(const VideoEntry& film) { video_->PlayVideo(currentUrl = film.url, film.kind); }
 
 void VideoBrowser::OnVideoFinish() {
-    if (films_.empty()) return;
-    const auto current = std::ranges::find(films_, currentUrl_, &Entry::url);
-    Play(current == films_.end() || current + 1 == films_.end() ? films_.front() : current[1]);
+    Log::Info("OnVideoFinish");
+    if (list_VideoDir.empty()) return;
+    const auto current = std::ranges::find(list_VideoDir, currentUrl, &VideoEntry::url);
+    Play(current == list_VideoDir.end() || current + 1 == list_VideoDir.end() ? list_VideoDir.front() : current[1]);
+}
+
+void Files::onClick() {
+    Log::Info("Files ---------- onClick");
+    VideoBrowser& browser = *filePath;
+    if (!entry.isFilm) {  // a series holds at least its first film
+        browser.GetAllFiles(entry.url, false, entry.episodes.empty() ? nullptr : &entry.episodes);
+        return;
+    }
+    // The film is on its way already.
+    if (std::exchange(To2Click, true)) {
+        QZController::StartTime();
+        return;
+    }
+    After(kSecondClick, [this] { To2Click = false; });
+    Log::Info("Url : " + entry.url);
+    QZController::StartTime();
+    node().Hide();
+    browser.Play(entry);
+    browser.chooser_.Hide();
+    browser.list_.parent().Hide();
 }
 
 }  // namespace orvanta

@@ -1,10 +1,14 @@
+#include "core/deployment.h"
 #include "core/settings/edata.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/projection_screen.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "mainscene/video/video_browser.h"
 #include "mainscene/video/video_screen.h"
 #include "mainscene/video/video_training.h"
 #include "tests/support/app_test.h"
@@ -26,6 +30,24 @@ protected:
     }
 
     static VideoPlayer& Player() { return The<VideoPlayer>(); }
+
+    /// The labels of the rows that the browser lists.
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> labels;
+        for (int row = 0; const Node entry = FindControl("Entry" + ToText(row)); ++row)
+            labels.push_back(entry.Find("Label").Get<Text>().text);
+        return labels;
+    }
+
+    /// A home folder with films in "Videos", which is where the device's films are looked for first.
+    std::string MakeHome() {
+        const auto home = DataFolder() / "home";
+        create_directories(home / "Videos/Cartoons");
+        create_directories(home / "Music");
+        copy_file(ProgramFolder() / "media/pond.mp4", home / "Videos/Cartoons/pond.mp4");
+        setenv("HOME", home.c_str(), 1);
+        return home.string() + "/";
+    }
 
     /// The picture's red and green along a row of the film's upper half.
     static std::array<std::vector<int>, 2> Row(const Bitmap& shot, int y = 330) {
@@ -176,6 +198,7 @@ TEST_F(Films, ALocalFolderListsOnlyFilmsAndThePictureNeverShrinksAway) {
     copy_file(ProgramFolder() / "media/pond.mp4", home / "MINE.MP4");
     setenv("HOME", home.c_str(), 1);
     Press({"Local"});
+    SaveShot("video_folder");
     EXPECT_FALSE(FindControl("Entry1"));
     Press({"Entry0"});
     EXPECT_TRUE(Player().playing());
@@ -183,6 +206,104 @@ TEST_F(Films, ALocalFolderListsOnlyFilmsAndThePictureNeverShrinksAway) {
     PointerDown(ScreenPointOf(FindControl("Smaller")));
     Step(8);
     EXPECT_NEAR(Preferences::GetFloat("video_sizeDelta_height"), 100, 3);
+}
+
+TEST_F(Films, BackRetracesTheFoldersShownAndTheDropDownOffersTheStartFolders) {
+    UseEnglish();
+    const std::string home = MakeHome();
+    Enter("video_stereopsis");
+    Press({"Local"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    EXPECT_THAT(The<Dropdown>().options, testing::ElementsAre(home + "Videos/", home));
+    SaveShot("video_folders");
+
+    Press({"DiskDropdown"});
+    SaveShot("video_start_folders");
+    Press({"Item 1"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+    Press({"Entry1", "Entry0"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("pond.mp4"));
+    Press({"Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    Press({"Back", "Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    // With one folder left in the history, back leads to its parent, which takes the place of it.
+    Press({"Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+    EXPECT_THAT(VideoBrowser::OldPath, testing::ElementsAre(home));
+    EXPECT_EQ(Edata::GetData("LiSiDir", ""), home);
+
+    // The server's list is not a step to go back to; the series in it is, as the list itself.
+    Press({"Home"});
+    SaveShot("video_network_list");
+    EXPECT_THAT(Listed(), testing::ElementsAre("Little journeys", "The pond in 3D"));
+    EXPECT_FALSE(FindControl("DiskDropdown"));
+    Press({"Entry0", "Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+    Press({"Back"});
+    EXPECT_THAT(Listed(), testing::Contains("home"));
+}
+
+TEST_F(Films, BackFromTheServersListStaysThereAndShowingItStopsTheClock) {
+    Enter("video_fusion");
+    Press({"Network", "Entry0", "Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("小小旅行"));
+    Press({"Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("小小旅行"));
+    EXPECT_EQ(VideoBrowser::OldPath.size(), 1u);
+
+    Press({"Entry0", "Entry0"});
+    ASSERT_TRUE(StepUntil([] { return ClockRuns(); }));
+    Press({"Open", "Network"});
+    EXPECT_FALSE(ClockRuns());
+}
+
+TEST_F(Films, TheClientEditionOffersOnlyTheDevicesFilms) {
+    Deployment::vkdEdition = true;
+    MakeHome();
+    Enter("video_stereopsis");
+    EXPECT_FALSE(FindControl("Network"));
+    Press({"Local"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    EXPECT_FALSE(FindControl("Home"));
+}
+
+TEST_F(Films, ASecondPressOnAFilmWithinHalfASecondOnlyStartsTheClock) {
+    Enter("video_fusion");
+    Press({"Network", "Entry0"});
+    Files& film = FindControl("Entry0").Get<Files>();
+    Press({"Entry0"});
+    Step(0.3f);
+    const float played = Player().time();
+    EXPECT_GT(played, 0);
+    // The row has gone with the list, so its handler is called as a second press would.
+    QZController::StopTime();
+    film.onClick();
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_GE(Player().time(), played);
+
+    Step(0.3f);
+    film.onClick();
+    EXPECT_EQ(Player().time(), 0);  // it starts again
+}
+
+TEST_F(Films, EachFilmOfAMixedListPlaysAsItsOwnKind) {
+    const std::string media = Replace(server().url(), "/api/", "/media/");
+    const auto item = [&media](const char* name, const char* episode) {
+        return Json::Object({{"seriesCode", name}, {"url", media + name}, {"episode", episode}});
+    };
+    const Json list = Json::Array({item("meadow.mp4", "1"), item("pond_3d.mp4", "2")});
+    server().SetReply("animationUrl", {.body = Json::Object({{"code", "10000"}, {"content", list}}).Dump()});
+    Enter("video_stereopsis");
+    Press({"Network", "Entry1"});
+    ASSERT_TRUE(StepUntil([] { return Player().playing(); }));
+    EXPECT_TRUE(The<QZVideo>().Canvas3DVideo.activeSelf());
+
+    const Rect track = ScreenRect(FindControl("Progress"));
+    Tap(track.min + track.size * Vec2{0.97f, 0.5f});
+    ASSERT_TRUE(StepUntil([] { return Player().playing() && Player().time() < 1; }, 5));
+    EXPECT_FALSE(The<QZVideo>().Canvas3DVideo.activeSelf());
+    EXPECT_EQ(Player().length(), 16);  // the plain film
 }
 
 struct RecordingScreen : ProjectionScreen {

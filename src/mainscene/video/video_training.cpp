@@ -102,7 +102,7 @@ void QZVideo::SetMat() {
 void QZVideo::PlayVideo(const std::string& url, FilmKind kind) {
     player->Prepare(url);
     BeginSeekWatch();
-    if (kind != FilmKind::Local) showsTwoViews_ = kind == FilmKind::Stereo;
+    if (kind == FilmKind::Plain || kind == FilmKind::Stereo) showsTwoViews_ = kind == FilmKind::Stereo;
     SetMat();
     if (curr_model == VideoMode::Fusion) RestartVergenceRun();
 }
