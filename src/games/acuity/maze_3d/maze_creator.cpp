@@ -20,21 +20,64 @@ void AddTree(Node parent, Vec2 cell) {
     AddMesh(tree.Child("Crown").At(0, 0.9f, 0).SetScale(Vec3{1, 1.8f, 1}), primitives::Cone(), leaves);
 }
 
+/// A box of the walls' body, between two opposite corners.
+void AddBox(Mesh& body, Vec3 low, Vec3 high) {
+    const Mesh& cube = *primitives::Cube();
+    const auto first = static_cast<uint32_t>(body.points.size());
+    const Vec3 centre = (low + high) / 2.f, size = high - low;
+    for (const Mesh::Point& point : cube.points)
+        body.points.push_back({centre + point.position * size, point.normal, point.uv});
+    for (const uint32_t index : cube.indices) body.indices.push_back(first + index);
+}
+
 }  // namespace
+
+std::shared_ptr<const Mesh> MazeCreator::WallBody(const CellMaze& maze) {
+    // Neighbouring walls overlap by their thickness, so that a straight run of them is one box: it looks the same and
+    // is far fewer triangles than a box for each wall.
+    auto body = std::make_shared<Mesh>();
+    const Int2 size = maze.size();
+    const float reach = (kCellSize + kWallThickness) / 2, half = kWallThickness / 2;
+    // The walls on a line across the maze: `line` runs from -1, the near edge, and `at` along it.
+    const auto addRuns = [&](int lines, int length, auto standing, auto box) {
+        for (int line = -1; line < lines; ++line)
+            for (int at = 0; at < length;) {
+                if (!standing(line, at)) {
+                    ++at;
+                    continue;
+                }
+                const int first = at;
+                while (at < length && standing(line, at)) ++at;
+                box(line, first, at - 1);
+            }
+    };
+    addRuns(
+        size.y, size.x,
+        [&](int row, int x) {
+            return row < 0 ? maze.HasWall({x, 0}, {0, -1}) : maze.HasWall({x, row}, {0, 1});
+        },
+        [&](int row, int first, int last) {
+            const float z = (row + 0.5f) * kCellSize;
+            AddBox(*body, {first * kCellSize - reach, 0, z - half}, {last * kCellSize + reach, kWallHeight, z + half});
+        });
+    addRuns(
+        size.x, size.y,
+        [&](int column, int y) {
+            return column < 0 ? maze.HasWall({0, y}, {-1, 0}) : maze.HasWall({column, y}, {1, 0});
+        },
+        [&](int column, int first, int last) {
+            const float x = (column + 0.5f) * kCellSize;
+            AddBox(*body, {x - half, 0, first * kCellSize - reach}, {x + half, kWallHeight, last * kCellSize + reach});
+        });
+    return body;
+}
 
 void MazeCreator::OnCreated() {
     if (carving_ == Carving::AtOnce)
         while (maze_.CarveStep(Random())) continue;
 
     AddGrounds();
-    // Neighbours share a wall, so only the first row and column need those on their near sides.
-    for (int y = 0; y < maze_.size().y; ++y)
-        for (int x = 0; x < maze_.size().x; ++x) {
-            AddWall({x, y}, {1, 0});
-            AddWall({x, y}, {0, 1});
-            if (x == 0) AddWall({x, y}, {-1, 0});
-            if (y == 0) AddWall({x, y}, {0, -1});
-        }
+    walls_ = AddMesh(node().Child("Walls"), WallBody(maze_), wallColor_);
 
     if (carving_ == Carving::Growing) {
         // Below the frame's slots in the top left corner.
@@ -56,7 +99,7 @@ void MazeCreator::OnFrame() {
     if (fpsText_) fpsText_->text = "FPS: " + ToText(fps_);
     if (maze_.allCellsVisited()) return;
     maze_.CarveStep(Random());
-    for (const Wall& wall : walls_) wall.model.SetActive(maze_.HasWall(wall.cell, wall.side));
+    walls_->mesh = WallBody(maze_);
 }
 
 void MazeCreator::AddGrounds() {
@@ -67,15 +110,6 @@ void MazeCreator::AddGrounds() {
         AddTree(node(), {x, size.y + Random().Range(0.f, 0.8f)});
         AddTree(node(), {x, Random().Range(-2.2f, -1.6f)});
     }
-}
-
-void MazeCreator::AddWall(Int2 cell, Int2 side) {
-    if (!maze_.HasWall(cell, side)) return;
-    const Vec3 along = PlaceOf({std::abs(side.y), std::abs(side.x)});
-    const Node model = node().Child("Wall").SetScale(along + Vec3{kWallThickness, kWallHeight, kWallThickness});
-    model.SetLocalPosition(PlaceOf(Vec2(cell) + Vec2(side) / 2.f) + Vec3{0, kWallHeight / 2, 0});
-    AddMesh(model, primitives::Cube(), wallColor_);
-    walls_.push_back({cell, side, model});
 }
 
 Routine MazeCreator::Wander(Node walker, Int2 cell) {

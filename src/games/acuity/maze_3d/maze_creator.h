@@ -2,6 +2,7 @@
 
 #include "cell_maze.h"
 #include "engine/base/color.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
@@ -17,23 +18,20 @@ public:
 
     const CellMaze& maze() const { return maze_; }
 
-private:
-    struct Wall {
-        Int2 cell, side;
-        Node model;
-    };
+    /// The standing walls as one body.
+    static std::shared_ptr<const Mesh> WallBody(const CellMaze& maze);
 
+private:
     void OnCreated() override;
     void OnFrame() override;
     void AddGrounds();
-    void AddWall(Int2 cell, Int2 side);
     /// Goes from cell to cell for ever, and turns back only at a dead end.
     Routine Wander(Node walker, Int2 cell);
 
     CellMaze maze_;
     Color wallColor_;
     Carving carving_;
-    std::vector<Wall> walls_;
+    Ref<MeshRenderer> walls_;
     /// Frames a second, as the last frame's length gives them; shown while the maze grows.
     float fps_ = 0;
     Ref<Text> fpsText_;
