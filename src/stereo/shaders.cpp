@@ -65,7 +65,8 @@ const Shader kCopyOnBlack{.name = "eye copy on black",
                           .vertex = kShifted,
                           .shiftedBy = "_OffSetX",
                           .premultiplied = true,
-                          .clearWhereTextureIs = true};
+                          .clearWhereTextureIs = true,
+                          .readsAtUv = true};
 
 const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .properties = CopyProperties({Property::Float("_Concentration", 0.5f).Batched()}),
@@ -78,7 +79,8 @@ const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .vertex = kShifted,
                            .shiftedBy = "_OffSetX",
                            .premultiplied = true,
-                           .clearWhereTextureIs = true};
+                           .clearWhereTextureIs = true,
+                           .readsAtUv = true};
 
 // One eye alone must find no trace of the shape. So the dots of a row begin at irregular places, which leaves no grid
 // for a shift to break; a dot belongs to the shape whole or not at all; and the outline is frayed row by row.

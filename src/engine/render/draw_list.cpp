@@ -126,10 +126,14 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     const bool upright = IsUpright(pixels);
     if (upright && texture.snapsToPixels() && IsWhole(box.size)) SnapToPixels(corners, box);
 
-    if (&material.shader() == &Shader::Default() && box.size.x * box.size.y >= kLargeArea) {
-        if (NeedsNoBlending(corners, texture, material)) state.blend = Blend::Opaque;
-        state.unfiltered =
-            upright && IsWhole(box.min) && Nearly(texels, sides) && IsWhole(corners[0].uv * Vec2(texture.size()));
+    if (box.size.x * box.size.y >= kLargeArea) {
+        const Shader& shader = material.shader();
+        if (&shader == &Shader::Default() && NeedsNoBlending(corners, texture, material)) state.blend = Blend::Opaque;
+        // A shader that moves shapes keeps texels on pixels only when it moves them by whole pixels.
+        const bool staysOnPixels = shader.vertex.empty() ||
+                                   (!shader.shiftedBy.empty() && IsWhole(Vec2{material.GetFloat(shader.shiftedBy), 0}));
+        state.unfiltered = shader.readsAtUv && staysOnPixels && upright && IsWhole(box.min) && Nearly(texels, sides) &&
+                           IsWhole(corners[0].uv * Vec2(texture.size()));
     }
     const bool inDepthRange = std::ranges::all_of(corners, [this](const Vertex& corner) {
         const Vec4 clip = viewProjection_ * Vec4(corner.position, 1);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -156,6 +158,51 @@ TEST_F(DrawingTest, AFramesClearMiddleIsLeftOutWithoutChangingAPixel) {
         material = &whole;
         EXPECT_TRUE(Draw() == leftOut);
         sketch.node().DestroyNow();
+    }
+}
+
+/// Where a picture's texels fall on pixels one to one, a shader that reads it only at its coordinates, and moves it by
+/// whole pixels if at all, draws it without filtering, which looks the same.
+TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace) {
+    static const Shader kShifted{.name = "shifted copy",
+                                 .properties = {ShaderProperty::Float("_Shift").Batched()},
+                                 .fragment = "vec4 Shade() { return Texel(); }",
+                                 .vertex = R"(
+        vec4 Place(vec3 world) {
+            vec4 clip = uViewProjection * vec4(world, 1.0);
+            clip.x += 2.0 * _Shift / uTargetSize.x * clip.w;
+            return clip;
+        })",
+                                 .shiftedBy = "_Shift",
+                                 .readsAtUv = true};
+    static const Shader kFiltered = [] {
+        Shader filtered = kShifted;
+        filtered.name = "filtered copy";
+        filtered.readsAtUv = false;
+        return filtered;
+    }();
+    Bitmap pixels({300, 240});
+    std::mt19937 random(5);
+    for (Pixel& pixel : pixels.pixels()) pixel = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 255};
+    const Texture texture(std::move(pixels));
+
+    for (const float shift : {0.f, 3.f, -7.f, 2.5f}) {
+        SCOPED_TRACE(shift);
+        std::vector<Bitmap> drawn;
+        for (const Shader* shader : {&kShifted, &kFiltered}) {
+            Material material(*shader);
+            material.Set("_Shift", shift);
+            bool unfiltered = false;
+            auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+                list.AddRect(Mat4{1}, {{40, 30}, {300, 240}}, DrawList::WholeTexture(), colors::kWhite,
+                             {&texture, &material});
+                unfiltered = list.batches().back().state.unfiltered;
+            });
+            drawn.push_back(Draw());
+            EXPECT_EQ(unfiltered, shader == &kShifted && shift != 2.5f);
+            sketch.node().DestroyNow();
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]);
     }
 }
 

@@ -21,7 +21,8 @@ const Shader& Shader::Default() {
             return PremultipliedTexel() * vec4(tint.rgb * tint.a, tint.a);
         })",
                                .premultiplied = true,
-                               .clearWhereTextureIs = true};
+                               .clearWhereTextureIs = true,
+                               .readsAtUv = true};
     return shader;
 }
 

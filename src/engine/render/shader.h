@@ -66,6 +66,8 @@ struct Shader {
     bool premultiplied = false;
     /// Where the main texture is transparent, so is `Shade`: a drawing may leave out the clear middle of a frame.
     bool clearWhereTextureIs = false;
+    /// Reads the main texture only at `vUv`, so that where its texels fall on pixels one to one it needs no filtering.
+    bool readsAtUv = false;
 
     /// The texture times the vertex colour times "_Color".
     static const Shader& Default();
