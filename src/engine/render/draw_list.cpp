@@ -174,7 +174,9 @@ bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Mate
     const Rect hole = BoxAround({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)});
     const Vec2 holeLow = glm::ceil(hole.min), holeHigh = glm::floor(hole.max());
     if (!(holeLow.x < holeHigh.x && holeLow.y < holeHigh.y)) return false;
-    if ((holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y) < kLargeArea) return false;
+    // Each strip is a call of its own, which a small middle does not pay for.
+    const float holeArea = (holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y);
+    if (holeArea < std::max(kLargeArea, box.size.x * box.size.y / 3)) return false;
 
     // The same quad is drawn through the four strips around the hole, so that every pixel outside it is shaded just
     // as before.
