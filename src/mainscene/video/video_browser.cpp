@@ -204,9 +204,9 @@ std::vector<VideoEntry> VideoBrowser::SeriesOf(const Json& reply) {
     }
     const bool stereopsis = TreatManager::currentStage == static_cast<int>(TreatmentType::Stereopsis);
     for (const auto& [code, films] : series) {
-        if (!stereopsis && films.front()["episode"].Text() == "2") continue;  // a 3D film
         try {
             VideoEntry entry{code, films.front()["url"].Text(), KindOf(films.front()), films.size() == 1};
+            if (!stereopsis && entry.kind == FilmKind::Stereo) continue;
             if (!entry.isFilm) {
                 entry.url = code;
                 for (const Json& film : films) {
