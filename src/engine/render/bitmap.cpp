@@ -98,4 +98,25 @@ void Bitmap::Set(int x, int y, Pixel pixel) {
     if (Contains(x, y)) pixels_[static_cast<size_t>(y) * size_.x + x] = pixel;
 }
 
+OpaqueBlocks::OpaqueBlocks(const Bitmap& bitmap)
+    : size_(bitmap.size()), count_((size_ + kSide - 1) / kSide), opaque_(size_t(count_.x) * count_.y, 1) {
+    for (int y = 0; y < size_.y; ++y) {
+        const Pixel* row = &bitmap.pixels()[size_t(y) * size_.x];
+        uint8_t* blocks = &opaque_[size_t(y / kSide) * count_.x];
+        for (int x = 0; x < size_.x; ++x)
+            if (row[x].a != 255) blocks[x / kSide] = 0;
+    }
+}
+
+bool OpaqueBlocks::Cover(Rect texels) const {
+    const Int2 low = glm::max(Int2(glm::floor(texels.min)), Int2(0));
+    const Int2 high = glm::min(Int2(glm::ceil(texels.max())), size_);
+    if (low.x >= high.x || low.y >= high.y) return false;
+    const Int2 first = low / kSide, last = (high - 1) / kSide;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (!opaque_[size_t(y) * count_.x + x]) return false;
+    return true;
+}
+
 }  // namespace orvanta

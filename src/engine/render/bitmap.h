@@ -59,4 +59,21 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+/// Which blocks of a picture's texels let no light through, to tell whether a part of it does.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks() = default;
+    explicit OpaqueBlocks(const Bitmap& bitmap);
+
+    /// Every texel of the box, taken within the picture, is opaque. False for a box outside it, and when nothing is
+    /// known.
+    bool Cover(Rect texels) const;
+
+private:
+    static constexpr int kSide = 8;
+    Int2 size_{0, 0};
+    Int2 count_{0, 0};
+    std::vector<uint8_t> opaque_;
+};
+
 }  // namespace orvanta

@@ -21,6 +21,10 @@ public:
         bool opaque = false;
         /// A large box of texels around the middle that are all transparent, as a frame has.
         std::optional<Rect> clearMiddle;
+        /// For such a frame, the box outside which every texel is opaque.
+        std::optional<Rect> seeThrough;
+        /// For a picture that lets light through somewhere.
+        OpaqueBlocks opaqueBlocks;
     };
 
     /// Null while the pixels that wait to be taken would already fill what memory is set aside for them, even after
@@ -32,6 +36,8 @@ public:
     /// The largest box around the middle whose texels are all transparent, grown a row above and one below at a time;
     /// none when the middle texel shows.
     static std::optional<Rect> FindClearMiddle(const Bitmap& bitmap);
+    /// The smallest box that holds every texel that lets light through.
+    static Rect FindSeeThrough(const Bitmap& bitmap);
     /// Called after each drawing. The pixels that it did not take wait on for a later one, as a picture that a scene
     /// shows later, until their room is needed; a `Take` after that does the work again.
     static void EndRound();

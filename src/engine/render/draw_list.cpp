@@ -17,6 +17,8 @@ constexpr float kPixelTolerance = 0.02f;
 constexpr float kLargeArea = 200 * 200;
 /// A vertex snippet may move a shape; it is taken to stay within this many pixels.
 constexpr float kShaderReach = 512;
+/// Filtering, also of the smaller copies, reaches this many texels beyond a texel.
+constexpr float kFilterReach = 16;
 constexpr int kMaxTiles = 10'000;
 
 const Material& MaterialOf(Paint paint) {
@@ -45,10 +47,12 @@ bool AllTransparent(std::span<const Vertex> vertices) {
     return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; });
 }
 
-/// Only the default shader is known to pass on the opacity of its inputs.
-bool NeedsNoBlending(const Corners& corners, const Texture& texture, const Material& material) {
-    return material.blend == Blend::Alpha && material.GetVector("_Color").a >= 1 &&
-           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; }) && texture.opaque();
+/// Only the default shader is known to pass on the opacity of its inputs: with this material and these colours, it
+/// draws an opaque texel opaque.
+bool KeepsOpaque(const Corners& corners, const Material& material) {
+    return &material.shader() == &Shader::Default() && material.blend == Blend::Alpha &&
+           material.GetVector("_Color").a >= 1 &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; });
 }
 
 /// Where the three slices of one axis begin and end.
@@ -65,6 +69,30 @@ Corners CornersOf(const Mat4& toWorld, Rect rect, Rect uv, Rect local, Color col
                       local.min + local.size * share};
     };
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+/// Empty where they do not overlap.
+Rect Intersection(Rect a, Rect b) {
+    const Vec2 low = glm::max(a.min, b.min), high = glm::max(glm::min(a.max(), b.max()), low);
+    return {low, high - low};
+}
+
+bool IsEmpty(Rect rect) { return rect.size.x <= 0 || rect.size.y <= 0; }
+float Area(Rect rect) { return IsEmpty(rect) ? 0 : rect.size.x * rect.size.y; }
+
+/// The strips of `whole` that lie above, below and beside `hole`; some may be empty.
+std::array<Rect, 4> Around(Rect whole, Rect hole) {
+    const Vec2 in = glm::clamp(hole.min, whole.min, whole.max()), out = glm::clamp(hole.max(), whole.min, whole.max());
+    return {Rect{whole.min, {whole.size.x, in.y - whole.min.y}},
+            Rect{{whole.min.x, out.y}, {whole.size.x, whole.max().y - out.y}},
+            Rect{{whole.min.x, in.y}, {in.x - whole.min.x, out.y - in.y}},
+            Rect{{out.x, in.y}, {whole.max().x - out.x, out.y - in.y}}};
+}
+
+/// Out to whole pixels.
+Rect Widened(Rect box) {
+    const Vec2 low = glm::floor(box.min);
+    return {low, glm::ceil(box.max()) - low};
 }
 
 Rect PartOf(Rect whole, Rect part) { return {(part.min - whole.min) / whole.size, part.size / whole.size}; }
@@ -128,7 +156,7 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
 
     if (box.size.x * box.size.y >= kLargeArea) {
         const Shader& shader = material.shader();
-        if (&shader == &Shader::Default() && NeedsNoBlending(corners, texture, material)) state.blend = Blend::Opaque;
+        if (KeepsOpaque(corners, material) && texture.opaque()) state.blend = Blend::Opaque;
         // A shader that moves shapes keeps texels on pixels only when it moves them by whole pixels.
         const bool staysOnPixels = shader.vertex.empty() ||
                                    (!shader.shiftedBy.empty() && IsWhole(Vec2{material.GetFloat(shader.shiftedBy), 0}));
@@ -139,10 +167,14 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
         const Vec4 clip = viewProjection_ * Vec4(corner.position, 1);
         return std::abs(clip.z) < clip.w;
     });
-    if (upright && inDepthRange) DropIfCovered(box, state, material.shader());
+    if (upright && inDepthRange) {
+        DropIfCovered(box, state, material.shader());
+        HideBeneathFrame(corners, box, material, state);
+        HideBeneathOpaque(corners, box, material, state);
+    }
     if (batches_.empty() && upright && inDepthRange) startsWithFill_ = FillsFromBlank(box, state, material);
     if (upright && AddAroundClearMiddle(corners, box, material, state)) return;
-    Append(corners, kQuadIndices, material, state);
+    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach});
 }
 
 bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {
@@ -152,14 +184,112 @@ bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Mate
         return false;
     const std::optional<Rect>& middle = state.texture->clearMiddle();
     if (!middle) return false;
+    // Filtering reaches this far into the middle.
+    const std::optional<Rect> hole =
+        PixelsOf(corners, *state.texture, {middle->min + kFilterReach, middle->size - 2 * kFilterReach});
+    if (!hole) return false;
+    const Vec2 holeLow = glm::ceil(hole->min), holeHigh = glm::floor(hole->max());
+    if (!(holeLow.x < holeHigh.x && holeLow.y < holeHigh.y)) return false;
+    // Each strip is a call of its own, which a small middle does not pay for.
+    const float holeArea = (holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y);
+    if (holeArea < std::max(kLargeArea, box.size.x * box.size.y / 3)) return false;
+
+    // The same quad is drawn through the four strips around the hole, so that every pixel outside it is shaded just
+    // as before.
+    startsWithFill_ = false;
+    for (const Rect& strip : Around(state.clip.value_or(targetRect()), {holeLow, holeHigh - holeLow})) {
+        if (IsEmpty(strip) || !strip.Overlaps(box)) continue;
+        State part = state;
+        part.clip = strip;
+        Append(corners, kQuadIndices, material, part, box);
+    }
+    return true;
+}
+
+void DrawList::HideBeneathFrame(const Corners& corners, Rect box, const Material& material, const State& state) {
+    if (state.blend != Blend::Alpha || state.clip || state.colorMask != ColorMask{} || state.stencil.used() ||
+        usesDepthOrStencil() || !Fills(box, 0) || !KeepsOpaque(corners, material))
+        return;
+    const std::optional<Rect>& seeThrough = state.texture->seeThrough();
+    if (!seeThrough) return;
+    const std::optional<Rect> shows =
+        PixelsOf(corners, *state.texture, {seeThrough->min - kFilterReach, seeThrough->size + 2 * kFilterReach});
+    if (!shows) return;
+
+    // Every pixel outside the box will take the frame's own colour, whatever lay there before.
+    const Vec2 low = glm::floor(shows->min), high = glm::ceil(shows->max());
+    const Rect inside{low, high - low};
+    ClipTo(inside);
+    beneathShowsOnlyIn_ = Intersection(beneathShowsOnlyIn_.value_or(targetRect()), inside);
+}
+
+void DrawList::HideBeneathOpaque(const Corners& corners, Rect box, const Material& material, const State& state) {
+    if (state.colorMask != ColorMask{} || state.stencil.used() || usesDepthOrStencil()) return;
+    const Shader& shader = material.shader();
+    if (!shader.vertex.empty() || shader.fragment.find("discard") != std::string::npos) return;
+    // The pixels whose centres lie inside.
+    const Vec2 low = glm::ceil(box.min - 0.5f + kPixelTolerance), high = glm::floor(box.max() - 0.5f - kPixelTolerance);
+    const Rect covered = Intersection({low, high + 1.f - low}, state.clip.value_or(targetRect()));
+    if (Area(covered) < kLargeArea) return;
+
+    if (state.blend != Blend::Opaque) {
+        if (state.blend != Blend::Alpha || !KeepsOpaque(corners, material)) return;
+        const Texture& texture = *state.texture;
+        const Vec2 uvLow = glm::min(corners[0].uv, corners[2].uv), uvHigh = glm::max(corners[0].uv, corners[2].uv);
+        const Vec2 size = texture.size(), texels = (uvHigh - uvLow) * size;
+        // Smaller copies are read where a texel is smaller than half a pixel.
+        const float filterReach = texels.x > 2 * box.size.x || texels.y > 2 * box.size.y ? kFilterReach : 1;
+        if (!texture.OpaqueIn({uvLow * size - filterReach, texels + 2 * filterReach})) return;
+    }
+    Hide(covered);
+    hiddenBeneath_.push_back(covered);
+}
+
+void DrawList::ClipTo(Rect box) {
+    for (Batch& batch : batches_) batch.state.clip = Intersection(batch.state.clip.value_or(targetRect()), box);
+}
+
+void DrawList::Hide(Rect hidden) {
+    // Copying a large body for each strip around would cost more than its pixels.
+    constexpr uint32_t kMostVerticesToCut = 1024;
+    std::vector<Batch> kept;
+    kept.reserve(batches_.size());
+    for (Batch& batch : batches_) {
+        const bool first = &batch == &batches_.front();
+        const Rect drawn =
+            batch.reach ? Intersection(batch.state.clip.value_or(targetRect()), Widened(*batch.reach)) : Rect{};
+        const bool cut = batch.reach && !IsEmpty(drawn) && batch.vertexCount <= kMostVerticesToCut &&
+                         Area(Intersection(drawn, hidden)) >= kLargeArea;
+        if (batch.reach && (IsEmpty(drawn) || hidden.Encloses(drawn))) {
+            if (first) startsWithFill_ = false;
+            continue;
+        }
+        if (!cut) {
+            kept.push_back(std::move(batch));
+            continue;
+        }
+        if (first) startsWithFill_ = false;
+        for (const Rect& strip : Around(drawn, hidden)) {
+            if (IsEmpty(strip)) continue;
+            kept.push_back(batch);
+            kept.back().state.clip = strip;
+        }
+    }
+    batches_ = std::move(kept);
+}
+
+void DrawList::HideUnder(const DrawList& later) {
+    if (later.beneathShowsOnlyIn_) ClipTo(*later.beneathShowsOnlyIn_);
+    for (const Rect& hidden : later.hiddenBeneath_) Hide(hidden);
+}
+
+std::optional<Rect> DrawList::PixelsOf(const Corners& corners, const Texture& texture, Rect texels) const {
     // Texture coordinates that run along the sides, as a rectangle's do.
     const Vec2 across = corners[1].uv - corners[0].uv, up = corners[3].uv - corners[0].uv;
-    if (across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0) return false;
+    if (across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0) return std::nullopt;
 
-    // Filtering, also of the smaller copies, reaches this many texels into the middle.
-    constexpr float kFilterReach = 16;
-    const Vec2 size = state.texture->size();
-    const Vec2 low = (middle->min + kFilterReach) / size, high = (middle->max() - kFilterReach) / size;
+    const Vec2 size = texture.size();
+    const Vec2 low = texels.min / size, high = texels.max() / size;
     const auto share = [](float from, float to, float step) {
         const float a = std::clamp(from / step, 0.f, 1.f), b = std::clamp(to / step, 0.f, 1.f);
         return std::pair{std::min(a, b), std::max(a, b)};
@@ -171,29 +301,7 @@ bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Mate
                            t * (corners[3].position - corners[0].position);
         return ToPixels(world);
     };
-    const Rect hole = BoxAround({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)});
-    const Vec2 holeLow = glm::ceil(hole.min), holeHigh = glm::floor(hole.max());
-    if (!(holeLow.x < holeHigh.x && holeLow.y < holeHigh.y)) return false;
-    // Each strip is a call of its own, which a small middle does not pay for.
-    const float holeArea = (holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y);
-    if (holeArea < std::max(kLargeArea, box.size.x * box.size.y / 3)) return false;
-
-    // The same quad is drawn through the four strips around the hole, so that every pixel outside it is shaded just
-    // as before.
-    const Rect clip = state.clip.value_or(targetRect());
-    const Vec2 in = glm::clamp(holeLow, clip.min, clip.max()), out = glm::clamp(holeHigh, clip.min, clip.max());
-    const std::array<Rect, 4> strips{Rect{clip.min, {clip.size.x, in.y - clip.min.y}},
-                                     Rect{{clip.min.x, out.y}, {clip.size.x, clip.max().y - out.y}},
-                                     Rect{{clip.min.x, in.y}, {in.x - clip.min.x, out.y - in.y}},
-                                     Rect{{out.x, in.y}, {clip.max().x - out.x, out.y - in.y}}};
-    startsWithFill_ = false;
-    for (const Rect& strip : strips) {
-        if (strip.size.x <= 0 || strip.size.y <= 0 || !strip.Overlaps(box)) continue;
-        State part = state;
-        part.clip = strip;
-        Append(corners, kQuadIndices, material, part);
-    }
-    return true;
+    return BoxAround({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)});
 }
 
 void DrawList::SnapToPixels(Corners& corners, Rect& box) const {
@@ -327,11 +435,17 @@ void DrawList::PopMask() {
 }
 
 void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                      const State& state) {
+                      const State& state, std::optional<Rect> reach) {
     usesStencil_ |= state.stencil.used();
     if (batches_.empty() || batches_.back().state != state || !batches_.back().material->SharesUniformsWith(material))
-        batches_.push_back({state, &material});
+        batches_.push_back({state, &material, {}, {}, 0, reach});
     Batch& batch = batches_.back();
+    if (batch.reach && reach) {
+        const Vec2 low = glm::min(batch.reach->min, reach->min), high = glm::max(batch.reach->max(), reach->max());
+        batch.reach = Rect{low, high - low};
+    } else {
+        batch.reach.reset();
+    }
 
     std::array<Vec4, Shader::kMaxBatched> batched;
     size_t batchedCount = 0;

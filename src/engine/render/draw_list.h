@@ -100,11 +100,15 @@ public:
         std::vector<float> vertices;
         std::vector<uint32_t> indices;
         uint32_t vertexCount = 0;
+        /// The box of pixels that its shapes may reach; none when it is not known.
+        std::optional<Rect> reach;
     };
     const std::vector<Batch>& batches() const { return batches_; }
     /// Nothing that the target held before will show.
     bool coversTarget() const { return coversTarget_; }
     bool usesDepthOrStencil() const { return usesDepth_ || usesStencil_; }
+    /// Leaves out what `later`, drawn onto the same target after this list, will hide whatever lies there.
+    void HideUnder(const DrawList& later);
     /// The first call draws one quad that reaches every pixel, blended with nothing but the target.
     bool startsWithFill() const { return startsWithFill_ && !batches_.empty() && batches_[0].indices.size() == 6; }
 
@@ -114,6 +118,18 @@ private:
     /// Moves a quad that measures whole pixels onto whole pixels, with its box.
     void SnapToPixels(std::array<Vertex, 4>& corners, Rect& box) const;
     void DropIfCovered(Rect box, const State& state, const Shader& shader);
+    /// A picture over the whole target that lets light through only inside a box hides whatever was drawn before
+    /// outside it, which is then drawn only inside.
+    void HideBeneathFrame(const std::array<Vertex, 4>& corners, Rect box, const Material& material, const State& state);
+    /// An opaque rectangle hides whatever was drawn before where it lies.
+    void HideBeneathOpaque(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
+                           const State& state);
+    /// What has been added so far is drawn only inside the box, in the target's pixels.
+    void ClipTo(Rect box);
+    /// What has been added so far is left out inside the box, where it is large enough to pay for more calls.
+    void Hide(Rect hidden);
+    /// The box of pixels that a box of a rectangle's texels covers; none when the texture does not run along its sides.
+    std::optional<Rect> PixelsOf(const std::array<Vertex, 4>& corners, const Texture& texture, Rect texels) const;
     /// Draws a large picture without its clear middle, through the strips around it; false when it cannot.
     bool AddAroundClearMiddle(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
                               const State& state);
@@ -121,8 +137,9 @@ private:
     bool Fills(Rect box, float sideways) const;
     /// Drawn first, onto transparent black, it leaves its own colours and needs neither the clear nor the blending.
     bool FillsFromBlank(Rect box, const State& state, const Material& material) const;
+    /// `reach` is the box of pixels that the shape may reach, when it is known.
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                const State& state);
+                const State& state, std::optional<Rect> reach = std::nullopt);
 
     Mat4 viewProjection_;
     Mat4 clipToWorld_;
@@ -134,6 +151,9 @@ private:
     bool usesDepth_ = false;
     bool usesStencil_ = false;
     bool coversTarget_ = false;
+    /// Of what lies on the target before the list is drawn, nothing shows outside the first box nor inside the others.
+    std::optional<Rect> beneathShowsOnlyIn_;
+    std::vector<Rect> hiddenBeneath_;
     bool startsWithFill_ = false;
 };
 

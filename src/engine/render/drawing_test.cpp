@@ -22,6 +22,34 @@ MATCHER_P3(IsNear, r, g, b, "") {
     return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) <= 2;
 }
 
+/// Opaque pixels of random colours.
+std::shared_ptr<Texture> Noise(Int2 size, unsigned seed) {
+    Bitmap pixels(size);
+    std::mt19937 random(seed);
+    for (Pixel& pixel : pixels.pixels()) pixel = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 255};
+    return std::make_shared<Texture>(std::move(pixels));
+}
+
+/// Colours that change from texel to texel, and the opacity that `alpha` gives at each.
+std::shared_ptr<Texture> Painted(Int2 size, const std::function<int(int x, int y)>& alpha, int red = 1, int green = 1) {
+    Bitmap pixels(size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            pixels.Set(x, y, {uint8_t(x * red), uint8_t(y * green), uint8_t(x ^ y), uint8_t(alpha(x, y))});
+    return std::make_shared<Texture>(std::move(pixels));
+}
+
+/// Draws as the default material does, but is not known to the drawing code as the default.
+const Material& LikeDefault() {
+    static const Shader kLike = [] {
+        Shader like = Shader::Default();
+        like.name = "like default";
+        return like;
+    }();
+    static const Material like(kLike);
+    return like;
+}
+
 /// An overlay that adds whatever a test tells it to.
 struct Sketch : Renderer {
     std::function<void(DrawList&)> draw;
@@ -109,15 +137,11 @@ TEST_F(DrawingTest, OnlyAnOpaqueBackdropSparesWhatLiesBehindIt) {
 /// The clear middle of a large frame is left out, which must not change a pixel: wherever the frame lies, flipped, in
 /// part, and small enough to be drawn from its smaller copies.
 TEST_F(DrawingTest, AFramesClearMiddleIsLeftOutWithoutChangingAPixel) {
-    Bitmap pixels({1024, 768});
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x) {
-            const int fromEdge = std::min({x, y, pixels.width() - 1 - x, pixels.height() - 1 - y});
-            // A see-through rim borders on the middle.
-            const int alpha = fromEdge < 80 ? 255 : fromEdge < 120 ? 160 : 0;
-            pixels.Set(x, y, {uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(alpha)});
-        }
-    const auto frame = std::make_shared<Texture>(std::move(pixels));
+    // A see-through rim borders on the middle.
+    const auto frame = Painted({1024, 768}, [](int x, int y) {
+        const int fromEdge = std::min({x, y, 1023 - x, 767 - y});
+        return fromEdge < 80 ? 255 : fromEdge < 120 ? 160 : 0;
+    });
     const std::optional<Rect> middle = frame->clearMiddle();
     ASSERT_TRUE(middle);
     EXPECT_TRUE((Rect{{120, 120}, {784, 528}}.Encloses(*middle)));
@@ -161,6 +185,122 @@ TEST_F(DrawingTest, AFramesClearMiddleIsLeftOutWithoutChangingAPixel) {
     }
 }
 
+/// A frame over the whole screen that lets light through only inside a box hides whatever lay outside it, so that all
+/// drawn before is drawn only inside the box; not a pixel may change for it, also where its smaller copies are used.
+TEST_F(DrawingTest, WhatAFrameHidesIsNotDrawn) {
+    const auto frame = Painted(
+        {1024, 768},
+        [](int x, int y) {
+            const int fromEdge = std::min({x, y, 1023 - x, 767 - y});
+            return fromEdge < 200 ? 255 : fromEdge < 240 ? 160 : 0;
+        },
+        7, 3);
+    EXPECT_EQ(frame->seeThrough(), (Rect{{200, 200}, {624, 368}}));
+
+    const auto ground = Noise({400, 300}, 3);
+    const auto glass = Block(Color{0.2f, 1, 0.5f, 0.5f}, {300, 200});
+
+    struct Case {
+        Rect rect, uv;
+        float alpha;
+        bool hides;
+    };
+    const Case cases[] = {
+        {{{-13.7f, -3.3f}, {427.1f, 311.9f}}, {{0, 0}, {1, 1}}, 1, true},
+        {{{-20, -10}, {440, 320}}, {{1, 1}, {-1, -1}}, 1, true},
+        {{{-60, -40}, {520, 380}}, {{0, 0}, {1, 1}}, 1, true},
+        {{{-13.7f, -3.3f}, {427.1f, 311.9f}}, {{0, 0}, {1, 1}}, 0.9f, false},
+        {{{10, 0}, {400, 300}}, {{0, 0}, {1, 1}}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("at {} {}, opacity {}", c.rect.min.x, c.rect.min.y, c.alpha));
+        const Material* material = nullptr;
+        std::optional<Rect> clip;
+        auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+            list.AddRect(Mat4{1}, {{0, 0}, {400, 300}}, DrawList::WholeTexture(), colors::kWhite, {ground.get()});
+            list.AddSprite(Mat4{1}, {{50, 50}, {300, 200}}, *glass, colors::kWhite, nullptr);
+            list.AddRect(Mat4{1}, c.rect, c.uv, colors::kWhite.WithAlpha(c.alpha), {frame.get(), material});
+            clip = list.batches().front().state.clip;
+        });
+        const Bitmap hidden = Draw();
+        if (c.hides) {
+            ASSERT_TRUE(clip);
+            EXPECT_TRUE(Rect({0, 0}, {400, 300}).Encloses(*clip));
+            EXPECT_LT(clip->size.x * clip->size.y, 0.6f * 400 * 300);
+        } else {
+            EXPECT_FALSE(clip);
+        }
+        material = &LikeDefault();
+        EXPECT_TRUE(Draw() == hidden);
+        sketch.node().DestroyNow();
+    }
+}
+
+/// What an opaque rectangle covers is left out, in its own list and in one drawn before it on the same target; not a
+/// pixel may change for it, wherever its texels reach the edge of what is opaque.
+TEST_F(DrawingTest, WhatAnOpaqueCardHidesIsNotDrawn) {
+    const auto card = Painted(
+        {1024, 1024}, [](int x, int y) { return x >= 128 && x < 896 && y >= 128 && y < 896 ? 255 : 0; }, 5, 3);
+    Put(Sprite::Of(Noise({400, 300}, 4)));
+    const auto shade = Block(colors::kBlack.WithAlpha(0.4f), {1, 1});
+    const auto glass = Block(Color{0.2f, 1, 0.5f, 0.5f}, {20, 20}), band = Block(colors::kRed.WithAlpha(0.7f));
+
+    struct Case {
+        float from, to;  // the texels of each axis that it shows, on 300 by 250 pixels
+        float alpha;
+        bool hides;
+    };
+    const Case cases[] = {
+        {400, 700, 1, true},
+        {128, 428, 1, false},
+        {144, 880, 1, true},
+        {400, 700, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("texels {} to {}, opacity {}", c.from, c.to, c.alpha));
+        const Material* material = nullptr;
+        auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+            list.AddSprite(Mat4{1}, {{0, 0}, {400, 300}}, *shade, colors::kWhite, nullptr);
+            list.AddSprite(Mat4{1}, {{150, 120}, {20, 20}}, *glass, colors::kWhite, nullptr);
+            list.AddSprite(Mat4{1}, {{0, 100}, {400, 160}}, *band, colors::kWhite, nullptr);
+            const Rect uv{Vec2(c.from / 1024), Vec2((c.to - c.from) / 1024)};
+            list.AddRect(Mat4{1}, {{33.3f, 21.7f}, {300.2f, 250.4f}}, uv, colors::kWhite.WithAlpha(c.alpha),
+                         {card.get(), material});
+        });
+        const Bitmap hidden = Draw();
+        const int calls = Graphics::statistics().drawCalls;
+        material = &LikeDefault();
+        EXPECT_TRUE(Draw() == hidden);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 5);
+        // The ground of the list beneath and the shade drawn around the card, the band beside it, and the glass left
+        // out.
+        EXPECT_EQ(calls, c.hides ? 4 + 4 + 0 + 2 + 1 : 5);
+        sketch.node().DestroyNow();
+    }
+
+    // Cut around the card, a shape that fills a blank target first can no longer stand in for the clear.
+    auto& eye = camera.node().Child("Eye").Add<Camera>();
+    eye.orthographicSize = 1.5f;
+    eye.clearColor = colors::kClear;
+    eye.cullingMask = MaskOf(layers::kLeftEye);
+    eye.target = RenderTexture::ScreenSized();
+    auto& fill = Put(Block(Color{1, 0.4f, 0.2f, 0.6f}, {400, 300}));
+    fill.node().SetLayer(layers::kLeftEye);
+    auto& top = Put(std::make_shared<Sprite>(Sprite{"card", card, {{400, 400}, {300, 300}}}), 1);
+    top.node().SetLayer(layers::kLeftEye);
+    // What the target held before must not show.
+    const auto drawOnOther = [&] {
+        fill.color = colors::kBlue;
+        Draw();
+        fill.color = colors::kWhite;
+        Draw();
+        return eye.target->bitmap();
+    };
+    const Bitmap cut = drawOnOther();
+    top.material = std::make_shared<Material>(LikeDefault());
+    EXPECT_TRUE(drawOnOther() == cut);
+}
+
 /// Where a picture's texels fall on pixels one to one, a shader that reads it only at its coordinates, and moves it by
 /// whole pixels if at all, draws it without filtering, which looks the same.
 TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace) {
@@ -181,10 +321,7 @@ TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace
         filtered.readsAtUv = false;
         return filtered;
     }();
-    Bitmap pixels({300, 240});
-    std::mt19937 random(5);
-    for (Pixel& pixel : pixels.pixels()) pixel = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 255};
-    const Texture texture(std::move(pixels));
+    const auto texture = Noise({300, 240}, 5);
 
     for (const float shift : {0.f, 3.f, -7.f, 2.5f}) {
         SCOPED_TRACE(shift);
@@ -195,7 +332,7 @@ TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace
             bool unfiltered = false;
             auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
                 list.AddRect(Mat4{1}, {{40, 30}, {300, 240}}, DrawList::WholeTexture(), colors::kWhite,
-                             {&texture, &material});
+                             {texture.get(), &material});
                 unfiltered = list.batches().back().state.unfiltered;
             });
             drawn.push_back(Draw());

@@ -80,14 +80,17 @@ void DrawCamera(const Camera& camera, const DrawList& list) {
     Graphics::Blit(scratch.get(), camera.target.get(), camera.postPass.get());
 }
 
-/// Draws the cameras that have no target, starting with the last one that leaves nothing of those before it.
-void DrawScreenCameras(std::span<Camera* const> cameras, bool overlayCovers) {
+/// Draws the cameras that have no target, starting with the last one that leaves nothing of those before it, and
+/// each only where the overlay lets it show.
+void DrawScreenCameras(std::span<Camera* const> cameras, const DrawList& overlay) {
     std::vector<std::pair<const Camera*, DrawList>> lastFirst;
-    bool covered = overlayCovers;
+    bool covered = overlay.coversTarget();
     for (auto camera = cameras.rbegin(); camera != cameras.rend() && !covered; ++camera) {
         if ((*camera)->target) continue;
         lastFirst.emplace_back(*camera, ListFor(**camera));
         covered = (*camera)->clears || lastFirst.back().second.coversTarget();
+        // A post pass may read pixels beside those that show.
+        if (!(*camera)->postPass) lastFirst.back().second.HideUnder(overlay);
     }
     if (!covered) Device::Draw(DrawList::InPixels(ScreenSize()), nullptr, colors::kBlack);
     for (auto pass = lastFirst.rbegin(); pass != lastFirst.rend(); ++pass) DrawCamera(*pass->first, pass->second);
@@ -108,7 +111,7 @@ void Graphics::DrawFrame() {
         if (camera->target) DrawCamera(*camera, ListFor(*camera));
 
     const DrawList overlay = OverlayList();
-    DrawScreenCameras(cameras, overlay.coversTarget());
+    DrawScreenCameras(cameras, overlay);
     Device::Draw(overlay, nullptr, std::nullopt);
     DecodeJob::EndRound();
 }

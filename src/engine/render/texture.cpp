@@ -122,6 +122,8 @@ void Texture::UploadRows() const {
     // premultiplying leaves opaque ones as they are.
     opaque_ = opaque_ && prepared.opaque;
     clearMiddle_.reset();
+    seeThrough_.reset();
+    opaqueBlocks_ = {};
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedRows_.x, width, prepared.bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     prepared.bitmap.pixels().data());
@@ -143,6 +145,8 @@ unsigned Texture::Upload() const {
         if (keptOpaque) decoding_ = nullptr;
         opaque_ = prepared.opaque;
         clearMiddle_ = prepared.clearMiddle;
+        seeThrough_ = prepared.seeThrough;
+        opaqueBlocks_ = prepared.opaqueBlocks;
         Bind();
         // The device keeps room for smaller copies only where they are asked for.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -182,6 +186,13 @@ bool Texture::opaque() const {
 const std::optional<Rect>& Texture::clearMiddle() const {
     Upload();
     return clearMiddle_;
+}
+
+bool Texture::OpaqueIn(Rect texels) const { return opaque() || opaqueBlocks_.Cover(texels); }
+
+const std::optional<Rect>& Texture::seeThrough() const {
+    Upload();
+    return seeThrough_;
 }
 
 }  // namespace orvanta

@@ -65,6 +65,11 @@ public:
     /// A large box of texels around the middle that are all transparent, which a drawing may leave out. Uploads the
     /// texture.
     const std::optional<Rect>& clearMiddle() const;
+    /// For a picture with a clear middle, the box of texels outside which nothing lets light through. Uploads the
+    /// texture.
+    const std::optional<Rect>& seeThrough() const;
+    /// No texel of the box lets anything through. Uploads the texture.
+    bool OpaqueIn(Rect texels) const;
     virtual bool snapsToPixels() const { return filter == TextureFilter::Point; }
     /// Asks for smaller copies, because the picture is shown at less than half its size.
     void WantMipmaps() const;
@@ -97,6 +102,8 @@ private:
     mutable Int2 changedRows_{0, 0};
     mutable bool opaque_ = false;
     mutable std::optional<Rect> clearMiddle_;
+    mutable std::optional<Rect> seeThrough_;
+    mutable OpaqueBlocks opaqueBlocks_;
     mutable bool wantsMipmaps_ = false;
     mutable bool hasMipmaps_ = false;
 };
