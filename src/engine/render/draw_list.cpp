@@ -258,8 +258,11 @@ void DrawList::Hide(Rect hidden) {
         const bool first = &batch == &batches_.front();
         const Rect drawn =
             batch.reach ? Intersection(batch.state.clip.value_or(targetRect()), Widened(*batch.reach)) : Rect{};
+        const float under = Area(Intersection(drawn, hidden));
+        // A first shape that fills a blank target saves the clear, which a small part left out does not pay for.
+        const bool savesClear = first && startsWithFill_ && under < Area(targetRect()) / 4;
         const bool cut = batch.reach && !IsEmpty(drawn) && batch.vertexCount <= kMostVerticesToCut &&
-                         Area(Intersection(drawn, hidden)) >= kLargeArea;
+                         under >= kLargeArea && !savesClear;
         if (batch.reach && (IsEmpty(drawn) || hidden.Encloses(drawn))) {
             if (first) startsWithFill_ = false;
             continue;
