@@ -66,7 +66,8 @@ const Shader kCopyOnBlack{.name = "eye copy on black",
                           .shiftedBy = "_OffSetX",
                           .premultiplied = true,
                           .clearWhereTextureIs = true,
-                          .readsAtUv = true};
+                          .readsAtUv = true,
+                          .opaqueWhereTextureIs = true};
 
 const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .properties = CopyProperties({Property::Float("_Concentration", 0.5f).Batched()}),
@@ -80,7 +81,8 @@ const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .shiftedBy = "_OffSetX",
                            .premultiplied = true,
                            .clearWhereTextureIs = true,
-                           .readsAtUv = true};
+                           .readsAtUv = true,
+                           .opaqueWhereTextureIs = true};
 
 // One eye alone must find no trace of the shape. So the dots of a row begin at irregular places, which leaves no grid
 // for a shift to break; a dot belongs to the shape whole or not at all; and the outline is frayed row by row.

@@ -47,12 +47,17 @@ bool AllTransparent(std::span<const Vertex> vertices) {
     return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; });
 }
 
-/// Only the default shader is known to pass on the opacity of its inputs: with this material and these colours, it
-/// draws an opaque texel opaque.
+/// With this material and these colours, an opaque texel is drawn opaque.
 bool KeepsOpaque(const Corners& corners, const Material& material) {
-    return &material.shader() == &Shader::Default() && material.blend == Blend::Alpha &&
-           material.GetVector("_Color").a >= 1 &&
-           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; });
+    const Shader& shader = material.shader();
+    if (!shader.opaqueWhereTextureIs || material.blend != Blend::Alpha) return false;
+    for (size_t i = 0; i < shader.properties.size(); ++i) {
+        const ShaderProperty& property = shader.properties[i];
+        const Vec4 value =
+            property.scope == ShaderProperty::Scope::Global ? Shader::Global(property) : material.values()[i].numbers;
+        if (property.fades && value.a < 1) return false;
+    }
+    return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; });
 }
 
 /// Where the three slices of one axis begin and end.
@@ -156,7 +161,8 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
 
     if (box.size.x * box.size.y >= kLargeArea) {
         const Shader& shader = material.shader();
-        if (KeepsOpaque(corners, material) && texture.opaque()) state.blend = Blend::Opaque;
+        if (&shader == &Shader::Default() && KeepsOpaque(corners, material) && texture.opaque())
+            state.blend = Blend::Opaque;
         // A shader that moves shapes keeps texels on pixels only when it moves them by whole pixels.
         const bool staysOnPixels = shader.vertex.empty() ||
                                    (!shader.shiftedBy.empty() && IsWhole(Vec2{material.GetFloat(shader.shiftedBy), 0}));
@@ -208,7 +214,7 @@ bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Mate
 
 void DrawList::HideBeneathFrame(const Corners& corners, Rect box, const Material& material, const State& state) {
     if (state.blend != Blend::Alpha || state.clip || state.colorMask != ColorMask{} || state.stencil.used() ||
-        usesDepthOrStencil() || !Fills(box, 0) || !KeepsOpaque(corners, material))
+        usesDepthOrStencil() || !material.shader().vertex.empty() || !Fills(box, 0) || !KeepsOpaque(corners, material))
         return;
     const std::optional<Rect>& seeThrough = state.texture->seeThrough();
     if (!seeThrough) return;
@@ -226,7 +232,10 @@ void DrawList::HideBeneathFrame(const Corners& corners, Rect box, const Material
 void DrawList::HideBeneathOpaque(const Corners& corners, Rect box, const Material& material, const State& state) {
     if (state.colorMask != ColorMask{} || state.stencil.used() || usesDepthOrStencil()) return;
     const Shader& shader = material.shader();
-    if (!shader.vertex.empty() || shader.fragment.find("discard") != std::string::npos) return;
+    if (shader.fragment.find("discard") != std::string::npos) return;
+    // A shape that a shader moves sideways covers its box moved so far.
+    if (!shader.vertex.empty() && shader.shiftedBy.empty()) return;
+    if (!shader.vertex.empty()) box.min.x += material.GetFloat(shader.shiftedBy);
     // The pixels whose centres lie inside.
     const Vec2 low = glm::ceil(box.min - 0.5f + kPixelTolerance), high = glm::floor(box.max() - 0.5f - kPixelTolerance);
     const Rect covered = Intersection({low, high + 1.f - low}, state.clip.value_or(targetRect()));

@@ -39,15 +39,30 @@ std::shared_ptr<Texture> Painted(Int2 size, const std::function<int(int x, int y
     return std::make_shared<Texture>(std::move(pixels));
 }
 
-/// Draws as the default material does, but is not known to the drawing code as the default.
+/// Draws as the default material does, but the drawing code knows nothing of what it leaves transparent or opaque.
 const Material& LikeDefault() {
     static const Shader kLike = [] {
         Shader like = Shader::Default();
         like.name = "like default";
+        like.opaqueWhereTextureIs = false;
         return like;
     }();
     static const Material like(kLike);
     return like;
+}
+
+/// Moves its shapes sideways by "_Shift" pixels, and draws their texels as they are.
+Shader Sideways(std::string_view name) {
+    return {.name = name,
+            .properties = {ShaderProperty::Float("_Shift").Batched()},
+            .fragment = "vec4 Shade() { return Texel(); }",
+            .vertex = R"(
+        vec4 Place(vec3 world) {
+            vec4 clip = uViewProjection * vec4(world, 1.0);
+            clip.x += 2.0 * _Shift / uTargetSize.x * clip.w;
+            return clip;
+        })",
+            .shiftedBy = "_Shift"};
 }
 
 /// An overlay that adds whatever a test tells it to.
@@ -245,20 +260,35 @@ TEST_F(DrawingTest, WhatAnOpaqueCardHidesIsNotDrawn) {
     const auto shade = Block(colors::kBlack.WithAlpha(0.4f), {1, 1});
     const auto glass = Block(Color{0.2f, 1, 0.5f, 0.5f}, {20, 20}), band = Block(colors::kRed.WithAlpha(0.7f));
 
+    // A shader that moves its shapes sideways hides what lies where it moves them.
+    static const Shader kShifted = [] {
+        Shader shifted = Sideways("shifted");
+        shifted.opaqueWhereTextureIs = true;
+        return shifted;
+    }();
+    static const Shader kShiftedUnknown = Sideways("shifted, unknown");
+    Material shifted(kShifted), shiftedUnknown(kShiftedUnknown);
+    shifted.Set("_Shift", 37.5f);
+    shiftedUnknown.Set("_Shift", 37.5f);
+
     struct Case {
         float from, to;  // the texels of each axis that it shows, on 300 by 250 pixels
         float alpha;
         bool hides;
+        const Material* hider = nullptr;
+        const Material* unknown = &LikeDefault();
     };
     const Case cases[] = {
         {400, 700, 1, true},
         {128, 428, 1, false},
         {144, 880, 1, true},
         {400, 700, 0.9f, false},
+        {400, 700, 1, true, &shifted, &shiftedUnknown},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("texels {} to {}, opacity {}", c.from, c.to, c.alpha));
-        const Material* material = nullptr;
+        SCOPED_TRACE(fmt::format("texels {} to {}, opacity {}, by {}", c.from, c.to, c.alpha,
+                                 c.hider ? c.hider->shader().name : "default"));
+        const Material* material = c.hider;
         auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
             list.AddSprite(Mat4{1}, {{0, 0}, {400, 300}}, *shade, colors::kWhite, nullptr);
             list.AddSprite(Mat4{1}, {{150, 120}, {20, 20}}, *glass, colors::kWhite, nullptr);
@@ -269,7 +299,7 @@ TEST_F(DrawingTest, WhatAnOpaqueCardHidesIsNotDrawn) {
         });
         const Bitmap hidden = Draw();
         const int calls = Graphics::statistics().drawCalls;
-        material = &LikeDefault();
+        material = c.unknown;
         EXPECT_TRUE(Draw() == hidden);
         EXPECT_EQ(Graphics::statistics().drawCalls, 5);
         // The ground of the list beneath and the shade drawn around the card, the band beside it, and the glass left
@@ -304,23 +334,12 @@ TEST_F(DrawingTest, WhatAnOpaqueCardHidesIsNotDrawn) {
 /// Where a picture's texels fall on pixels one to one, a shader that reads it only at its coordinates, and moves it by
 /// whole pixels if at all, draws it without filtering, which looks the same.
 TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace) {
-    static const Shader kShifted{.name = "shifted copy",
-                                 .properties = {ShaderProperty::Float("_Shift").Batched()},
-                                 .fragment = "vec4 Shade() { return Texel(); }",
-                                 .vertex = R"(
-        vec4 Place(vec3 world) {
-            vec4 clip = uViewProjection * vec4(world, 1.0);
-            clip.x += 2.0 * _Shift / uTargetSize.x * clip.w;
-            return clip;
-        })",
-                                 .shiftedBy = "_Shift",
-                                 .readsAtUv = true};
-    static const Shader kFiltered = [] {
-        Shader filtered = kShifted;
-        filtered.name = "filtered copy";
-        filtered.readsAtUv = false;
-        return filtered;
+    static const Shader kShifted = [] {
+        Shader shifted = Sideways("shifted copy");
+        shifted.readsAtUv = true;
+        return shifted;
     }();
+    static const Shader kFiltered = Sideways("filtered copy");
     const auto texture = Noise({300, 240}, 5);
 
     for (const float shift : {0.f, 3.f, -7.f, 2.5f}) {

@@ -22,7 +22,8 @@ const Shader& Shader::Default() {
         })",
                                .premultiplied = true,
                                .clearWhereTextureIs = true,
-                               .readsAtUv = true};
+                               .readsAtUv = true,
+                               .opaqueWhereTextureIs = true};
     return shader;
 }
 

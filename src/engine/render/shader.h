@@ -68,6 +68,9 @@ struct Shader {
     bool clearWhereTextureIs = false;
     /// Reads the main texture only at `vUv`, so that where its texels fall on pixels one to one it needs no filtering.
     bool readsAtUv = false;
+    /// Where the main texture is opaque, so is `Shade`, while the vertex colour and the `Fades()` values are: a
+    /// drawing may leave out what such a shape hides.
+    bool opaqueWhereTextureIs = false;
 
     /// The texture times the vertex colour times "_Color".
     static const Shader& Default();
