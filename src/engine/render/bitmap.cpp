@@ -108,6 +108,18 @@ OpaqueBlocks::OpaqueBlocks(const Bitmap& bitmap)
     }
 }
 
+Rect OpaqueBlocks::SeeThrough() const {
+    Int2 low = count_, high{0, 0};
+    for (int y = 0; y < count_.y; ++y)
+        for (int x = 0; x < count_.x; ++x)
+            if (!opaque_[size_t(y) * count_.x + x]) {
+                low = glm::min(low, Int2(x, y));
+                high = glm::max(high, Int2(x + 1, y + 1));
+            }
+    const Int2 from = low * kSide, to = glm::min(high * kSide, size_);
+    return {Vec2(from), Vec2(glm::max(to - from, Int2(0)))};
+}
+
 bool OpaqueBlocks::Cover(Rect texels) const {
     const Int2 low = glm::max(Int2(glm::floor(texels.min)), Int2(0));
     const Int2 high = glm::min(Int2(glm::ceil(texels.max())), size_);

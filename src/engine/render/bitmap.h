@@ -68,6 +68,9 @@ public:
     /// Every texel of the box, taken within the picture, is opaque. False for a box outside it, and when nothing is
     /// known.
     bool Cover(Rect texels) const;
+    /// The smallest box of whole blocks, within the picture, that holds every texel that lets light through; empty
+    /// when none does.
+    Rect SeeThrough() const;
 
 private:
     static constexpr int kSide = 8;

@@ -1,6 +1,5 @@
 #include "engine/render/decode_job.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -125,8 +124,8 @@ DecodeJob::Pixels DecodeJob::Prepare(Bitmap bitmap) {
     // A small picture has no middle that is worth leaving out.
     constexpr int kSmallest = 256;
     auto middle = bitmap.width() >= kSmallest && bitmap.height() >= kSmallest ? FindClearMiddle(bitmap) : std::nullopt;
-    auto seeThrough = middle ? std::optional(FindSeeThrough(bitmap)) : std::nullopt;
     OpaqueBlocks blocks(bitmap);
+    auto seeThrough = middle ? std::optional(blocks.SeeThrough()) : std::nullopt;
     return {std::move(bitmap), false, middle, seeThrough, std::move(blocks)};
 }
 
@@ -153,20 +152,6 @@ std::optional<Rect> DecodeJob::FindClearMiddle(const Bitmap& bitmap) {
         if (box.size.x * box.size.y > best.size.x * best.size.y) best = box;
     }
     return best;
-}
-
-Rect DecodeJob::FindSeeThrough(const Bitmap& bitmap) {
-    const int width = bitmap.width();
-    Int2 low = bitmap.size(), high{0, 0};
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const auto row = bitmap.pixels().subspan(size_t(y) * width, width);
-        const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel.a < 255; });
-        if (first == row.end()) continue;
-        const auto last = std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel.a < 255; });
-        low = glm::min(low, Int2(first - row.begin(), y));
-        high = glm::max(high, Int2(row.rend() - last, y + 1));
-    }
-    return {Vec2(low), Vec2(glm::max(high - low, Int2(0)))};
 }
 
 void DecodeJob::EndRound() { DecodeWorkers::Get().EndRound(); }

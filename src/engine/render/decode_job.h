@@ -21,7 +21,7 @@ public:
         bool opaque = false;
         /// A large box of texels around the middle that are all transparent, as a frame has.
         std::optional<Rect> clearMiddle;
-        /// For such a frame, the box outside which every texel is opaque.
+        /// For such a frame, a box of whole blocks outside which every texel is opaque.
         std::optional<Rect> seeThrough;
         /// For a picture that lets light through somewhere.
         OpaqueBlocks opaqueBlocks;
@@ -36,8 +36,6 @@ public:
     /// The largest box around the middle whose texels are all transparent, grown a row above and one below at a time;
     /// none when the middle texel shows.
     static std::optional<Rect> FindClearMiddle(const Bitmap& bitmap);
-    /// The smallest box that holds every texel that lets light through.
-    static Rect FindSeeThrough(const Bitmap& bitmap);
     /// Called after each drawing. The pixels that it did not take wait on for a later one, as a picture that a scene
     /// shows later, until their room is needed; a `Take` after that does the work again.
     static void EndRound();
