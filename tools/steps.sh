@@ -12,6 +12,9 @@ step() { echo "== $*"; }
 
 install_packages() { "$root/tools/packages/install" || fail "the packages could not be installed."; }
 
+# Several checkouts that build at once on one machine can share its cores: ORVANTA_JOBS=4 ./test.
+jobs=${ORVANTA_JOBS:-$(nproc)}
+
 # build FOLDER PRESET SCENES [TARGET...]: builds in build/FOLDER. An empty SCENES means all of them.
 build() {
     local folder=$root/build/$1 preset=$2 scenes=$3
@@ -21,5 +24,5 @@ build() {
         cmake -S "$root" -B "$folder" --preset "$preset" -DORVANTA_SCENES="$scenes" --log-level=WARNING ||
             fail "the build could not be configured."
     fi
-    ninja -C "$folder" "$@" || fail "the build failed."
+    ninja -C "$folder" -j "$jobs" "$@" || fail "the build failed."
 }
