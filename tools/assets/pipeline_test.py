@@ -83,7 +83,7 @@ class Pipeline(unittest.TestCase):
                          [("lake", [1, 3]), ("pond", [1, 3])])
         self.assertEqual(lists["sceneCheck"][0]["treatmentType"], 1)
         self.assertEqual(json.loads(self.read("resources", "text/Txt/scene_sources"))["pond"],
-                         {"folder": POND[:-1], "test": {"endless": True}})
+                         {"folder": POND[:-1], "test": {"endless": True}, "frame": []})
         self.assertEqual(self.index("prefabs_scenes_4_3_lake"), {})
         self.assertEqual([tuple(word.values()) for word in self.table("words07") + self.table("words09")],
                          [("分数", "分数", "Score"), ("融合0", "融合", "Fusion"), ("池塘", "池塘", "Pond"),
