@@ -1,9 +1,9 @@
-#include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "odd_game.h"
 #include "rules.h"
 #include "tests/support/app_test.h"
 #include "tests/support/picture.h"
+#include "tests/support/screen_looks.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -261,18 +261,7 @@ TEST_F(OddCharacter, TheFontDrawsEveryCharacterAndKeepsEachPairApart) {
     }
 }
 
-struct Look {
-    Int2 size;
-    bool english;
-};
-
-class OddCharacterLooks : public OddCharacter, public testing::WithParamInterface<Look> {
-protected:
-    OddCharacterLooks() {
-        options.size = GetParam().size;
-        if (GetParam().english) UseEnglish();
-    }
-};
+using OddCharacterLooks = InScreenLooks<OddCharacter>;
 
 TEST_P(OddCharacterLooks, TheLanternsTheTaskAndTheBarKeepClearOfTheFrame) {
     Enter("odd_character", 3);
@@ -280,24 +269,15 @@ TEST_P(OddCharacterLooks, TheLanternsTheTaskAndTheBarKeepClearOfTheFrame) {
         Tap(Showing(true)[0]);
         GoOn();
     }
-    std::vector<Rect> ours{ScreenRect(Game().node().Find("Canvas/Task")), ScreenRect(Game().node().Find("Canvas/Bar"))};
-    for (const Node& button : Game().btns()) ours.push_back(ScreenRect(button));
-    for (const Node& side : {QZController::UI->LeftTop, QZController::UI->RightTop})
-        for (const Node& slot : side.children()) {
-            if (!slot.active()) continue;
-            for (const Rect& rect : ours) EXPECT_FALSE(rect.Overlaps(ScreenRect(slot))) << slot.path();
-        }
+    std::vector<Node> ours = Game().btns();
+    ours.push_back(Game().node().Find("Canvas/Task"));
+    ours.push_back(Game().node().Find("Canvas/Bar"));
+    ExpectClearOfTheFrame(ours);
     EXPECT_TRUE(ShowsText(GetParam().english ? "Find “荼”" : "任务:找到 “荼”"));
     SaveShot("odd_look");
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, OddCharacterLooks,
-                         testing::Values(Look{{1920, 1080}, false}, Look{{1920, 1080}, true}, Look{{1440, 1080}, false},
-                                         Look{{1440, 1080}, true}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             return fmt::format("{}x{}_{}", info.param.size.x, info.param.size.y,
-                                                info.param.english ? "en" : "cn");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, OddCharacterLooks, ScreenLooks(), NameOfLook);
 
 }  // namespace
 }  // namespace orvanta::odd_character
