@@ -183,7 +183,11 @@ TEST_F(CupShuffle, TheHelpPanelHoldsTheSwapsWhereTheyAreAndLeavingStopsThem) {
     EXPECT_THAT(places, testing::ElementsAre(-110, 0, 110));
     EXPECT_EQ(Game().ballObj.anchoredPosition().x, Game().cupObjs[Game().ballIndex()].anchoredPosition().x);
 
-    Leave();
+    // Leaving in the middle of a level stops its steps with the scene.
+    Step(2.5f);
+    Tap("Return");
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
     Step(3);
 }
 

@@ -199,6 +199,22 @@ TEST_F(OddCharacter, IsPlayedByTapsToAScoreAndEndsWhenTheTimeRunsOut) {
     EXPECT_FALSE(ClockRuns());
 }
 
+TEST_F(OddCharacter, ItsOwnButtonsReplayTheGameAndLeaveIt) {
+    Enter("odd_character", 3);
+    Tap(Showing(true)[0]);
+    GoOn();
+    ASSERT_EQ(Game().correct(), "孑");
+    Tap("Bar/Replay");
+    Settle();
+    ASSERT_EQ(SceneName(), "odd_character");
+    EXPECT_EQ(Game().correct(), "体");
+    EXPECT_EQ(Score(), 0);
+    Tap("Bar/Quit");
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 0);
+}
+
 TEST_F(OddCharacter, OverTheGratingsTheBackdropStepsAside) {
     Enter("odd_character", 4);
     EXPECT_TRUE(ShowsGratings(*this));
