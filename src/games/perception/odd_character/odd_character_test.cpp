@@ -257,7 +257,11 @@ TEST_F(OddCharacter, InStereopsisTheCharactersFloatBeforeTheirLanterns) {
         EXPECT_EQ(lantern.steroSide, SteroSide::Both);
         EXPECT_EQ(text.steroSide, SteroSide::Both);
         EXPECT_LT(lantern.offset, 0);
-        EXPECT_LT(text.offset, 0);
+        EXPECT_EQ(text.offset, lantern.offset - 4);
+        EXPECT_EQ(text.steroLayer, SteroLayer::Near);
+        // Each eye's character lies on that eye's lantern.
+        for (auto copy : {&Stero2D::Left0, &Stero2D::Right0})
+            EXPECT_TRUE(ScreenRect((lantern.*copy).node).Encloses(ScreenRect((text.*copy).node)));
     }
 }
 

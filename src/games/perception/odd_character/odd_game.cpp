@@ -2,8 +2,15 @@
 
 #include "games/kit/feedback.h"
 #include "games/kit/scenery.h"
+#include "games/kit/stage_look.h"
 
 namespace orvanta::odd_character {
+namespace {
+
+/// Screen pixels of disparity by which a character lies nearer than its lantern.
+constexpr float kCharacterNearer = 4;
+
+}  // namespace
 
 void UIManager::OnStarted() {
     play_.Begin(node(), canvas);
@@ -22,7 +29,9 @@ void UIManager::init() {
 
 void UIManager::RandomInstantiateEnemy0(int spawnCount) {
     Scatter scatter({kTextPlace});
-    const bool simultaneous = TreatmentType{TreatManager::currentStage} == TreatmentType::SimultaneousVision;
+    const TreatmentType stage{TreatManager::currentStage};
+    const bool simultaneous = stage == TreatmentType::SimultaneousVision,
+               stereopsis = stage == TreatmentType::Stereopsis;
     for (int i = 0; i < spawnCount; ++i) {
         const std::optional<Vec2> at = scatter.Place(Random());
         if (!at) continue;
@@ -32,14 +41,15 @@ void UIManager::RandomInstantiateEnemy0(int spawnCount) {
         btns_.push_back(button);
 
         // In simultaneous vision the button is no stereo object: both eyes see it as it is, and each character
-        // shows to one eye alone.
+        // shows to one eye alone. In stereopsis each lantern takes the next disparity of the stage's cycle, and its
+        // character floats a little nearer, on the lantern in each eye's picture.
+        const float depth = stereopsis ? QZController::GenerateSteroOffset() : 0;
         if (simultaneous) {
             button.SetLayer(layers::kCanvas2d);
         } else {
-            kit::ForEyes(button).steroSideSimul = QZController::GenerateSteroSide();
+            kit::ForStage(button, QZController::GenerateSteroSide(), depth);
         }
-        kit::ForEyes(text->node(), SteroSide::Both, SteroLayer::Near).steroSideSimul =
-            QZController::GenerateSteroSide();
+        kit::ForStage(text->node(), QZController::GenerateSteroSide(), depth - kCharacterNearer, SteroLayer::Near);
     }
     QZController::SetTreatData();
     randomText(progress_.pair().find, progress_.pair().among);
