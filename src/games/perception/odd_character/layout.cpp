@@ -50,6 +50,9 @@ void TaskAndBar(Node canvas, UIManager& game) {
 void Popup(Node canvas, UIManager& game) {
     const Node panel = widgets::Dialog(canvas, "Popup", "", {640, 420});
     game.popup = panel.parent();
+    // It still takes the presses that would reach the lanterns, but dims nothing: a pass over the whole screen for
+    // each eye is what a binocular frame can least afford.
+    game.popup.Get<Image>().color = colors::kClear;
     game.hint = widgets::Title(panel, "", palette::kRed);
     widgets::Picture(panel, "Face", "emoji/thinking-face", {0, 50, 130, 130});
     widgets::Label(panel, "Text", "不是这个，再仔细找一找吧！", {0, -50, 540, 70}, {.size = 38});

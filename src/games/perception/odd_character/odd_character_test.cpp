@@ -180,6 +180,8 @@ TEST_F(OddCharacter, IsPlayedByTapsToAScoreAndEndsWhenTheTimeRunsOut) {
     Step(0.5f);
     EXPECT_TRUE(ShowsText("不是这个，再仔细找一找吧！"));
     SaveShot("odd_wrong");
+    Tap(Showing(true)[0]);  // the popup covers the lanterns
+    EXPECT_EQ(Score(), 0);
     Tap("Confirm");
     Step(0.3f);
     for (int level = 1; level <= 3; ++level) {
