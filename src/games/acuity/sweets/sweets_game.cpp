@@ -1,6 +1,5 @@
 #include "sweets_game.h"
 
-#include "engine/ui/screen_space.h"
 #include "games/kit/cell_layout.h"
 #include "treatment/treat_manager.h"
 
@@ -44,14 +43,14 @@ void SweetsGame::PressSweet() {
     pressedSweet_ = board_.At(pressedCell_).id;
     enteredSweet_ = 0;
     shown_.at(pressedSweet_).move.Kill();
-    shown_.at(pressedSweet_).node.MoveToLast();
+    grip_ = kit::Grip::Take(shown_.at(pressedSweet_).node, Input().pointer());
     kit::PlayEffect("sfx/select");
 }
 
 void SweetsGame::OnFrame() {
     CountUp();
     if (!shown_.contains(pressedSweet_)) return;
-    shown_.at(pressedSweet_).node.At(ScreenToLocal(tray, Input().pointer()));
+    grip_->Follow(Input().pointer());
     const Int2 cell = PointedCell();
     if (const int id = board_.At(cell).id; id != 0 && id != pressedSweet_) {
         enteredSweet_ = id;
