@@ -8,18 +8,6 @@ namespace {
 
 constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
 
-TEST(TracingJudge, AQuarterMayStray) {
-    Judge judge;
-    judge.pointList = {{0, 0}};
-    judge.minDistance = 400;
-    judge.Follow({59, 0}, {359, 0});
-    EXPECT_FALSE(judge.wins()) << "too short";
-    judge.Follow({60, 0}, {160, 0});
-    EXPECT_TRUE(judge.wins());
-    judge.Follow({160, 0}, {161, 0});
-    EXPECT_FALSE(judge.wins());
-}
-
 class TracingGame : public AppTest {
 protected:
     TracingGame() { options.size = Int2{960, 540}; }

@@ -28,10 +28,11 @@ void Scene(Node root) {
     game.clock = root.Add<kit::Countdown>();
     kit::AsGround(kit::WorldBackdrop(root, "stall").node(), 0);
     game.maps = root.Child("Maps");
-    game.line = kit::InOwnColors(root.Child("Line")).Add<LineRenderer>();
-    game.line->SetWidth(0.08f);
-    game.line->SetTint(palette::kNight);
-    game.line->sortingOrder = 10;
+    auto& line = kit::InOwnColors(root.Child("Line")).Add<LineRenderer>();
+    line.SetWidth(0.08f);
+    line.SetTint(palette::kNight);
+    line.sortingOrder = 10;
+    game.line = line.node().Add<kit::DotLine>();
 }
 
 const RegisterScene kScene("lts_lianliankan", Scene);
@@ -105,13 +106,14 @@ Routine Game::RemovePair(Ref<Fruit_lts_001> first, Ref<Fruit_lts_001> second) {
     score_.Add(kPoints);
     kit::ShowVerdict(second->node(), true);
     const std::array pair{first, second};
-    line->points.clear();
+    std::vector<Vec3> ends;
     for (const auto& fruit : pair) {
         fruit->node().Get<Collider3D>().SetEnabled(false);
-        line->points.push_back(fruit->node().position());
+        ends.push_back(fruit->node().position());
     }
+    line->Join(std::move(ends));
     co_await Seconds(kVanishSeconds);
-    line->points.clear();
+    line->Clear();
     for (const auto& fruit : pair) {
         board[fruit->cell] = {};
         fruit->node().Destroy();
