@@ -47,7 +47,7 @@ bool PaintSheet::SaveToFile() const {
 
 void PaintSheet::BeginStep() {
     undo_.emplace_back();
-    if (std::ssize(undo_) > kUndoSteps) undo_.pop_front();
+    while (std::ssize(undo_) > undoDepth) undo_.pop_front();
 }
 
 Bitmap& PaintSheet::Edit(int firstRow, int endRow) {
@@ -55,6 +55,7 @@ Bitmap& PaintSheet::Edit(int firstRow, int endRow) {
     firstRow = std::clamp(firstRow, 0, now.height());
     endRow = std::clamp(endRow, firstRow, now.height());
     if (undo_.empty()) BeginStep();
+    if (undo_.empty()) return texture_->Edit(firstRow, endRow);
     Step& step = undo_.back();
     const auto rows = [&](int first, int end) {
         return std::vector(now.pixels().begin() + first * now.width(), now.pixels().begin() + end * now.width());

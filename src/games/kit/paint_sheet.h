@@ -11,15 +11,15 @@ namespace orvanta::kit {
 /// be undone, the latest first.
 class PaintSheet : public Component {
 public:
-    /// How many steps it can go back.
-    static constexpr int kUndoSteps = 10;
-
     /// The file in the data folder that keeps it; empty for a sheet that is not kept.
     std::string keptAs;
     /// In pixels; zero for the screen's size.
     Int2 size{0};
     Color drawingColor = colors::kBlack;
     Color eraseColor = colors::kWhite;
+    /// How many steps it can go back; 0 keeps no steps. A step keeps the rows that it changed, so that a step over the
+    /// whole sheet costs as much memory as the sheet.
+    int undoDepth = 10;
 
     /// A size is the brush's radius in pixels.
     void TogglePencilWithSize(int size);

@@ -97,10 +97,11 @@ TEST_F(PaintSheetTest, UndoesEachPressWithItsDragsAndEachClearing) {
     EXPECT_FALSE(sheet->Undo());
 }
 
-TEST_F(PaintSheetTest, KeepsOnlyTheLatestStepsAndIsNotKeptWithoutAName) {
+TEST_F(PaintSheetTest, KeepsOnlyAsManyStepsAsItIsToldAndIsNotKeptWithoutAName) {
     sheet->TogglePencilWithSize(2);
-    for (int i = 0; i < PaintSheet::kUndoSteps + 3; ++i) sheet->Press(At({10.f + 10 * i, 10}));
-    EXPECT_EQ(sheet->undoSteps(), PaintSheet::kUndoSteps);
+    sheet->undoDepth = 10;
+    for (int i = 0; i < 13; ++i) sheet->Press(At({10.f + 10 * i, 10}));
+    EXPECT_EQ(sheet->undoSteps(), 10);
     while (sheet->Undo()) continue;
     EXPECT_EQ(sheet->picture().At(30, 10), kBlack) << "too far back";
     EXPECT_EQ(sheet->picture().At(40, 10), kWhite);
@@ -109,6 +110,13 @@ TEST_F(PaintSheetTest, KeepsOnlyTheLatestStepsAndIsNotKeptWithoutAName) {
     sheet->Press(At({-50, -50}));
     EXPECT_FALSE(sheet->Undo()) << "a press beside the sheet changes nothing";
     EXPECT_FALSE(sheet->SaveToFile());
+
+    sheet->undoDepth = 0;
+    sheet->TogglePencilWithSize(2);
+    sheet->Press(At({200, 200}));
+    EXPECT_EQ(sheet->undoSteps(), 0);
+    EXPECT_FALSE(sheet->Undo());
+    EXPECT_EQ(sheet->picture().At(200, 200), kBlack);
 }
 
 }  // namespace
