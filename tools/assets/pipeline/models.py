@@ -218,7 +218,10 @@ def _lathe(outline, axis, across, sweep):
     # The outline as (along the axis, distance from it), keeping the side that the most of it lies on.
     flat = [(y, x - axis) for x, y in outline] if not across else [(x, y - axis) for x, y in outline]
     side = 1 if sum(r for _, r in flat) >= 0 else -1
-    profile = _without_repeats([(a, max(r * side, 0.0)) for a, r in flat])
+    flat = [(a, max(r * side, 0.0)) for a, r in flat]
+    # Where the outline runs along the axis or beyond it, it adds nothing: the part off it counts, with its ends.
+    off = [i for i, (_, r) in enumerate(flat) if r > 1e-6]
+    profile = _without_repeats(flat[max(off[0] - 1, 0):off[-1] + 2] if off else [])
     if len(profile) < 2:
         raise AssetError("the outline of a lathe lies on its axis")
     # Rising along the axis on the outer side, so that the normals point out.
