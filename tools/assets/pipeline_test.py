@@ -145,7 +145,8 @@ class Pipeline(unittest.TestCase):
             at += 32 * points
             triangles = struct.unpack_from(f"<{indices}I", data, at)
             at += 4 * indices
-            parts[part] = [min(p[axis] for p in places) for axis in range(3)], [max(p[axis] for p in places) for axis in range(3)]
+            parts[part] = ([min(p[axis] for p in places) for axis in range(3)],
+                           [max(p[axis] for p in places) for axis in range(3)])
             for i in range(0, indices, 3):
                 corners = [places[j] for j in triangles[i:i + 3]]
                 for a, b in zip(corners, corners[1:] + corners[:1]):
