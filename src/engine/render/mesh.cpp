@@ -121,7 +121,7 @@ std::shared_ptr<const Mesh> Plane() {
 std::shared_ptr<const Mesh> RoundedBox(Vec3 size, float radius) {
     // Each face is a grid over the box's face, whose points are pulled onto the rounded surface: the flat middle stays,
     // and the strips by the edges bend by equal steps of angle, half of each edge on either side.
-    constexpr int kBendSteps = 3;
+    constexpr int kBendSteps = 2;
     const Vec3 half = size / 2.f;
     radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
     const Vec3 inner = half - radius;

@@ -136,14 +136,18 @@ TEST_F(Figures, ShowTheirVariantsAndTheModels) {
     Save("figures_die");
     cast.DestroyNow();
 
+    World::Find("Stage").Get<Stage3D>().LookAt({0, 3.2f, -7.5f}, {0, 0.3f, 0.6f});
     const Node shelf = Node::Create("Shelf");
-    const char* kModels[] = {"apple",           "apple_half", "orange", "orange_half", "watermelon",
-                             "watermelon_half", "fish",       "cup",    "bowling_pin", "bottle"};
+    const char* kModels[] = {"apple",      "orange",      "watermelon",      "bowling_pin", "bottle",
+                             "apple_half", "orange_half", "watermelon_half", "fish",        "cup"};
     for (int i = 0; i < std::ssize(kModels); ++i) {
         const Asset<Model> model("models/" + std::string(kModels[i]));
         ASSERT_TRUE(model) << kModels[i];
-        const Vec3 at{(i % 5 - 2) * 1.3f, 0, i < 5 ? 1.2f : -0.6f};
-        AddModel(shelf.Child(kModels[i]).SetLocalPosition(at).SetLocalEuler({0, i % 2 == 0 ? 25.f : 0, 0}), model);
+        // The whole ones behind, turned a little, and the halves before them, showing their cut.
+        const bool half = std::string_view(kModels[i]).ends_with("_half");
+        const Vec3 at{(i % 5 - 2) * 1.6f, 0, i < 5 ? 1.6f : -0.4f};
+        AddModel(shelf.Child(kModels[i]).SetLocalPosition(at).SetLocalEuler({half ? 15.f : 0, half ? 0 : 30.f, 0}),
+                 model);
     }
     RunFrames(1);
     Save("models");

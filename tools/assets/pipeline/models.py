@@ -94,8 +94,14 @@ def _outline(element):
 
 def _ellipse(cx, cy, rx, ry):
     # From the bottom up the right side, then down the left, so that a lathe finds its half whole.
-    return [(cx + rx * math.sin(2 * math.pi * i / SIDES), cy + ry * math.cos(2 * math.pi * i / SIDES))
-            for i in range(SIDES + 1)]
+    sides = _sides(max(rx, ry) / 100)
+    return [(cx + rx * math.sin(2 * math.pi * i / sides), cy + ry * math.cos(2 * math.pi * i / sides))
+            for i in range(sides + 1)]
+
+
+def _sides(radius):
+    """Steps round a circle of that radius in world units: small things need fewer to look round."""
+    return SIDES if radius > 0.15 else SIDES // 2 if radius > 0.05 else SIDES // 4
 
 
 def _path(d):
@@ -235,7 +241,8 @@ def _lathe(outline, axis, across, sweep):
                 na, nr = (1.0 if na > 0 else -1.0), 0.0
             rings.append((a, r, na, nr))
     whole = sweep >= 360
-    steps = SIDES if whole else max(2, round(SIDES * sweep / 360))
+    sides = _sides(max(r for _, r in profile))
+    steps = sides if whole else max(2, round(sides * sweep / 360))
 
     def place(a, r, angle):
         c, s = math.cos(angle), math.sin(angle)
