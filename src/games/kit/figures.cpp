@@ -134,6 +134,7 @@ Animator& AddRunner(Node node, const PersonLook& look) {
     Ball(skull, "Hair", {0, 0.2f * head, 0.035f * head}, Vec3{0.32f, 0.26f, 0.31f} * head, look.hair);
     Eyes(skull, Vec3{0, 0.16f, -0.135f} * head, 0.11f * head, 0.045f * head);
     Ball(skull, "Nose", Vec3{0, 0.12f, -0.15f} * head, Vec3{0.045f * head}, look.skin);
+    Ball(skull, "Mouth", Vec3{0, 0.075f, -0.133f} * head, Vec3{0.075f, 0.022f, 0.03f} * head, Color::Hex(0xc0504d));
     for (const float side : {-1.f, 1.f})
         Ball(skull, "Ear", Vec3{side * 0.15f, 0.14f, 0} * head, Vec3{0.04f, 0.07f, 0.05f} * head, look.skin);
 
