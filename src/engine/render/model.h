@@ -11,8 +11,8 @@
 namespace orvanta {
 
 /// Meshes of one colour each that make one thing: a fruit's skin, flesh and pips. The asset build makes them from
-/// our drawings (`models/<name>`, see docs/assets.md); the model faces -z, towards a camera that has not been turned,
-/// and stands on y = 0.
+/// our drawings (`models/<name>`, see docs/assets.md). A camera that has not been turned sees it as it is drawn, and
+/// it stands on y = 0.
 struct Model {
     struct Part {
         std::string name;

@@ -5,7 +5,8 @@ drawing's x is the model's, its y points down the page and so down the model, an
 `data-unit` on the <svg> gives the drawing's units in one world unit (100). The lowest point ends up at y = 0.
 
     data-lathe          turns the outline about the upright line x = 0, or the number given ("x" or "x 12":
-                        about the line across, y = 0 or y = 12). Only what lies on one side of the line counts.
+                        about the line across, y = 0 or y = 12); a bare one turns a circle about its centre, into
+                        a ball. Only what lies on one side of the line counts.
     data-sweep="180"    turns only so far, which leaves a cut face towards the viewer; data-cap="#fed" colours it,
                         and "none" leaves it out
     data-extrude="12"   extrudes the closed outline to that depth, around z = 0
