@@ -19,7 +19,12 @@ void Stage3D::Frame(Vec3 centre, Vec2 size) const {
     Camera& view = camera();
     const Node eye = view.node();
     if (view.orthographic) {
-        view.orthographicSize = std::max(size.y, size.x / view.aspect()) / 2;
+        const float half = std::max(size.y, size.x / view.aspect()) / 2;
+        // All the rig's cameras, so that both eyes see the same.
+        if (ownCamera)
+            view.orthographicSize = half;
+        else
+            SteroController::SetOrthographicSize(half);
         eye.SetPosition(centre - eye.forward() * glm::distance(eye.position(), centre));
         return;
     }

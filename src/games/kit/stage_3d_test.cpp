@@ -54,6 +54,11 @@ TEST_F(Stage, FadesTheGroundIntoTheSkyPicksAndFrames) {
     EXPECT_NEAR(camera.WorldToViewport(centre).y, 0.5f, 1e-4f);
     EXPECT_NEAR(camera.WorldToViewport(centre + eye.right() * 8.f).x, 1, 1e-4f) << "the width is the tighter side";
     EXPECT_LT(camera.WorldToViewport(centre + eye.up() * 3.f).y, 1);
+
+    stage.ownCamera->orthographic = true;
+    stage.Frame(centre, {16, 6});
+    EXPECT_NEAR(camera.WorldToViewport(centre + eye.right() * 8.f).x, 1, 1e-4f);
+    EXPECT_NEAR(camera.WorldToViewport(centre).y, 0.5f, 1e-4f);
 }
 
 }  // namespace
