@@ -24,13 +24,15 @@ protected:
     }
 };
 
-/// 16:9 in Chinese in one stage, and 4:3 in English in another.
-inline auto ScreensOf(int wideStage, int squareStage) {
-    return testing::Values(Screen{{1920, 1080}, false, wideStage}, Screen{{1440, 1080}, true, squareStage});
+/// 16:9 and 4:3, each in Chinese and in English, half of them in one stage and half in the other.
+inline auto ScreensOf(int firstStage, int secondStage) {
+    constexpr Int2 kWide{1920, 1080}, kSquare{1440, 1080};
+    return testing::Values(Screen{kWide, false, firstStage}, Screen{kSquare, true, secondStage},
+                           Screen{kWide, true, secondStage}, Screen{kSquare, false, firstStage});
 }
 
 inline std::string NameOfScreen(const testing::TestParamInfo<Screen>& info) {
-    return info.param.english ? "en_4x3" : "cn_16x9";
+    return fmt::format("{}_{}", info.param.english ? "en" : "cn", info.param.size.x == 1920 ? "16x9" : "4x3");
 }
 
 }  // namespace orvanta

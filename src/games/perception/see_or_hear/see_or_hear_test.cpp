@@ -188,13 +188,17 @@ protected:
 TEST_P(SeeOrHear, IsPlayedThroughALevelAndEndsAfterTooManyErrorsInTheNext) {
     Enter("see_or_hear", GetParam().stage);
     const kit::Bot& bot = *kit::BotOf("see_or_hear");
-    bool pictureShot = false;
+    bool pictureShot = false, soundShot = false;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (const auto move = bot()) Tap(move->from);
             if (!pictureShot && Game().trial() && Game().trial()->picture && Game().run()->sinceStimulus() > 0.5f) {
                 SaveShot("see_or_hear_picture");
                 pictureShot = true;
+            }
+            if (!soundShot && Game().trial() && !Game().trial()->picture && Game().run()->sinceStimulus() > 0.5f) {
+                SaveShot("see_or_hear_sound");
+                soundShot = true;
             }
             return ShowsText(GetParam().english ? "Level complete" : "恭喜过关");
         },
