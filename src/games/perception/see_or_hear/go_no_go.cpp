@@ -30,7 +30,6 @@ void STXLGameManager::StartGame() {
     audioSource->Stop();
     run_.emplace(curGameLevel_);
     ShowTime();
-    play_.SetLevel(curGameLevel_ + 1);
     textTip->text = Tr(kLevels[curGameLevel_].instruction);
     kit::Pulse(textTip->node().parent());
     play_.TrainingClock(true);

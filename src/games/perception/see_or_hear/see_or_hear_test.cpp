@@ -107,7 +107,7 @@ protected:
 TEST_F(SeeOrHearRules, AClickOnlyInTheWindowAndLettingPassScoreByTheTrial) {
     Open("see_or_hear");
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "60");
-    EXPECT_EQ(play.shown.at(kit::Slot::Level), "1");
+    EXPECT_FALSE(play.shown.contains(kit::Slot::Level)) << "its levels are in the instructions";
     EXPECT_EQ(Game().textTip->text, "数字1、2，当看到或听到1时点击鼠标左键或屏幕");
     Tap(Game().stageCard);
     EXPECT_EQ(play.result, 0);
