@@ -11,10 +11,11 @@ namespace orvanta {
 
 void kit::StandInPlay::Begin(Ref<Canvas> canvas, int gameType, const std::vector<Slot>& shownSlots) {
     begun = true;
+    if (std::ranges::find(shownSlots, Slot::Score) != shownSlots.end()) Show(Slot::Score, "0", {});
+    if (gameType == Play::kOwnCamera) return;
     SteroController::GameCanvas = std::move(canvas);
     SteroController::gameType = gameType;
     if (SteroController::_instance) SteroController::ApplyChange();
-    if (std::ranges::find(shownSlots, Slot::Score) != shownSlots.end()) Show(Slot::Score, "0", {});
 }
 
 Node GameWorldTest::Open(std::string_view scene) {

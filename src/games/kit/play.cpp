@@ -34,9 +34,13 @@ bool Shows(const std::vector<Slot>& slots, Slot slot) { return std::ranges::find
 class FrameHost final : public PlayHost {
 public:
     void Begin(Ref<Canvas> canvas, int gameType, const std::vector<Slot>& slots) override {
-        SteroController::gameType = gameType;
-        SteroController::GameCanvas = canvas;
-        QZController::ChangeTreatToCurrent();
+        if (gameType == Play::kOwnCamera) {
+            QZController::SwitchToOld();
+        } else {
+            SteroController::gameType = gameType;
+            SteroController::GameCanvas = canvas;
+            QZController::ChangeTreatToCurrent();
+        }
         QZController::InitUI();
         UIFrame& frame = *QZController::UI;
         levelShown_ = Shows(slots, Slot::Level);
@@ -130,14 +134,22 @@ void Play::SetScore(int points) {
 }
 
 Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end) {
-    if (!clock_) {
-        clock_ = game_.Add<Countdown>();
-        clock_->onEnd.Add([this, end] {
-            constexpr float kZeroSeconds = 1;
+    constexpr float kZeroSeconds = 1;
+    return RunClock(
+        seconds,
+        [this, end] {
             if (end == ClockEnd::Zero) return GameOver();
             clock_->After(kZeroSeconds, [this] { GameOver(); });
-        });
+        },
+        steps);
+}
+
+Countdown& Play::RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps) {
+    if (!clock_) {
+        clock_ = game_.Add<Countdown>();
+        clock_->onEnd.Add([this] { onTimeUp_(); });
     }
+    onTimeUp_ = std::move(onTimeUp);
     clock_->steps = steps;
     clock_->Run(seconds);
     return *clock_;

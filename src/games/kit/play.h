@@ -26,7 +26,8 @@ class PlayHost {
 public:
     virtual ~PlayHost() = default;
 
-    /// Puts the canvas on the stereo rig, applies the stage and shows the frame; `slots` are the game's.
+    /// Puts the canvas on the stereo rig, applies the stage and shows the frame; `slots` are the game's. A game with
+    /// a camera of its own (no canvas) keeps the rig's mode and only loads the stage's check data.
     virtual void Begin(Ref<Canvas> canvas, int gameType, const std::vector<Slot>& slots) = 0;
     /// The training clock: only while it runs does the day's training time count.
     virtual void TrainingClock(bool running) = 0;
@@ -74,6 +75,10 @@ public:
     /// Applies the stage with the game's canvas (`game_type::k2D` or `k3D`), shows the frame with the scene's slots,
     /// a score of 0 if it shows one, and starts the training clock. `game` carries the game's clock.
     void Begin(Node game, Ref<Canvas> canvas = {}, int gameType = 0);
+    /// The same for a game that draws with a camera and gratings of its own (`kit::AddOwnCamera`): the rig stays in
+    /// its mode.
+    void BeginOnOwnCamera(Node game) { Begin(game, {}, kOwnCamera); }
+    static constexpr int kOwnCamera = -1;
 
     /// Starts or stops the training clock, which `Begin` has started and the game-over panel stops.
     void TrainingClock(bool running) { host().TrainingClock(running); }
@@ -88,6 +93,8 @@ public:
 
     /// Counts whole seconds down in the time slot; at the end the game is over. Starts afresh when it runs already.
     Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero);
+    /// The same clock, for a game that does something else first when its time is up.
+    Countdown& RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps = Countdown::Steps::Frames);
     void StopClock();
     int secondsLeft() const;
 
@@ -129,6 +136,7 @@ private:
     Floor floor_;
     Node game_;
     Ref<Countdown> clock_;
+    std::function<void()> onTimeUp_;
     int score_ = 0;
     bool over_ = false;
 };

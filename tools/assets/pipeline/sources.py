@@ -7,7 +7,7 @@ from pathlib import Path
 
 from .errors import blame, check_keys
 
-ASSET_DIRECTORIES = {"art", "sounds", "music", "levels", "txt"}
+ASSET_DIRECTORIES = {"art", "sounds", "music", "levels", "models", "txt"}
 # Each is a key of scene.json, and in any folder a file of that name with ".json".
 SECTIONS = ("words", "prompts", "emoji", "sprites", "sounds", "speech", "templates")
 SCENE_KEYS = ("name", "title", "list", "order", "stages", "type", "icon", "gamepad", "server", "prefab", "aspects",

@@ -1,5 +1,5 @@
-#include "engine/scene/world.h"
 #include "games/kit/bot.h"
+#include "engine/scene/world.h"
 #include "patch.h"
 
 namespace orvanta::gabor_pairs {
