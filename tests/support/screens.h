@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/ui/screen_space.h"
 #include "tests/support/app_test.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta {
 
@@ -33,6 +35,16 @@ inline auto ScreensOf(int firstStage, int secondStage) {
 
 inline std::string NameOfScreen(const testing::TestParamInfo<Screen>& info) {
     return fmt::format("{}_{}", info.param.english ? "en" : "cn", info.param.size.x == 1920 ? "16x9" : "4x3");
+}
+
+/// None of the game's rectangles lies over a slot or a button of the frame's top bar.
+inline void ExpectClearOfTheFrame(const std::vector<Node>& ours) {
+    for (const Node& side : {QZController::UI->LeftTop, QZController::UI->RightTop})
+        for (const Node& slot : side.children()) {
+            if (!slot.active()) continue;
+            for (const Node& node : ours)
+                EXPECT_FALSE(ScreenRect(node).Overlaps(ScreenRect(slot))) << node.path() << " over " << slot.path();
+        }
 }
 
 }  // namespace orvanta

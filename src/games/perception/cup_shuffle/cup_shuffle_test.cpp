@@ -4,7 +4,7 @@
 #include "games/kit/bot.h"
 #include "shuffle.h"
 #include "tests/support/app_test.h"
-#include "tests/support/screen_looks.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -191,10 +191,16 @@ TEST_F(CupShuffle, TheHelpPanelHoldsTheSwapsWhereTheyAreAndLeavingStopsThem) {
     Step(3);
 }
 
-using CupShuffleLooks = InScreenLooks<CupShuffle>;
+class CupShuffleLooks : public CupShuffle, public testing::WithParamInterface<Screen> {
+protected:
+    CupShuffleLooks() {
+        options.size = GetParam().size;
+        if (GetParam().english) UseEnglish();
+    }
+};
 
 TEST_P(CupShuffleLooks, TheCupsTheSignAndTheReturnButtonKeepClearOfTheFrame) {
-    Enter("cup_shuffle", 3);
+    Enter("cup_shuffle", GetParam().stage);
     ASSERT_NO_FATAL_FAILURE(Guess(true));
     ASSERT_TRUE(StepUntil([] { return Score() == 1; }, 2));
     std::vector<Node> ours = Game().cupObjs;
@@ -205,7 +211,7 @@ TEST_P(CupShuffleLooks, TheCupsTheSignAndTheReturnButtonKeepClearOfTheFrame) {
     SaveShot("cups_look");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CupShuffleLooks, ScreenLooks(), NameOfLook);
+INSTANTIATE_TEST_SUITE_P(Screens, CupShuffleLooks, ScreensOf(3, 4), NameOfScreen);
 
 }  // namespace
 }  // namespace orvanta::cup_shuffle

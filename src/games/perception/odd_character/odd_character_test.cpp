@@ -3,7 +3,7 @@
 #include "rules.h"
 #include "tests/support/app_test.h"
 #include "tests/support/picture.h"
-#include "tests/support/screen_looks.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -180,8 +180,7 @@ TEST_F(OddCharacter, IsPlayedByTapsToAScoreAndEndsWhenTheTimeRunsOut) {
     Step(0.5f);
     EXPECT_TRUE(ShowsText("不是这个，再仔细找一找吧！"));
     SaveShot("odd_wrong");
-    Tap(Showing(true)[0]);  // the popup covers the lanterns
-    EXPECT_EQ(Score(), 0);
+    EXPECT_FALSE(FindControl("Lantern(Clone)")) << "the popup covers the lanterns";
     Tap("Confirm");
     Step(0.3f);
     for (int level = 1; level <= 3; ++level) {
@@ -283,10 +282,16 @@ TEST_F(OddCharacter, TheFontDrawsEveryCharacterAndKeepsEachPairApart) {
     }
 }
 
-using OddCharacterLooks = InScreenLooks<OddCharacter>;
+class OddCharacterLooks : public OddCharacter, public testing::WithParamInterface<Screen> {
+protected:
+    OddCharacterLooks() {
+        options.size = GetParam().size;
+        if (GetParam().english) UseEnglish();
+    }
+};
 
 TEST_P(OddCharacterLooks, TheLanternsTheTaskAndTheBarKeepClearOfTheFrame) {
-    Enter("odd_character", 3);
+    Enter("odd_character", GetParam().stage);
     for (int level = 0; level < 5; ++level) {  // up to a full field
         Tap(Showing(true)[0]);
         GoOn();
@@ -299,7 +304,7 @@ TEST_P(OddCharacterLooks, TheLanternsTheTaskAndTheBarKeepClearOfTheFrame) {
     SaveShot("odd_look");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, OddCharacterLooks, ScreenLooks(), NameOfLook);
+INSTANTIATE_TEST_SUITE_P(Screens, OddCharacterLooks, ScreensOf(3, 0), NameOfScreen);
 
 }  // namespace
 }  // namespace orvanta::odd_character
