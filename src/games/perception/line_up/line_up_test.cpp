@@ -1,5 +1,6 @@
 #include "games/kit/bot.h"
 #include "rules.h"
+#include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 #include "vernier_game.h"
@@ -156,6 +157,7 @@ protected:
 TEST_P(LineUp, IsPlayedToAScoreAndEndsAfterTwoMinutes) {
     Enter("line_up", GetParam().stage);
     SaveShot("line_up_start");
+    EXPECT_EQ(SteroController::steroType, GetParam().stage == 1 ? 2 : 4) << "fusion's own would be 1";
     if (GetParam().stage == 1) {
         const Int2 seen = SeenByEyes();
         EXPECT_GT(seen.x, 100);
