@@ -1,7 +1,9 @@
+#include "engine/audio/audio.h"
 #include "games/kit/bot.h"
 #include "rules.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "vernier_game.h"
 
@@ -104,13 +106,28 @@ TEST_F(LineUpRules, MovesGlideWithTheButtonsOffAndATooEarlyConfirmShowsTheHintFo
     EXPECT_FLOAT_EQ(Upper(), 40) << "presses while gliding are not taken";
     EXPECT_FLOAT_EQ(Lower(), -40);
 
+    Audio::TakeStarted();
     Tap(Game().lefBtn->node());
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("fail"));
     EXPECT_TRUE(Game().tipsText.activeSelf());
     EXPECT_EQ(Upper(), 50);
     EXPECT_EQ(Game().lefImg.sizeDelta().y, 22);
     RunSeconds(0.6f);
     EXPECT_FALSE(Game().tipsText.activeSelf());
     EXPECT_EQ(play.result, 0);
+
+    for (int move = 0; move < 5; ++move) {
+        Tap(Game().rigBtn->node());
+        RunSeconds(0.35f);
+    }
+    EXPECT_FLOAT_EQ(Upper(), Lower());
+    Audio::TakeStarted();
+    Tap(Game().rigBtn->node());
+    EXPECT_THAT(Audio::TakeStarted(), testing::Each(testing::Eq("sfx/click")))
+        << "a move once too often fails without a sound of its own";
+    EXPECT_TRUE(Game().tipsText.activeSelf());
+    EXPECT_EQ(Upper(), 50);
+    EXPECT_EQ(Game().lefImg.sizeDelta().y, 24);
 }
 
 TEST_F(LineUpRules, APassScoresTenTurnsThePairAndTheClockEndsTheGameAfterTwoMinutes) {
@@ -183,6 +200,14 @@ TEST_P(LineUp, IsPlayedToAScoreAndEndsAfterTwoMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LineUp, ScreensOf(1, 3), NameOfScreen);
+
+class LineUpOverGratings : public AppTest {};
+
+TEST_F(LineUpOverGratings, LetsTheGratingsShowBehindTheBoard) {
+    Enter("line_up", 4);
+    EXPECT_TRUE(ShowsGratings(*this));
+    SaveShot("line_up_stimulation");
+}
 
 }  // namespace
 }  // namespace orvanta::line_up
