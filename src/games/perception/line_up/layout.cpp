@@ -12,6 +12,8 @@ using Game = UIManager;
 /// Each segment's length, and the gap between the two.
 constexpr float kSegmentLength = 220, kGap = 30;
 constexpr float kPairY = 50, kButtonsY = -410, kHintY = -285;
+/// Dark enough that its white words stand out for each eye through either glass.
+const Color kHintColor = Color::Hex(0x6E1A28);
 
 void Pair(Node canvas, Game& game) {
     using namespace widgets;
@@ -20,7 +22,7 @@ void Pair(Node canvas, Game& game) {
     const float x = (kSegmentLength + kGap) / 2;
     game.lefImg = Box(game.uiPar, "Upper", {-x, Vernier::kFirstOffset, kSegmentLength, 20}, palette::kInk).node();
     game.rigImg = Box(game.uiPar, "Lower", {x, -Vernier::kFirstOffset, kSegmentLength, 20}, palette::kInk).node();
-    const Node hint = Pill(canvas, "Hint", {0, kHintY, 620, 84}, palette::kRed).node();
+    const Node hint = Pill(canvas, "Hint", {0, kHintY, 620, 84}, kHintColor).node();
     Label(hint, "Text", "还没对齐，再试一次！", {0, 0, 580, 80}, {.size = 44, .color = palette::kWhite});
     game.tipsText = hint;
 }
@@ -30,7 +32,7 @@ void Buttons(Node canvas, Game& game) {
     game.rigBtn = TextButton(canvas, "Move", "靠近一点", {-250, kButtonsY, 420, 130}, [&game] { game.rigBtnMethod(); });
     game.lefBtn =
         TextButton(canvas, "Confirm", "对齐了！", {250, kButtonsY, 420, 130}, [&game] { game.lefBtnMethod(); });
-    IconButton(canvas, "Replay", "icons/replay", {-820, kButtonsY + 150, 112, 112})
+    IconButton(canvas, "Replay", "icons/replay", {-820, kButtonsY + 150, 112, 112}, {}, palette::kGreen)
         .node()
         .Add<kit::GameGlobalBtn>(kit::GameGlobalBtn::Btn_Type::RePlay);
 }
