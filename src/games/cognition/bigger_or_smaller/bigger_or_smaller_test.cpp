@@ -2,6 +2,7 @@
 #include "games/kit/bot.h"
 #include "quiz_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/looks_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -179,12 +180,9 @@ TEST_F(BiggerOrSmaller, RightAnswersScoreThroughTheFrameUntilTheTimeIsUp) {
     EXPECT_EQ(Preferences::GetInt("BiDaXiao_Hight_Score"), 10);
 }
 
-class BiggerOrSmallerLooks : public AppTest, public testing::WithParamInterface<std::tuple<Int2, bool>> {};
+class BiggerOrSmallerLooks : public LooksTest {};
 
 TEST_P(BiggerOrSmallerLooks, SumsFitTheTrayInBothLanguagesAndShapes) {
-    const auto [size, english] = GetParam();
-    options.size = size;
-    if (english) UseEnglish();
     Enter("bigger_or_smaller", 4);
     EXPECT_TRUE(ShowsGratings(*this));
     for (int i = 0; i < 10; ++i) {
@@ -193,12 +191,11 @@ TEST_P(BiggerOrSmallerLooks, SumsFitTheTrayInBothLanguagesAndShapes) {
                                                         : The<BiDaXaioManager>().greaterArrow);
     }
     Step(0.2f);
-    SaveShot(fmt::format("bigger_or_smaller_{}x{}_{}", size.x, size.y, english ? "en" : "cn"));
-    EXPECT_TRUE(ShowsText(english ? "Bigger" : "更大"));
+    SaveShot(ShotName("bigger_or_smaller"));
+    EXPECT_TRUE(ShowsText(english() ? "Bigger" : "更大"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BiggerOrSmallerLooks,
-                         testing::Combine(testing::Values(Int2{1920, 1080}, Int2{1440, 1080}), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Shapes, BiggerOrSmallerLooks, kShapesAndLanguages);
 
 }  // namespace
 }  // namespace orvanta::bigger_or_smaller

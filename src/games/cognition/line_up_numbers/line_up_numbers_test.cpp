@@ -2,6 +2,7 @@
 #include "games/kit/bot.h"
 #include "sorting_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/looks_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -190,12 +191,9 @@ TEST_F(LineUpNumbers, NumbersTakenInOrderScoreThroughTheFrameUntilTheTimeIsUp) {
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 23);
 }
 
-class LineUpNumbersLooks : public AppTest, public testing::WithParamInterface<std::tuple<Int2, bool>> {};
+class LineUpNumbersLooks : public LooksTest {};
 
 TEST_P(LineUpNumbersLooks, ManyButtonsFitInBothLanguagesAndShapes) {
-    const auto [size, english] = GetParam();
-    options.size = size;
-    if (english) UseEnglish();
     Enter("line_up_numbers", 4);
     EXPECT_TRUE(ShowsGratings(*this));
     for (int turn = 1; turn <= 14; ++turn) {
@@ -205,12 +203,11 @@ TEST_P(LineUpNumbersLooks, ManyButtonsFitInBothLanguagesAndShapes) {
     ASSERT_TRUE(StepUntil([] { return !InOrder().empty(); }, 2));
     Step(0.4f);
     EXPECT_EQ(InOrder().size(), 10u);
-    SaveShot(fmt::format("line_up_numbers_{}x{}_{}", size.x, size.y, english ? "en" : "cn"));
-    EXPECT_TRUE(ShowsText(english ? "Time" : "时间"));
+    SaveShot(ShotName("line_up_numbers"));
+    EXPECT_TRUE(ShowsText(english() ? "Time" : "时间"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LineUpNumbersLooks,
-                         testing::Combine(testing::Values(Int2{1920, 1080}, Int2{1440, 1080}), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Shapes, LineUpNumbersLooks, kShapesAndLanguages);
 
 }  // namespace
 }  // namespace orvanta::line_up_numbers
