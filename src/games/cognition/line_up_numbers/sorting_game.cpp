@@ -31,12 +31,14 @@ void BianBieLiNum::SetNum(int i, int num) {
 }
 
 void BianBieLiNum::Shake() {
+    // From where it stands, so that quick wrong taps do not walk it away.
     const float x = node().anchoredPosition().x;
-    Tween(node())
-        .MoveX(x + kShakeDistance, kShakeSeconds)
-        .With(Ease::OutExpo)
-        .MoveX(x, kShakeSeconds)
-        .With(Ease::OutExpo);
+    if (shaking_.running()) return;
+    shaking_ = Tween(node())
+                   .MoveX(x + kShakeDistance, kShakeSeconds)
+                   .With(Ease::OutExpo)
+                   .MoveX(x, kShakeSeconds)
+                   .With(Ease::OutExpo);
 }
 
 void BianBieLiNum::DoDestroy() {

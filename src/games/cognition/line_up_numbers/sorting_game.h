@@ -27,6 +27,7 @@ public:
 private:
     Ref<Image> background_;
     Ref<kit::DigitNumber> digits_;
+    Tween shaking_;
 };
 
 /// Scatters a few numbers on buttons, to be taken in order, against a clock that each other turn lengthens.
