@@ -183,8 +183,9 @@ TEST_F(BiggerOrSmaller, RightAnswersScoreThroughTheFrameUntilTheTimeIsUp) {
 class BiggerOrSmallerLooks : public LooksTest {};
 
 TEST_P(BiggerOrSmallerLooks, SumsFitTheTrayInBothLanguagesAndShapes) {
-    Enter("bigger_or_smaller", 4);
-    EXPECT_TRUE(ShowsGratings(*this));
+    // The backdrop in Chinese, the gratings in English.
+    Enter("bigger_or_smaller", english() ? 4 : 3);
+    EXPECT_TRUE(!english() || ShowsGratings(*this));
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(StepUntil([] { return The<BiDaXaioManager>().isCanClick(); }, 2));
         Tap(The<BiDaXaioManager>().question().smaller() ? The<BiDaXaioManager>().smallerArrow

@@ -194,8 +194,9 @@ TEST_F(LineUpNumbers, NumbersTakenInOrderScoreThroughTheFrameUntilTheTimeIsUp) {
 class LineUpNumbersLooks : public LooksTest {};
 
 TEST_P(LineUpNumbersLooks, ManyButtonsFitInBothLanguagesAndShapes) {
-    Enter("line_up_numbers", 4);
-    EXPECT_TRUE(ShowsGratings(*this));
+    // The backdrop in Chinese, the gratings in English.
+    Enter("line_up_numbers", english() ? 4 : 3);
+    EXPECT_TRUE(!english() || ShowsGratings(*this));
     for (int turn = 1; turn <= 14; ++turn) {
         ASSERT_TRUE(StepUntil([] { return !InOrder().empty(); }, 2));
         for (const BianBieLiNum* button : InOrder()) Tap(button->node());
