@@ -2,7 +2,7 @@
 #include "games/kit/bot.h"
 #include "quiz_game.h"
 #include "tests/support/app_test.h"
-#include "tests/support/looks_test.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -180,23 +180,23 @@ TEST_F(BiggerOrSmaller, RightAnswersScoreThroughTheFrameUntilTheTimeIsUp) {
     EXPECT_EQ(Preferences::GetInt("BiDaXiao_Hight_Score"), 10);
 }
 
-class BiggerOrSmallerLooks : public LooksTest {};
+class BiggerOrSmallerLooks : public OnScreens {};
 
 TEST_P(BiggerOrSmallerLooks, SumsFitTheTrayInBothLanguagesAndShapes) {
     // The backdrop in Chinese, the gratings in English.
-    Enter("bigger_or_smaller", english() ? 4 : 3);
-    EXPECT_TRUE(!english() || ShowsGratings(*this));
+    Enter("bigger_or_smaller", GetParam().stage);
+    EXPECT_TRUE(!GetParam().english || ShowsGratings(*this));
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(StepUntil([] { return The<BiDaXaioManager>().isCanClick(); }, 2));
         Tap(The<BiDaXaioManager>().question().smaller() ? The<BiDaXaioManager>().smallerArrow
                                                         : The<BiDaXaioManager>().greaterArrow);
     }
     Step(0.2f);
-    SaveShot(ShotName("bigger_or_smaller"));
-    EXPECT_TRUE(ShowsText(english() ? "Bigger" : "更大"));
+    SaveShot("bigger_or_smaller");
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Bigger" : "更大"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BiggerOrSmallerLooks, kShapesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Screens, BiggerOrSmallerLooks, ScreensOf(3, 4), NameOfScreen);
 
 }  // namespace
 }  // namespace orvanta::bigger_or_smaller

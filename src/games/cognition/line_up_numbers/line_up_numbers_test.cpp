@@ -2,7 +2,7 @@
 #include "games/kit/bot.h"
 #include "sorting_game.h"
 #include "tests/support/app_test.h"
-#include "tests/support/looks_test.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -191,12 +191,12 @@ TEST_F(LineUpNumbers, NumbersTakenInOrderScoreThroughTheFrameUntilTheTimeIsUp) {
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 23);
 }
 
-class LineUpNumbersLooks : public LooksTest {};
+class LineUpNumbersLooks : public OnScreens {};
 
 TEST_P(LineUpNumbersLooks, ManyButtonsFitInBothLanguagesAndShapes) {
     // The backdrop in Chinese, the gratings in English.
-    Enter("line_up_numbers", english() ? 4 : 3);
-    EXPECT_TRUE(!english() || ShowsGratings(*this));
+    Enter("line_up_numbers", GetParam().stage);
+    EXPECT_TRUE(!GetParam().english || ShowsGratings(*this));
     for (int turn = 1; turn <= 14; ++turn) {
         ASSERT_TRUE(StepUntil([] { return !InOrder().empty(); }, 2));
         for (const BianBieLiNum* button : InOrder()) Tap(button->node());
@@ -204,11 +204,11 @@ TEST_P(LineUpNumbersLooks, ManyButtonsFitInBothLanguagesAndShapes) {
     ASSERT_TRUE(StepUntil([] { return !InOrder().empty(); }, 2));
     Step(0.4f);
     EXPECT_EQ(InOrder().size(), 10u);
-    SaveShot(ShotName("line_up_numbers"));
-    EXPECT_TRUE(ShowsText(english() ? "Time" : "时间"));
+    SaveShot("line_up_numbers");
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Time" : "时间"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LineUpNumbersLooks, kShapesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Screens, LineUpNumbersLooks, ScreensOf(3, 4), NameOfScreen);
 
 }  // namespace
 }  // namespace orvanta::line_up_numbers
