@@ -4,6 +4,8 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "games/kit/biased_shuffle.h"
+
 namespace orvanta::sliding_puzzle {
 
 Board Board::Ordered(int side) {
