@@ -185,11 +185,11 @@ std::vector<const Stero2D*> Digits() {
     return digits;
 }
 
-class SlidingPuzzleEyes : public SlidingPuzzle, public testing::WithParamInterface<bool> {
+class SlidingPuzzleEyes : public SlidingPuzzle, public testing::WithParamInterface<int> {
 protected:
     SlidingPuzzleEyes() {
-        options.size = GetParam() ? Int2{1440, 1080} : Int2{1920, 1080};
-        if (GetParam()) UseEnglish();
+        options.size = GetParam() % 2 ? Int2{1440, 1080} : Int2{1920, 1080};
+        if (GetParam() >= 2) UseEnglish();
     }
 };
 
@@ -219,8 +219,9 @@ TEST_P(SlidingPuzzleEyes, InStereopsisEachDigitFloatsAtADepthOfItsOwn) {
     EXPECT_EQ(depths.size(), 8u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SlidingPuzzleEyes, testing::Bool(),
-                         [](const auto& info) { return info.param ? "english_4_3" : "chinese_16_9"; });
+constexpr const char* kScreens[] = {"chinese_16_9", "chinese_4_3", "english_16_9", "english_4_3"};
+INSTANTIATE_TEST_SUITE_P(Screens, SlidingPuzzleEyes, testing::Range(0, 4),
+                         [](const auto& info) { return std::string(kScreens[info.param]); });
 
 }  // namespace
 }  // namespace orvanta::sliding_puzzle
