@@ -90,6 +90,12 @@ void HRDGameManager::GameStart() {
         1, 1, [this] { SetGameTime(); }, std::string(kClockCall));
 }
 
+void HRDGameManager::ReStartGame() {
+    // The replay loads the game afresh once the record is up; until then this board goes on, shuffled anew.
+    play_.Replay();
+    GameStart();
+}
+
 void HRDGameManager::P_sequence() {
     for (const int number : board_.numbers) pieces_[number - 1].MoveToLast();
 }

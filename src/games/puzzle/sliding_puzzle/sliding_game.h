@@ -25,6 +25,8 @@ public:
     Node PieceOf(int number) const { return pieces_.at(number - 1); }
     /// What a press on a piece does.
     void Getsiblingindex(int num);
+    /// For a button of the template; nothing in the game calls it.
+    void ReStartGame();
 
 private:
     void OnStarted() override;

@@ -46,6 +46,9 @@ void TileSwapPuzzle::OnStarted() {
 }
 
 void TileSwapPuzzle::StartGame() {
+    // A round begun over another, from a template button, leaves no second countdown or clock behind.
+    StopRoutines();
+    CancelCalls(kTimeCall);
     kit::PlayEffect("click");
     bgmAudio->Play();
     InitShow();
@@ -102,6 +105,24 @@ Routine TileSwapPuzzle::InvokeStart() {
     ShowTiles();
 }
 
+void TileSwapPuzzle::StartNextLevelGame() {
+    level_ = level_ % kLevels + 1;
+    StartGame();
+}
+
+void TileSwapPuzzle::ReStartGame() {
+    // The replay loads the game afresh once the record is up; until then this round goes on.
+    play_.Replay();
+    Log::Info("再来一局");
+    kit::PlayEffect("click");
+    StartGame();
+}
+
+void TileSwapPuzzle::StopGame() {
+    isStart_ = false;
+    bgmAudio->Stop();
+}
+
 void TileSwapPuzzle::UpdateTime() {
     play_.Show(kit::Slot::Time, std::to_string(curTime_));
     ++curTime_;
@@ -142,12 +163,7 @@ void TileSwapPuzzle::GameOver() {
     hintObj.Hide();
     bgmAudio->Stop();
     const char* message = level_ < kLevels ? "恭喜过关！\n 本次得分：{0}" : "恭喜通关！\n 本次得分：{0}";
-    play_.LevelWon(
-        [this] {
-            level_ = level_ % kLevels + 1;
-            StartGame();
-        },
-        "下一关", Tr(message, play_.score()));
+    play_.LevelWon([this] { StartNextLevelGame(); }, "下一关", Tr(message, play_.score()));
     selectImgArr[level_ - 1].Hide();
 }
 

@@ -36,6 +36,11 @@ public:
     Node PieceAt(int position) const { return tableTrans[level_ - 1].ChildAt(position); }
     void OnClickEvent(int position);
 
+    /// For buttons of the template; nothing in the game calls them.
+    void StartNextLevelGame();
+    void ReStartGame();
+    void StopGame();
+
 private:
     void OnStarted() override;
 
