@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/ui_frame.h"
 #include "pin_game.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
@@ -202,33 +203,46 @@ protected:
     GameManager& game() { return The<GameManager>(); }
 };
 
-TEST_P(PinCircle, IsPlayedByTapsToAScoreAndEndsWhenHeadsTouch) {
+TEST_P(PinCircle, IsPlayedByTapsThroughALevelToAScoreAndEndsWhenHeadsTouch) {
     Enter("pin_circle", GetParam().stage);
     if (GetParam().stage == 4) {
         EXPECT_TRUE(ShowsGratings(*this));
     }
     const kit::Bot& bot = *kit::BotOf("pin_circle");
-    for (int pin = 0; pin < 5; ++pin) {
-        ASSERT_TRUE(StepUntil([&bot] { return bot().has_value(); }, 10));
-        Tap(game().bgBtn->node());
-    }
+    const auto shootWell = [this, &bot](int pins) {
+        for (int pin = 0; pin < pins; ++pin) {
+            ASSERT_TRUE(StepUntil([&bot] { return bot().has_value(); }, 10));
+            Tap(game().bgBtn->node());
+        }
+    };
+    shootWell(8);
+    const Node panel = QZController::UI->levelCompletePanel;
+    ASSERT_TRUE(StepUntil([panel] { return panel.active(); }, 3));
+    EXPECT_EQ(Score(), 8);
     Step(0.5f);
-    EXPECT_EQ(Score(), 5);
-    EXPECT_EQ(game().LeftCountTxt->text, "3");
+    SaveShot("pin_circle_won");
+    Tap(panel.Find("Panel/Button"));
+    ASSERT_EQ(game().level, 1);
+    EXPECT_EQ(game().LeftCountTxt->text, "10");
+
+    shootWell(3);
+    Step(0.5f);
+    EXPECT_EQ(Score(), 3);
+    EXPECT_EQ(game().LeftCountTxt->text, "7");
     SaveShot("pin_circle_play");
-    ExpectClearOfTheFrame({game().node().parent().Find("Canvas/Left"), game().node().parent().Find("Canvas/Help"),
-                           game().node().parent().Find("Canvas/Back")});
+    const Node level = game().node().parent();
+    ExpectClearOfTheFrame({level.Find("Canvas/Left"), level.Find("Canvas/Help"), level.Find("Canvas/Back")});
 
     ASSERT_TRUE(StepUntil([this] { return game().pins()->CurPin() && GapAtLanding(game()) < 1.5f; }, 20));
     Tap(game().bgBtn->node());
     ASSERT_TRUE(StepUntil([this] { return game().over(); }, 5));
     Step(0.5f);
     EXPECT_TRUE(ShowsText(GetParam().english ? "Game over" : "游戏结束"));
-    EXPECT_EQ(Score(), 6);
+    EXPECT_EQ(Score(), 4);
     EXPECT_FALSE(ClockRuns());
     SaveShot("pin_circle_over");
     Leave();
-    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 6);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PinCircle, ScreensOf(3, 4), NameOfScreen);
