@@ -4,7 +4,6 @@
 #include "games/kit/bot.h"
 #include "rules.h"
 #include "tests/support/screens.h"
-#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::big_ball {
@@ -153,16 +152,45 @@ TEST_F(BigBallGame, TheBotEatsItsWayToAScore) {
     EXPECT_GE(play.result, 20);
 }
 
+TEST_F(BigBallGame, ItsOwnResultPanelReplaysAndLeaves) {
+    const Node root = Open("big_ball");
+    const Node panel = root.Find("Canvas/GameOver");
+    ASSERT_TRUE(panel);
+    auto& result = panel.Get<GameOver>();
+    result.SetOverScore("12");
+    EXPECT_EQ(panel.Find("Image/Image/OverScore").Get<Text>().text, "12");
+    result.ReStart();
+    result.Quit();
+    EXPECT_EQ(play.replays, 1);
+    EXPECT_EQ(play.leaves, 1);
+}
+
 class BigBall : public OnScreens {};
 
 TEST_P(BigBall, IsSteeredByThePointerToAScoreAndToItsEnd) {
     Enter("big_ball", GetParam().stage);
-    if (GetParam().stage == 4) {
-        EXPECT_TRUE(ShowsGratings(*this));
-    }
+    // In visual stimulation the gratings move behind the field while the ball is steered; their first pattern has no
+    // bars, so this plays on for a while.
+    const bool stimulation = GetParam().stage == 4;
+    const auto margin = [] {
+        const Bitmap shot = Driver::Shot();
+        std::vector<int> light;
+        for (int y = shot.height() / 4; y < shot.height() * 3 / 4; y += 4)
+            light.push_back(shot.At(4, y).r + shot.At(4, y).g + shot.At(4, y).b);
+        return light;
+    };
+    std::vector<int> before;
+    bool gratings = false;
     const kit::Bot& bot = *kit::BotOf("big_ball");
-    for (int move = 0; move < 60 * 20 && Score() < 8; ++move)
+    for (int move = 0; move < 60 * 40 && (Score() < 8 || (stimulation && !gratings)); ++move) {
         if (const auto next = bot()) PointerMove(next->to);
+        if (!stimulation || move % 20 != 0) continue;
+        const std::vector<int> now = margin();
+        gratings =
+            gratings || (!before.empty() && std::ranges::max(before) - std::ranges::min(before) > 200 && now != before);
+        before = now;
+    }
+    EXPECT_EQ(gratings, stimulation);
     EXPECT_GE(Score(), 8);
     SaveShot("big_ball_play");
     // Straight at a bigger ball.

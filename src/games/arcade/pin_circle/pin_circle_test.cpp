@@ -198,6 +198,19 @@ TEST_F(PinCircleRules, TouchingHeadsLoseOnceAndLaterTapsScoreNothing) {
     EXPECT_EQ(SteroController::CurrentCamera->clearColor, sky);
 }
 
+TEST_F(PinCircleRules, ItsOwnButtonsShowTheRulesAndLeave) {
+    Open("pin_circle");
+    const Node rules = game().illustrateWin->node();
+    EXPECT_FALSE(rules.active());
+    Tap(game().illustrateBtn->node());
+    EXPECT_TRUE(rules.active());
+    Tap(rules.Find("Panel/Close"));
+    EXPECT_FALSE(rules.active());
+    EXPECT_EQ(play.leaves, 0);
+    Tap(game().backBtn->node());
+    EXPECT_EQ(play.leaves, 1);
+}
+
 class PinCircle : public OnScreens {
 protected:
     GameManager& game() { return The<GameManager>(); }
