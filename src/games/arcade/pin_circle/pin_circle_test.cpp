@@ -166,6 +166,10 @@ TEST_F(PinCircleRules, TheLastPinWinsEvenWhereItWouldTouchAnother) {
     EXPECT_TRUE(game().won());
     EXPECT_EQ(play.gameOvers, 0);
     EXPECT_TRUE(play.levelPanel);
+    // The ended level takes no more pins: none are left below zero.
+    for (int tap = 0; tap < 3; ++tap, RunFrames(30)) Shoot();
+    EXPECT_EQ(game().LeftCountTxt->text, "0");
+    EXPECT_EQ(play.result, 8);
 }
 
 TEST_F(PinCircleRules, TouchingHeadsLoseOnceAndLaterTapsScoreNothing) {
@@ -253,6 +257,8 @@ TEST_P(PinCircle, IsPlayedByTapsThroughALevelToAScoreAndEndsWhenHeadsTouch) {
     EXPECT_TRUE(ShowsText(GetParam().english ? "Game over" : "游戏结束"));
     EXPECT_EQ(Score(), 4);
     EXPECT_FALSE(ClockRuns());
+    // The frame has stopped the game's time, and with it the end's zoom.
+    EXPECT_EQ(SteroController::CurrentCamera->orthographicSize, 5);
     SaveShot("pin_circle_over");
     Leave();
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 4);
