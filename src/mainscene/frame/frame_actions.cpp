@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "mainscene/frame/frame_look.h"
@@ -34,17 +35,13 @@ void Write(Node parent, std::string_view path, std::string text) {
     parent.Find(path).Get<Text>().text = std::move(text);
 }
 
-void ReportScore(std::string_view text) {
-    if (const auto score = ParseInt(text)) TreatManager::LastGameScore = *score;
-}
-
 void FillSlot(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
     const auto& look = kSlotIcons[static_cast<int>(icon)];
     Write(slot.Show(), "Title", Tr(title));
     Write(slot, "Value", std::string(value));
     slot.Find("Badge").Get<Image>().color = widgets::Pastel(look.crayon);
     slot.Find("Badge/Icon").Get<Image>().sprite = look.sprite;
-    if (title == "分数") ReportScore(value);
+    if (title == "分数") FrameActions::ReportScore(value);
 }
 
 void PlayJingle(Node panel, Asset<AudioClip> clip) {
@@ -57,6 +54,13 @@ void PlayJingle(Node panel, Asset<AudioClip> clip) {
 
 void FrameActions::FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
     FillSlot(slot, title, value, icon);
+}
+
+void FrameActions::ReportScore(std::string_view text) {
+    if (const auto score = ParseInt(text)) {
+        TreatManager::LastGameScore = *score;
+        Frame().scoreReported_ = true;
+    }
 }
 
 void FrameActions::SetTimeText(std::string_view text) { SetTitleAndValue1("时间：", text, SlotIcon::Time); }
@@ -104,7 +108,10 @@ void FrameActions::OpenGameoverPanel(std::string_view title) {
     Write(frame.GameOverPanel, "Panel/Title/Text", Tr(title));
     frame.levelCompletePanel.Hide();
     if (frame.GameOverPanel.activeSelf()) return;
-    PlayJingle(frame.GameOverPanel.MoveToLast().Show(), "sfx/applause");
+    frame.GameOverPanel.MoveToLast().Show();
+    frame.ShowPlayResult(frame.JudgePlay());
+    // A game may add its last points after this call, in the same frame.
+    World::AtEndOfFrame([&frame] { frame.SettlePlayResult(); });
 }
 
 void FrameActions::CloseGameoverPanel() { Frame().GameOverPanel.Hide(); }

@@ -33,7 +33,8 @@ struct FrameActions {
     static void FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon);
     static void AddTopRightTop(Node item);
 
-    /// Stops the game's time and the training clock.
+    /// Stops the game's time and the training clock. The card shows the score that the game has reported, through a
+    /// slot or as its result, with stars against the player's best in this game, and keeps a new best.
     static void OpenGameoverPanel(std::string_view title = "游戏结束");
     /// Only hides the panel: time stays stopped.
     static void CloseGameoverPanel();
@@ -52,6 +53,9 @@ struct FrameActions {
     /// The user's music and effects volumes.
     static float sound_music();
     static float sound_sound();
+
+    /// A whole number becomes the game's result, which the slots of the score report by themselves.
+    static void ReportScore(std::string_view text);
 };
 
 }  // namespace orvanta

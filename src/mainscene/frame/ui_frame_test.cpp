@@ -2,6 +2,7 @@
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
 #include "core/settings/edata.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/time.h"
@@ -73,6 +74,41 @@ TEST_F(Frame, OnlyWholeScoresBecomeTheResult) {
     }
     UI().SetTitleAndValue3("分数", "7", SlotIcon::Lives);
     EXPECT_EQ(Score(), 7);
+}
+
+TEST_F(Frame, TheGameOverCardCelebratesTheScoreAgainstThePlayersBest) {
+    Play();
+    struct Case {
+        std::optional<int> score;  ///< none: the game reports no score
+        int stars;
+        const char *shown, *sound;
+        bool newBest;
+    };
+    // The game itself reports 12 at its start; the best is then 12.
+    const Case cases[] = {{12, 3, "得分：12", "sfx/applause", true},  {6, 2, "得分：6", "sfx/win", false},
+                          {5, 1, "得分：5", "sfx/sparkle", false},    {12, 3, "得分：12", "sfx/applause", false},
+                          {0, 0, "再试一次", "sfx/game_over", false}, {-4, 0, "再试一次", "sfx/game_over", false},
+                          {{}, 0, "训练完成", "sfx/ding", false},     {13, 3, "新纪录", "sfx/applause", true}};
+    const Node card = UI().GameOverPanel.Find("Panel");
+    for (const Case& play : cases) {
+        SCOPED_TRACE(play.shown);
+        UI().SetState();  // as a replay does
+        UI().OpenGameoverPanel();
+        if (play.score) UI().SetScoreText(*play.score);  // also after the end, in the same frame
+        Audio::TakeStarted();
+        StepFrames(1);
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(play.sound));
+        EXPECT_TRUE(ShowsText(play.shown));
+        EXPECT_EQ(ShowsText("新纪录"), play.newBest);
+        EXPECT_EQ(card.Find("Score").active(), play.score.has_value());
+        int stars = 0;
+        for (const Node star : card.Find("Stars").children()) stars += star.Find("Gold").active();
+        EXPECT_EQ(stars, play.stars);
+        if (play.stars == 1) Look("over_one_star");
+        if (play.score == 0) Look("over_zero");
+        UI().CloseGameoverPanel();
+    }
+    EXPECT_EQ(Score(), 13);
 }
 
 TEST_F(Frame, PanelsPauseAndGiveBackTheTimeScaleThatTheyFound) {
