@@ -1,7 +1,11 @@
 #include "common/optotype.h"
 #include "common/training.h"
+#include "core/panels/timer.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
+#include "mainscene/frame/parameter_boxes.h"
 #include "tests/support/app_test.h"
 #include "tests/support/picture.h"
 
@@ -77,10 +81,32 @@ protected:
         EXPECT_EQ(panel().Find("Panel/Result").Get<Text>().text, expected);
         EXPECT_NEAR(planAtStart_ - TreatManager::UseTime, seconds, 2);
         SaveShot(SceneName() + "_end");
-        Tap("ResultPanel/Panel/Return");
+        const bool alone = static_cast<bool>(Part("Controls/ResultPanel"));
+        if (!alone) ExpectBesideTheFramesCard(panel().Find("Panel"));
+        Tap(alone ? "ResultPanel/Panel/Return" : "GameOverPanel/Panel/BackBtn");
         Settle();
         EXPECT_EQ(SceneName(), "mainscene");
         EXPECT_EQ(server().GameRecords().size(), 1u);
+    }
+
+    /// Nothing covers the result, nor does it cover the frame's card, parameter box or time card; and only the card
+    /// offers to leave or to play again.
+    static void ExpectBesideTheFramesCard(Node report) {
+        const UIFrame& frame = *QZController::UI;
+        const Rect result = ScreenRect(report), card = ScreenRect(frame.GameOverPanel.Find("Panel"));
+        EXPECT_FALSE(result.Overlaps(card));
+        EXPECT_TRUE(Rect({}, Screen::size()).Encloses(result));
+        EXPECT_TRUE(Rect({}, Screen::size()).Encloses(card));
+        for (const auto* box :
+             {&frame.parameters->contrast, &frame.parameters->vergence, &frame.parameters->disparity}) {
+            if (!box->root.active()) continue;
+            EXPECT_FALSE(ScreenRect(box->root).Overlaps(result));
+            EXPECT_FALSE(ScreenRect(box->root).Overlaps(card));
+        }
+        EXPECT_FALSE(Timer::Covers(result));
+        EXPECT_FALSE(Timer::Covers(card));
+        for (const char* control : {"Replay", "Return", "Restart"}) EXPECT_FALSE(FindControl(control)) << control;
+        EXPECT_TRUE(FindControl("GameOverPanel/Panel/RetryBtn"));
     }
 
     static Pixel PixelAt(const Bitmap& shot, Node node, Vec2 beside) {
@@ -128,15 +154,17 @@ TEST_F(Trainings, StaticFusionRestartsWithoutTheHoldOfTheRunBefore) {
 
 TEST_F(Trainings, TheResultGivesWayToTheRankingAndReplays) {
     UseEnglish();
+    options.size = Int2{1440, 1080};
     Begin("dynamic_fusion", 1);
     Step(181);
     SaveShot("trainings_english_end");
+    ExpectBesideTheFramesCard(Part("ResultPanel/Panel"));
     Tap("RankTipsBtn");
     Settle();
     EXPECT_FALSE(ShowsText("Speed: from"));
     Tap("RankTipsBtn");
     Step(0.5f);
-    Tap("ResultPanel/Panel/Replay");
+    Tap("GameOverPanel/Panel/RetryBtn");
     Settle();
     EXPECT_EQ(SecondsLeft(), 180);
     EXPECT_TRUE(ClockRuns());

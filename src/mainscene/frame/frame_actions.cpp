@@ -114,6 +114,15 @@ void FrameActions::OpenGameoverPanel(std::string_view title) {
     World::AtEndOfFrame([&frame] { frame.SettlePlayResult(); });
 }
 
+Rect FrameActions::MakeRoomBesideGameover() {
+    // Side by side, 45 units from either edge; the account stands clear of the time card and the parameter box.
+    constexpr float kCardAsideX = -395;
+    const Rect kRoom = Rect::Around({535, 0}, {760, 700});
+    const Node card = Frame().GameOverPanel.Find("Panel");
+    card.At(kCardAsideX, card.anchoredPosition().y);
+    return kRoom;
+}
+
 void FrameActions::CloseGameoverPanel() { Frame().GameOverPanel.Hide(); }
 
 void FrameActions::OpenLevelCompletePanel(std::function<void()> onLevelComplete, std::string_view btnText,

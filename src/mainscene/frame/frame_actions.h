@@ -36,6 +36,10 @@ struct FrameActions {
     /// Stops the game's time and the training clock. The card shows the score that the game has reported, through a
     /// slot or as its result, with stars against the player's best in this game, and keeps a new best.
     static void OpenGameoverPanel(std::string_view title = "游戏结束");
+    /// Moves the open game-over card aside, to leave room for a game's own account of the play, and returns that room
+    /// in the frame's canvas units from the middle of the screen. The card's buttons act for both. The card is back in
+    /// the middle when the game is left or replayed.
+    static Rect MakeRoomBesideGameover();
     /// Only hides the panel: time stays stopped.
     static void CloseGameoverPanel();
     /// Time goes on. The panel's button hides it and then calls `onLevelComplete`, which may be empty.

@@ -279,6 +279,8 @@ void UIFrame::ClosePanels() {
     ShowTipPanelAction.Clear();
     ShowRankPanelAction.Clear();
     for (Node panel : {RankPanel, TipsPanel, GameOverPanel, levelCompletePanel}) panel.Hide();
+    const Node card = GameOverPanel.Find("Panel");
+    card.At(0, card.anchoredPosition().y);
     onLevelComplete_ = nullptr;
     scaleBeforePause_.reset();
 }
