@@ -7,6 +7,7 @@
 #include "engine/ui/screen_space.h"
 #include "mainscene/frame/parameter_boxes.h"
 #include "tests/support/app_test.h"
+#include "tests/support/floating_signs.h"
 #include "tests/support/picture.h"
 
 namespace orvanta::trainings {
@@ -262,6 +263,27 @@ TEST_F(Trainings, FlickerDimsForRightAnswersInARowAndBrightensForAnyThreeWrong) 
     Step(10.2f);
     EXPECT_TRUE(Spoken("看到视标了吗？请按方向键"));
     ExpectResult("游戏结束 \n 总正确率：78.6% \n双眼亮度对比等级：初始：5级/结束3级");
+}
+
+TEST_F(Trainings, TheSignOfAnAnswerLiesOverNoControl) {
+    const struct {
+        const char* scene;
+        int stage;
+        std::function<void()> answer;
+    } trainings[] = {
+        {"red_green_flicker", 0, [this] { ReadOptotype(); }},
+        {"static_fusion", 1, [this] { FindOddArrow(false); }},
+        {"red_green_scanning", 0,
+         [this] { ASSERT_TRUE(StepUntil([] { return !Part("Canvas/Countdown").active(); }, 11)); }},
+    };
+    server().SetPlan({{.stage = 0, .seconds = 1000}, {.stage = 1, .seconds = 1000}});
+    for (const auto& training : trainings) {
+        Enter(training.scene, training.stage);
+        Step(2.5f);
+        training.answer();
+        EXPECT_THAT(ControlsUnderFloatingSigns(*this), testing::IsEmpty()) << training.scene;
+        Leave();
+    }
 }
 
 TEST_F(Trainings, RowsDimTheLeadingEyeAfterARowOfErrors) {

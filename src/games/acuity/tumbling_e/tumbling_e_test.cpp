@@ -1,5 +1,6 @@
 #include "e_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/floating_signs.h"
 
 namespace orvanta::tumbling_e {
 namespace {
@@ -40,6 +41,17 @@ TEST_F(TumblingE, WanderingScoresUntilItsRoundIsOver) {
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 2));
     Answer(true);
     EXPECT_EQ(Score(), 4);
+}
+
+TEST_F(TumblingE, TheSignOfAnAnswerStaysClearOfTheArrowsWhereverTheEIs) {
+    Enter("sjjx_wandering_e");
+    for (const float x : {-800.f, 0.f, 800.f}) {
+        for (float y = -450; y <= 450; y += 150) {
+            The<EGame>().carrier.At(x, y);
+            Answer(x < 0);
+            EXPECT_THAT(ControlsUnderFloatingSigns(*this), testing::IsEmpty()) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(TumblingE, JumpingEndsAfterFifteenLevels) {
