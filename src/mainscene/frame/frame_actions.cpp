@@ -20,15 +20,6 @@ namespace {
 /// A shorter help text is centred.
 constexpr int kLongHelpCharacters = 25;
 
-/// By `SlotIcon`.
-constexpr struct {
-    const char* sprite;
-    Color crayon;
-} kSlotIcons[] = {{"icons/clock", palette::kBlue},
-                  {"icons/star", palette::kYellow},
-                  {"icons/flag", palette::kGreen},
-                  {"icons/heart", palette::kPink}};
-
 UIFrame& Frame() { return *QZController::UI; }
 
 void Write(Node parent, std::string_view path, std::string text) {
@@ -36,11 +27,9 @@ void Write(Node parent, std::string_view path, std::string text) {
 }
 
 void FillSlot(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
-    const auto& look = kSlotIcons[static_cast<int>(icon)];
     Write(slot.Show(), "Title", Tr(title));
     Write(slot, "Value", std::string(value));
-    slot.Find("Badge").Get<Image>().color = widgets::Pastel(look.crayon);
-    slot.Find("Badge/Icon").Get<Image>().sprite = look.sprite;
+    frame_look::ShowSlotIcon(slot, frame_look::SlotIconOf(title).value_or(icon));
     if (title == "分数") FrameActions::ReportScore(value);
 }
 
@@ -89,7 +78,9 @@ void FrameActions::AddToLeftTop(Node item) {
 }
 
 Node FrameActions::CreateLeftTopUI() {
-    return Frame().extras_.emplace_back(Node::Instantiate({"Slot", frame_look::Slot}, Frame().LeftTop));
+    const Node slot = Node::Instantiate({"Slot", frame_look::Slot}, Frame().LeftTop);
+    slot.Add<frame_look::SlotIconFollower>();
+    return Frame().extras_.emplace_back(slot);
 }
 
 void FrameActions::AddTopRightTop(Node item) {

@@ -8,8 +8,9 @@
 
 namespace orvanta {
 
-/// The icon of a top-left slot.
-enum class SlotIcon { Time = 0, Score = 1, Level = 2, Lives = 3 };
+/// The icon of a top-left slot. Where the title names what the slot counts ("生命：", "最高分:", "步数：", "目标："),
+/// the slot shows that one's icon instead.
+enum class SlotIcon { Time = 0, Score = 1, Level = 2, Lives = 3, Best = 4, Steps = 5, Target = 6 };
 
 /// What games do with the one in-game frame. `UIFrame` and its two facades all offer these by deriving from it.
 ///
@@ -27,7 +28,7 @@ struct FrameActions {
 
     /// Extra items line up after the frame's own, and are destroyed when the game is left or replayed.
     static void AddToLeftTop(Node item);
-    /// A further slot: its child 0 is the title text and its child 1 the value text.
+    /// A further slot: its child 0 is the title text and its child 1 the value text. Its icon follows the title.
     static Node CreateLeftTopUI();
     /// Shows a title, a value and an icon in such a slot.
     static void FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon);

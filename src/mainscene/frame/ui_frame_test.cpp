@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "mainscene/frame/frame_facades.h"
 #include "tests/support/app_test.h"
@@ -109,6 +110,30 @@ TEST_F(Frame, TheGameOverCardCelebratesTheScoreAgainstThePlayersBest) {
         UI().CloseGameoverPanel();
     }
     EXPECT_EQ(Score(), 13);
+}
+
+TEST_F(Frame, EachSlotShowsTheIconOfWhatItCounts) {
+    Play();
+    const auto icon = [](Node slot) { return slot.Find("Badge/Icon").Get<Image>().sprite->name; };
+    const std::pair<const char*, const char*> titles[] = {{"生命：", "icons/heart"}, {"最高分:", "icons/crown"},
+                                                          {"步数：", "icons/steps"}, {"目标：", "icons/target"},
+                                                          {"关卡：", "icons/flag"},  {"分数", "icons/star"}};
+    const Node extra = UI().CreateLeftTopUI();
+    for (const auto& [title, sprite] : titles) {
+        // The games pass the level's icon, or the score's under "分数".
+        UI().SetTitleAndValue3(title, "3", title == std::string("分数") ? SlotIcon::Score : SlotIcon::Level);
+        EXPECT_EQ(icon(UI().GuanKaText), sprite) << title;
+        extra.ChildAt(0).Get<Text>().text = title;
+        StepFrames(1);
+        if (title != std::string("分数") && title != std::string("关卡：")) {
+            EXPECT_EQ(icon(extra), sprite) << title;
+        }
+    }
+    extra.ChildAt(0).Get<Text>().text = "Steps:";  // as a game writes it in English
+    StepFrames(1);
+    EXPECT_EQ(icon(extra), "icons/steps");
+    UI().SetTitleAndValue3("生命：", "3", SlotIcon::Level);
+    Look("slots");
 }
 
 TEST_F(Frame, PanelsPauseAndGiveBackTheTimeScaleThatTheyFound) {
