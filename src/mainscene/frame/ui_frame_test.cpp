@@ -10,6 +10,7 @@
 #include "engine/ui/screen_space.h"
 #include "mainscene/frame/frame_facades.h"
 #include "tests/support/app_test.h"
+#include "tests/support/picture.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 
@@ -273,6 +274,28 @@ TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
     arrow.Hide();
     Step(0.6f);
     EXPECT_TRUE(ShowsText("Remaining"));
+}
+
+TEST_F(Frame, TheLongEnglishTimeCardComesOverTheShortOneAtTheEnd) {
+    UseEnglish();
+    Play();
+    Step(2);
+    UI().OpenGameoverPanel();
+    const Node brief = World::Find("Timer/en/Short"), full = World::Find("Timer/en/Long");
+    int overlapping = 0;
+    for (int frame = 0; frame < 30; ++frame, StepFrames(1)) {
+        if (!ScreenRect(full).Overlaps(ScreenRect(brief))) continue;
+        ++overlapping;
+        const Bitmap with = Shot();
+        brief.Hide();
+        const Bitmap without = Shot();
+        brief.Show();
+        // Within the long card, but for its rounded corners.
+        const Rect over = ScreenRect(full), shown = picture::ChangedArea(with, without);
+        EXPECT_FALSE(shown.Overlaps({over.min + 32.f, over.size - 64.f})) << "the short card shows at frame " << frame;
+    }
+    EXPECT_GT(overlapping, 0) << "the two pass each other";
+    Look("time_card_end_en");
 }
 
 TEST_F(Frame, EveryPanelSpeaksEnglishAndFitsANarrowScreen) {
