@@ -79,6 +79,12 @@ TEST_F(BalloonShooting, BubblesSwapTheEyesAndLastTenMinutes) {
     PointerMove(kEmptySky);
     ExpectForOneEye(The<Tss_003_MainAction>().miaozhunjing_obj, SteroSide::Right);
     Step(8);
+    // The sea's clock and the frame's read differently: minutes and seconds, and seconds.
+    const std::string frameTime = QZController::UI->TimeText.Find("Value").Get<Text>().text;
+    EXPECT_EQ(frameTime, "588");
+    EXPECT_EQ(The<Tss_003_MainAction>().timeText->text, "9:48");
+    EXPECT_EQ(std::ranges::count(Texts(), frameTime), 1);
+    SaveShot("tss_sheqiqiu_clock");
     MissOnceAndHitThrice();
     ExpectEndWithin(610, 15);
 }
