@@ -49,7 +49,7 @@ Node Hint(Node canvas, MainAction& game) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/starlight");
+    kit::AddMusic(root, "music/rainbow");
     root.Child("Camera").At(0, 0, -10).Add<Camera>();
     auto& game = root.Add<MainAction>();
     const Node canvas = widgets::ScreenCanvas(root);
