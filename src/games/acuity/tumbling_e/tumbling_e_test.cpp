@@ -1,4 +1,5 @@
 #include "e_game.h"
+#include "engine/ui/screen_space.h"
 #include "tests/support/app_test.h"
 #include "tests/support/floating_signs.h"
 
@@ -57,10 +58,14 @@ TEST_F(TumblingE, TheSignOfAnAnswerStaysClearOfTheArrowsWhereverTheEIs) {
 TEST_F(TumblingE, JumpingEndsAfterFifteenLevels) {
     Enter("sjjx_jumping_e");
     SaveShot("jumping_e");
+    const Node card = The<EGame>().carrier.Find("Picture");
     for (int level = 1; level <= 15; ++level) {
         for (int i = 0; i < (level == 1 ? 10 : level + 5); ++i) {
             ASSERT_TRUE(ClockRuns());
             Answer(true);
+            for (const kit::Direction arrow : kit::kDirections)
+                EXPECT_FALSE(
+                    ScreenRect(card).Overlaps(ScreenRect(The<EGame>().canvas->node().Find(kit::NameOf(arrow)))));
         }
         ASSERT_FALSE(ClockRuns());
         Step(0.5f);
