@@ -8,13 +8,25 @@ namespace orvanta::pinyin_eggs {
 namespace {
 
 constexpr float kLifeSeconds = 27, kBornX = 980;
-constexpr float kLanes[] = {320, 110, -100};
+/// Of the things that go right, and of those that go left; half a lane apart, so that their letters pass clear.
+constexpr float kLanesRightwards[] = {330, 158, -14}, kLanesLeftwards[] = {244, 72, -100};
+/// What a thing born must leave between it and the one before in its lane.
+constexpr float kEntryRoom = 220;
 
 }  // namespace
 
 void Floating::OnFrame() {
     node().At(node().anchoredPosition() + Vec2{way * kSpeed * Time::delta(), 0});
+    if (letter) letter.Show().At(node().anchoredPosition());
     if (!shooter->running()) node().Destroy();
+}
+
+void Floating::OnDisabled() {
+    if (letter) letter.Hide();
+}
+
+void Floating::OnDestroyed() {
+    if (letter) letter.Destroy();
 }
 
 void BornPrefabs::AddProps() {
@@ -43,16 +55,34 @@ void BornPrefabs::OnFrame() {
 void BornPrefabs::Born(Floating::Kind kind, std::string_view pinyin) {
     const float way = Random().Chance(0.5f) ? 1 : -1;
     const std::string sprites[] = {fmt::format("egg_{}", Random().Range(0, 3)), "shell", "clock"};
-    const widgets::Place place{-way * kBornX, Random().Pick(kLanes), 160, 198};
+    const widgets::Place place{-way * kBornX, LaneFor(way, Random().Range(0, 3)), 160, 198};
     const Node made = widgets::Picture(shooter->bornParent, "Floating", sprites[static_cast<int>(kind)], place).node();
-    widgets::Label(made, "txt", "", {0, 0, 132, 110}, {.size = 76}).text = pinyin;
     AddCircleTrigger(made, 76);
     auto& floating = made.Add<Floating>();
+    if (!pinyin.empty()) {
+        floating.letter = widgets::Group(letters, "Letter", {place.x, place.y, 0, 0});
+        widgets::Label(floating.letter, "txt", "", {0, 0, 132, 84}, {.size = 72}).text = pinyin;
+    }
     floating.kind = kind;
     floating.pinyin = pinyin;
     floating.way = way;
     floating.shooter = shooter;
     made.Destroy(kLifeSeconds);
+}
+
+float BornPrefabs::LaneFor(float way, int drawn) const {
+    const auto& lanes = way > 0 ? kLanesRightwards : kLanesLeftwards;
+    const auto free = [this, way](float lane) {
+        for (const Node made : shooter->bornParent.children()) {
+            const Floating* other = made.TryGet<Floating>();
+            if (!other || other->way != way || made.anchoredPosition().y != lane) continue;
+            if ((made.anchoredPosition().x + way * kBornX) * way < kEntryRoom) return false;
+        }
+        return true;
+    };
+    for (int next = 0; next < 3; ++next)
+        if (free(lanes[(drawn + next) % 3])) return lanes[(drawn + next) % 3];
+    return lanes[drawn];
 }
 
 }  // namespace orvanta::pinyin_eggs

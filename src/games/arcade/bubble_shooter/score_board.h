@@ -17,7 +17,7 @@ public:
 
     void ShowBest();
     void AddScore(int points);
-    /// Shows what the game came to; the next one counts from 0.
+    /// Writes what the game came to on its own panel, which the frame's card leaves hidden; the next one counts from 0.
     void Close();
 
 private:

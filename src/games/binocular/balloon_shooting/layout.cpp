@@ -63,9 +63,12 @@ void Sea(Node root) {
     game.miaozhunjing_obj = widgets::Picture(canvas, "Crosshair", "crosshair", {0, 0, 160, 160}).node();
     kit::ForEyes(game.miaozhunjing_obj, SteroSide::Right);
     // The sea's own clock, on the sand.
-    const Node clock = widgets::Group(canvas, "Clock", {0, 22, 240, 80, anchor::kBottom});
-    kit::ForEyes(widgets::Picture(clock, "Icon", "icons/clock", {-80, 0, 62, 62}, palette::kInk).node());
-    game.timeText = widgets::Label(clock, "Time", "", {40, 0, 150, 76}, {.size = 52, .align = widgets::Align::Left});
+    const Node clock = widgets::Group(canvas, "Clock", {0, 22, 440, 80, anchor::kBottom});
+    kit::ForEyes(widgets::Picture(clock, "Icon", "icons/clock", {-180, 0, 62, 62}, palette::kInk).node());
+    game.timeBar = widgets::ProgressBar(clock, "Bar", {0, 0, 230, 30}, palette::kInk);
+    kit::ForEyes(clock.Find("Bar"));
+    kit::ForEyes(game.timeBar->node());
+    game.timeText = widgets::Label(clock, "Time", "", {185, 0, 110, 70}, {.size = 44, .align = widgets::Align::Left});
     kit::ForEyes(game.timeText->node());
 
     auto& spawner = root.Child("Bubbles").Add<Tss_003_CreatQipao>();
