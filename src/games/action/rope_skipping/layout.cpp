@@ -13,13 +13,13 @@ constexpr float kHandX = 560, kHandY = -170;
 const Vec2 kTop[] = {{-330, 230}, {0, 330}, {330, 230}};
 const Vec2 kBottom[] = {{-330, -350}, {0, -395}, {330, -350}};
 
-/// A part of the canvas with a drawing order of its own.
-Node Layer(Node canvas, std::string name, int order) {
+/// A part of the canvas with a drawing order of its own, and with buttons or without.
+Node Layer(Node canvas, std::string name, int order, bool takesPresses = false) {
     const Node layer = widgets::Group(canvas, std::move(name));
     auto& own = AddCanvas(layer);
     own.overrideSorting = true;
     own.sortingOrder = order;
-    own.takesRaycasts = false;
+    own.takesRaycasts = takesPresses;
     return layer;
 }
 
@@ -91,12 +91,15 @@ void Effects(Node canvas, SkippingRopeGameManager& game) {
 }
 
 void Board(Node canvas, SkippingRopeGameManager& game) {
-    const Node layer = Layer(canvas, "BoardLayer", kBoardOrder);
+    const Node layer = Layer(canvas, "BoardLayer", kBoardOrder, true);
     const Node board = widgets::Panel(layer, "Board", {-70, -150, 300, 220, anchor::kTopRight});
     widgets::Label(board, "Title", "跳了", {0, 62, 260, 56}, {.size = 40, .color = palette::kSoftInk});
     game.scoreText = widgets::Label(board, "Score", "0", {0, -10, 260, 96}, {.size = 88, .color = palette::kOrange});
     widgets::Picture(board, "Clock", "icons/clock", {-46, -78, 38, 38}, palette::kSoftInk);
     game.timeText = widgets::Label(board, "Time", "", {24, -78, 110, 44}, {.size = 34, .color = palette::kInk});
+
+    widgets::IconButton(layer, "ReturnBtn", "icons/back", {70, 110, 110, 110, anchor::kBottomLeft},
+                        [&game] { game.BackMainGame(); });
 
     // Filled at each end; the run only ends with the frame's panel.
     game.resultPanel = widgets::Panel(layer, "ResultPanel", {0, 0, 760, 460});

@@ -155,6 +155,25 @@ TEST_F(RopeSkippingRules, TheBotClearsEveryJumpAndTheRopeReachesItsTopSpeed) {
     EXPECT_EQ(play.gameOvers, 0);
 }
 
+TEST_F(RopeSkippingRules, TheReturnButtonLeavesAndTheResultButtonStartsAnotherRun) {
+    Open("rope_skipping");
+    Tap(World::Find("ReturnBtn"));
+    EXPECT_EQ(play.leaves, 1);
+    RunSeconds(40);
+    ASSERT_EQ(play.gameOvers, 1);
+    // The game's own panel, which only a win would show, is filled for a replay.
+    const Node panel = World::Find("main").Find("Canvas/BoardLayer/ResultPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel.active());
+    EXPECT_EQ(Game().resultLabel->text, "重玩");
+    EXPECT_EQ(Game().resultContext->text, "游戏结束 \n 当前得分：0 \n 最高分：0");
+    panel.Show();
+    Tap(panel.Find("ResultBtn"));
+    EXPECT_EQ(play.replays, 1);
+    EXPECT_FALSE(panel.active());
+    EXPECT_TRUE(Game().running());
+}
+
 class RopeSkipping : public OnScreens {};
 
 TEST_P(RopeSkipping, JumpsScoreUntilTheTimeIsUpAndTheBestIsKept) {

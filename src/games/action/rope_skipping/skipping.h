@@ -88,6 +88,8 @@ public:
     void GameResult(bool result);
     /// The result panel's button: a new run, or the frame's replay.
     void OnResultButton();
+    /// The game's own return button: back to the game list.
+    void BackMainGame() { play_.Leave(); }
 
     const Round& round() const { return round_; }
     bool running() const { return round_.running; }
