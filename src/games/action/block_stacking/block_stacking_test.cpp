@@ -31,16 +31,16 @@ TEST(StackingTower, AGameFromTheEasyStartReachesEveryLevelAndLastsItsThreeMinute
     EXPECT_EQ(tower.score, 140);
 }
 
-TEST(StackingTower, TheHardStartMovesTheBaseAtOnceAndNeverStartsItAgain) {
+TEST(StackingTower, TheHardStartMovesTheBaseAtOnceAndSpeedsTheBlocksUpAtSixty) {
     Tower tower = Tower::Start(1);
     EXPECT_EQ(tower.startBaseSpeed(), 2);
-    int starts = 0;
-    while (!tower.CountDown().over)
-        if (tower.level == 1 && tower.secondsLeft < 120) starts += 0;
-    EXPECT_EQ(tower.level, 2);
-    Tower again = Tower::Start(1);
-    for (int i = 0; i < 181; ++i) starts += again.CountDown().baseMoves;
-    EXPECT_EQ(starts, 0);
+    int baseStarts = 0, fastAt = 0;
+    for (Tower::Second second; !(second = tower.CountDown()).over;) {
+        baseStarts += second.baseMoves;
+        if (!fastAt && tower.level == Tower::kFastBlocks) fastAt = second.shown;
+    }
+    EXPECT_EQ(baseStarts, 0);
+    EXPECT_EQ(fastAt, 60);
 }
 
 TEST(StackingTower, TheStackShrinksWithItsHeightToHalfSizeAtMost) {
@@ -110,6 +110,28 @@ TEST_F(BlockStackingRules, TheBotBuildsATowerThatShrinksAndTheEndDoublesItsBonus
     EXPECT_GE(play.result, 2 * bonus);
     EXPECT_EQ(play.result % 20, 0);
     EXPECT_EQ(FDKDDGameManager::MaxScore(), play.result);
+}
+
+TEST_F(BlockStackingRules, ALandedBlockThatFallsOffLosesItsPointsOnce) {
+    Open("block_stacking");
+    const kit::Bot& bot = *kit::BotOf("block_stacking");
+    for (int frame = 0; frame < 20 * 60 && Landed() == 0; ++frame)
+        if (const auto move = bot()) {
+            Tap(move->from);
+        } else {
+            World::RunFrame();
+        }
+    ASSERT_EQ(Landed(), 1);
+    EXPECT_EQ(play.result, 10);
+    RunSeconds(0.5f);
+    Node landed;
+    for (const Node child : Game().base->node().children())
+        if (child.TryGet<FKDDKCubeItem>()) landed = child;
+    // Pushed off the side, it falls past the base's top and out of the game.
+    landed.SetLocalPosition(Vec3{4, -1.5f, 0});
+    RunSeconds(3);
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(play.result, 0);
 }
 
 class BlockStacking : public OnScreens {};
