@@ -40,13 +40,16 @@ public:
 
 private:
     void OnFrame() override;
-    void Born(Floating::Kind kind, std::string_view pinyin = {});
+    /// False, and nothing is made, while no lane of either side has room at its entry.
+    bool Born(Floating::Kind kind, std::string_view pinyin = {});
     /// The drawn lane of a side, or the next one where its entry is free.
-    float LaneFor(float way, int drawn) const;
+    std::optional<float> LaneFor(float way, int drawn) const;
 
     static constexpr float kLongestInterval = 5;
     float interval_ = kLongestInterval;
     float sinceShrinking_ = 0, sinceOtherEgg_ = 1.5f, sinceAnswerEgg_ = 0.8f;
+    /// Shells and clocks that found no room, to come as soon as there is.
+    std::vector<Floating::Kind> waiting_;
 };
 
 }  // namespace orvanta::pinyin_eggs
