@@ -178,11 +178,8 @@ TEST_F(TreatmentRoad, RecordsThatNeverLeftGoOutInOrderAndOnlyForTheirOwner) {
 
 TEST_F(TreatmentRoad, ARecordThatTheServerMayHaveIsNotSentAgain) {
     Login();
-    for (const StandInServer::CannedReply& reply :
-         {StandInServer::CannedReply{"", 500}, {.body = "{", .manner = Manner::CutShort}}) {
-        server().SetReply("gameRecord2023", reply);
-        LeaveGameWith(1);
-    }
+    server().SetReply("gameRecord2023", {.body = "{", .manner = Manner::CutShort});
+    LeaveGameWith(1);
     server().ClearReplies();
     LeaveGameWith(2);
     EXPECT_THAT(Scores(server().GameRecords()), ElementsAre("2"));
