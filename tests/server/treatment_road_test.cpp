@@ -284,7 +284,7 @@ TEST_F(TreatmentRoad, NoBrokenReplyDisturbsAnExchange) {
         EXPECT_EQ(Loading::name_version, "QZ-2");
         EXPECT_EQ(std::pair(GameParam::bl_SanKai, GameParam::fuseType), std::pair(1, 2));
         EXPECT_TRUE(BLL::baseConfigReady);
-        EXPECT_EQ(GameParam::treatCount, BLL::State_BaseConfig == BLL::State::Fallback ? 2 : 0);
+        EXPECT_EQ(std::pair(GameParam::treatCount, GameParam::loginNumber), std::pair(2, 200));
     }
     EXPECT_EQ(BLL::State_BaseConfig, BLL::State::Fallback);
 }
