@@ -92,7 +92,7 @@ std::map<int64_t, fs::path> KeptFiles(const fs::path& folder) {
         const auto number = ParseInt(file.stem().string());
         if (!number) continue;
         if (file.extension() == kGoingOut && !IsQueued(file)) {
-            LogUnconfirmed(ReadFile(file).value_or(file.string()));
+            LogUnconfirmed(ReadFile(file, kMostSettingsBytes).value_or(file.string()));
             Forget(file);
         } else if (file.extension() == kWaiting || file.extension() == kGoingOut) {
             files[*number] = file;
@@ -109,7 +109,7 @@ void Enqueue(fs::path file, fs::path folder, Record record, float timeout) {
 }
 
 void EnqueueKept(const fs::path& file, float timeout) {
-    const Json kept = Json::Parse(ReadFile(file).value_or(""));
+    const Json kept = Json::Parse(ReadFile(file, kMostSettingsBytes).value_or(""));
     const std::string path = kept["path"].Text();
     const bool known = path == kGameRecordPath || path == kCheckRecordPath || path == kAdminRecordPath;
     if (known && kept["record"].isObject())
