@@ -60,12 +60,10 @@ std::string Kept(const Record& record) { return Json::Object({{"path", record.pa
 
 bool IsQueued(const fs::path& file) { return std::ranges::find(queue, file, &Letter::file) != queue.end(); }
 
-fs::path WithEnding(fs::path file, std::string_view ending) { return file.replace_extension(ending); }
-
 /// Gives the new name, or the old one where it cannot be renamed.
 fs::path Rename(const fs::path& file, std::string_view ending) {
     if (file.empty() || file.extension() == ending) return file;
-    const fs::path renamed = WithEnding(file, ending);
+    const fs::path renamed = fs::path(file).replace_extension(ending);
     std::error_code failure;
     fs::rename(file, renamed, failure);
     return failure ? file : renamed;

@@ -143,7 +143,6 @@ std::shared_ptr<Sprite> Bundle::Load(std::string_view name) {
     return Share<Sprite>(Kind::Sprite, name, [this](const std::string& name, Fields& fields) {
         auto sprite = std::make_shared<Sprite>(Sprite{name, LoadPage(fields.Text())});
         if (!sprite->texture) return std::shared_ptr<Sprite>();  // its page is damaged, which has been reported
-
         sprite->rect = {fields.Pair(), fields.Pair()};
         sprite->pivot = fields.Pair();
         sprite->border = Vec4{fields.Pair(), fields.Pair()};

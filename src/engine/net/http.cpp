@@ -75,7 +75,7 @@ int OnConnected(Transfer* transfer, char*, char*, int, int) {
 }
 
 void SetHeaders(Transfer& transfer) {
-    // Else a large body first waits for the server's leave.
+    // Left to itself, curl makes a large body wait for the server's leave, and only a large one.
     transfer.message.headers.emplace_back(transfer.message.bodyWhenAsked ? "Expect: 100-continue" : "Expect:");
     for (std::string header : transfer.message.headers) {
         std::erase_if(header, [](char c) { return c == '\r' || c == '\n'; });
