@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "mainscene/frame/ui_frame.h"
 #include "treatment/game_sound_controller.h"
@@ -143,6 +144,7 @@ void SceneManager::load_other(SceneInfo scene) {
 
     firstGameObject = World::nextId();
     game_root = Node::Create(currentSceneInfo.prefabName).With<GameSoundController>();
+    Time::RestartSceneClock();
     BuildScene(game, game_root, game_curr);
 }
 

@@ -55,6 +55,10 @@ void PlayJingle(Node panel, Asset<AudioClip> clip) {
 
 }  // namespace
 
+void FrameActions::FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
+    FillSlot(slot, title, value, icon);
+}
+
 void FrameActions::SetTimeText(std::string_view text) { SetTitleAndValue1("时间：", text, SlotIcon::Time); }
 
 void FrameActions::SetScoreText(std::string_view score) {

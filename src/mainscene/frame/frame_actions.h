@@ -29,6 +29,8 @@ struct FrameActions {
     static void AddToLeftTop(Node item);
     /// A further slot: its child 0 is the title text and its child 1 the value text.
     static Node CreateLeftTopUI();
+    /// Shows a title, a value and an icon in such a slot.
+    static void FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon);
     static void AddTopRightTop(Node item);
 
     /// Stops the game's time and the training clock.

@@ -5,7 +5,7 @@ namespace orvanta::bubble_shooter {
 void ScoreBoard::ShowBest() {
     const int best = KeepBest();
     highText->text = Tr("{}分", best);
-    FrameActions::SetTitleAndValue3("最高分:", ToText(best), SlotIcon::Level);
+    play->Show(kit::Slot::Best, ToText(best), "最高分:");
 }
 
 void ScoreBoard::AddScore(int points) {

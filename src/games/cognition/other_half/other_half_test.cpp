@@ -23,7 +23,7 @@ protected:
         return found;
     }
     void WaitUntilSecondsLeft(int seconds) {
-        ASSERT_TRUE(StepUntil([=] { return Game().countdown->secondsLeft() == seconds; }, 91));
+        ASSERT_TRUE(StepUntil([=] { return Game().secondsLeft() == seconds; }, 91));
     }
     void WinLevel() {
         ASSERT_EQ(Options(true).size(), 1u);

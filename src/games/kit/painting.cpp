@@ -1,6 +1,10 @@
 #include "painting.h"
 
-namespace orvanta::tracing {
+#include <algorithm>
+
+#include "games/kit/cell_grid.h"
+
+namespace orvanta::kit {
 namespace {
 
 Pixel Mix(Pixel under, Pixel over) {
@@ -52,4 +56,37 @@ void DrawTexture(Bitmap& picture, Int2 corner, const Bitmap& sticker) {
         }
 }
 
-}  // namespace orvanta::tracing
+std::vector<int> FindRegion(const Bitmap& picture, Int2 seed, int tolerance) {
+    if (!picture.Contains(seed.x, seed.y)) return {};
+    const Pixel first = picture.At(seed.x, seed.y);
+    const auto alike = [&](Pixel pixel) {
+        for (int channel = 0; channel < 4; ++channel)
+            if (std::abs(pixel.channel(channel) - first.channel(channel)) > tolerance) return false;
+        return true;
+    };
+    const int width = picture.width();
+    std::vector<bool> seen(static_cast<size_t>(width) * picture.height());
+    std::vector<int> region, next{seed.y * width + seed.x};
+    seen[next.front()] = true;
+    while (!next.empty()) {
+        const int index = next.back();
+        next.pop_back();
+        region.push_back(index);
+        const Int2 at{index % width, index / width};
+        for (Int2 step : kNeighbourSteps) {
+            const Int2 side = at + step;
+            const int sideIndex = side.y * width + side.x;
+            if (!picture.Contains(side.x, side.y) || seen[sideIndex] || !alike(picture.At(side.x, side.y))) continue;
+            seen[sideIndex] = true;
+            next.push_back(sideIndex);
+        }
+    }
+    std::ranges::sort(region);
+    return region;
+}
+
+void FillRegion(Bitmap& picture, Int2 seed, Pixel color, int tolerance) {
+    for (int index : FindRegion(picture, seed, tolerance)) picture.pixels()[index] = color;
+}
+
+}  // namespace orvanta::kit

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/bitmap.h"
 
 /// Brushes for a picture in memory. What falls outside it is left out.
-namespace orvanta::tracing {
+namespace orvanta::kit {
 
 enum class Stroke { Blend, Replace };
 
@@ -15,4 +17,12 @@ void DrawPencil(Bitmap& picture, Vec2 from, Vec2 to, int radius, Pixel color, St
 /// `corner` is where the sticker's lower left pixel goes.
 void DrawTexture(Bitmap& picture, Int2 corner, const Bitmap& sticker);
 
-}  // namespace orvanta::tracing
+/// How far a channel may stray from the first pixel's and still be of its region.
+inline constexpr int kRegionTolerance = 24;
+/// The pixels joined to `seed` by their sides through pixels of its colour, as indices row by row; none for a seed
+/// outside the picture.
+std::vector<int> FindRegion(const Bitmap& picture, Int2 seed, int tolerance = kRegionTolerance);
+/// Paints the region of a pixel.
+void FillRegion(Bitmap& picture, Int2 seed, Pixel color, int tolerance = kRegionTolerance);
+
+}  // namespace orvanta::kit
