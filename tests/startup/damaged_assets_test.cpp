@@ -55,6 +55,7 @@ TEST_P(DamagedAssets, EndTheGameWithAMessageAndNoRecord) {
     Settle();
 
     EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : "));
+    SaveShot("damaged_asset");
     EXPECT_TRUE(World::Find("GameList"));
     EXPECT_FALSE(ClockRuns());
     const float timeLeft = TreatManager::UseTime;
