@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/asset.h"
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_stream.h"
 #include "engine/audio/voice.h"
@@ -56,9 +57,14 @@ bool DeviceReady() {
 void OpenStream(Voice& voice) {
     try {
         voice.stream = std::make_shared<SoundStream>(voice.clip->read(), static_cast<float>(voice.seconds));
-    } catch (const std::runtime_error& error) {
+    } catch (const NoFreeSource& error) {
         voice.unplayable = true;
         Log::Error(fmt::format("Cannot play \"{}\": {}", voice.clip->name, error.what()));
+    } catch (const std::runtime_error& error) {
+        // Its bytes could not be read, as from a damaged bundle, or decoded.
+        voice.unplayable = true;
+        Log::Error(error.what());
+        detail::ReportMissingAsset(voice.clip->name, "damaged sound");
     }
 }
 

@@ -170,10 +170,11 @@ TEST_F(AudioTest, EverySharedEffectIsHeard) {
     }
 }
 
-TEST_F(AudioTest, NoDeviceAndABrokenClipAreNoFault) {
+TEST_F(AudioTest, NoDeviceIsNoFaultAndABrokenClipIsAMissingAsset) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     source_.Play(std::make_shared<AudioClip>(AudioClip{"broken", 1, [] { return std::string("no sound"); }}));
     EXPECT_LT(Loudness(Listen(0.5f)), kSilence);
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre("damaged sound: broken"));
 
     Audio::SetOutput(Audio::Output::Device);
     source_.Play("sfx/win");
