@@ -1,3 +1,4 @@
+#include "core/look/filter_safe.h"
 #include "cube_game.h"
 #include "games/kit/scenery.h"
 #include "games/kit/stage_look.h"
@@ -54,6 +55,9 @@ void Scene(Node root) {
         widgets::IconButton(canvas, "Left", "icons/arrow_left", {40, 150, 200, 200, anchor::kBottomLeft});
     character.rightBtn =
         widgets::IconButton(canvas, "Right", "icons/arrow_right", {-40, 150, 200, 200, anchor::kBottomRight});
+    // Ink on pastel, legible through either filter.
+    for (const Ref<Button>& button : {character.leftBtn, character.rightBtn})
+        widgets::FilterSafe(button->node(), palette::kBlue);
     game.character = character;
     game.bottomWall = floor;
 }
