@@ -199,6 +199,24 @@ TEST_F(ButterflyRules, WinningTheLastLevelEndsTheGameWithoutALevelPanel) {
     EXPECT_EQ(Game().shown().size(), 0u) << "no level beyond the last";
 }
 
+TEST_F(ButterflyRules, TheNetFollowsThePointerAndSwingsAtAPress) {
+    Open("butterfly_catch");
+    const Node net = Game().node().Find("Canvas/Net");
+    const Vec2 point{400, 700};
+    PostInput(input_event::MouseMove{point});
+    RunFrames(1);
+    const Vec2 shown = Vec2(SteroController::CurrentCamera->WorldToScreen(net.position()));
+    EXPECT_NEAR(shown.x, point.x, 1);
+    EXPECT_NEAR(shown.y, point.y, 1);
+    EXPECT_FLOAT_EQ(net.angle(), 0);
+    PostInput(input_event::MouseButton{0, true, point});
+    RunFrames(4);
+    EXPECT_GT(net.angle(), 10);
+    PostInput(input_event::MouseButton{0, false, point});
+    RunSeconds(0.3f);
+    EXPECT_NEAR(net.angle(), 0, 0.01f);
+}
+
 TEST_F(ButterflyRules, TheBotWinsTheFirstLevelsOneAfterAnother) {
     Open("butterfly_catch");
     const kit::Bot& bot = *kit::BotOf("butterfly_catch");
