@@ -3,6 +3,7 @@
 #include "core/look/filter_safe.h"
 #include "engine/platform/preferences.h"
 #include "games/kit/game.h"
+#include "games/kit/play.h"
 #include "games/kit/scenery.h"
 
 namespace orvanta::kit {
@@ -45,7 +46,7 @@ void ResultWindow::SetState(bool isWin) {
     reStartBtn_.At(offersNext ? -kButton.x : 0, kButton.y);
     nextLevelBtn_.SetActive(offersNext).Find("Text").Get<Text>().text = Tr(isEndLevel_ ? "重新开始" : "下一关");
 
-    if (sequel_ == Sequel::GameOverPanel) FrameActions::OpenGameoverPanel();
+    if (sequel_ == Sequel::GameOverPanel) PlayHost::Current().OpenGameOver("游戏结束");
     if (sequel_ == Sequel::LevelCompletePanel && isWin)
         FrameActions::OpenLevelCompletePanel([this] { NextLevelBtnClick(); }, "下一关", "你真棒！", true);
 }
