@@ -25,8 +25,12 @@ void BlockController::OnStarted() {
         item.node = ChessBoardTrans.Find(fmt::format("Item{}", slot));
         auto& events = item.node.Find("Hit").Get<PointerEvents>();
         events.onBeginDrag.Add([this, slot](const PointerEvent& event) { BeginDrag(slot, event.pressPosition); });
-        events.onDrag.Add([this](const PointerEvent& event) { Drag(event.position); });
-        events.onEndDrag.Add([this](const PointerEvent& event) {
+        // A second finger on another piece moves nothing while one is held.
+        events.onDrag.Add([this, slot](const PointerEvent& event) {
+            if (slot == curItem_) Drag(event.position);
+        });
+        events.onEndDrag.Add([this, slot](const PointerEvent& event) {
+            if (slot != curItem_) return;
             Drag(event.position);
             OnEndDrag();
         });

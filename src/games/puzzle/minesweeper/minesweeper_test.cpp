@@ -311,6 +311,11 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
     }
     const kit::Bot& bot = *kit::BotOf("minesweeper");
     Tap(bot().value().from);
+    Tap("Canvas/Illustrate");
+    Step(0.5f);
+    SaveShot("minesweeper_rules");
+    Tap("HowToPlay/Panel/Close");
+    ASSERT_FALSE(The<Saolei_GameManager>().illustrateWin->node().activeSelf());
     ASSERT_FALSE(The<Saolei_GameManager>().startPlay.activeSelf());
     int moves = 0;
     for (; moves < 700 && !The<Saolei_GameManager>().isGameOver(); ++moves) {
@@ -342,6 +347,30 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
     const int safe = 600 - The<Saolei_GameManager>().field().mines();
     EXPECT_EQ(Score(), safe);
     EXPECT_FALSE(ClockRuns());
+    Leave();
+    ASSERT_EQ(server().GameRecords().size(), 1u);
+}
+
+class MinesweeperLost : public AppTest {};
+
+TEST_F(MinesweeperLost, AMineEndsTheGameAndTheRecordKeepsThePointsReached) {
+    Enter("minesweeper", 3);
+    const kit::Bot& bot = *kit::BotOf("minesweeper");
+    for (int move = 0; move < 4; ++move) Tap(bot().value().from);
+    const int points = Score();
+    EXPECT_GT(points, 0);
+    const Minefield& field = The<Saolei_GameManager>().field();
+    for (int x = 0; x < 30 && !The<Saolei_GameManager>().isGameOver(); ++x)
+        for (int y = 0; y < 20; ++y)
+            if (field[Int2(x, y)].mine) {
+                Tap(The<Saolei_GameManager>().CellNode({x, y}));
+                break;
+            }
+    ASSERT_EQ(field.state(), Minefield::State::Lost);
+    Step(0.5f);
+    SaveShot("minesweeper_lost");
+    EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_EQ(Score(), points);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
 }
