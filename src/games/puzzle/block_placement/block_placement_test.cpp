@@ -5,6 +5,7 @@
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "tests/support/app_test.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::block_placement {
@@ -267,6 +268,11 @@ TEST_P(BlockPlacement, DraggedPiecesClearLinesForPointsUntilNothingFits) {
     Enter("block_placement", GetParam() == 1 ? 4 : 3);
     Step(0.5f);
     SaveShot("block_start");
+    if (GetParam() == 1) {
+        // In visual stimulation the gratings move behind the board and the tray.
+        EXPECT_TRUE(ShowsGratings(*this));
+        SaveShot("block_gratings");
+    }
     const kit::Bot& bot = *kit::BotOf("block_placement");
     int moves = 0;
     for (; moves < 400 && !The<BlockController>().isGameOver(); ++moves) {
