@@ -95,7 +95,7 @@ TEST(CubeWaves, NeverUseALaneTwiceAndHoldOneTwoOrThreeCubesWithTheStatedChances)
 class CubeDodgeRules : public GameWorldTest {
 protected:
     CubeDodgeRules() {
-        play.slots = {kit::Slot::Score, kit::Slot::Best};
+        play.slots = {kit::Slot::Score};
         QZController::checkData = AdjuectData{};
     }
     ~CubeDodgeRules() override { QZController::checkData.reset(); }
@@ -215,7 +215,6 @@ TEST_F(CubeDodgeRules, ACubeThatHitsTheFigureFreezesEveryCubeKeepsTheBestAndEnds
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(Game().playing());
     EXPECT_EQ(Preferences::GetInt(HideCubeGameManager::kBestKey), 1);
-    EXPECT_EQ(play.shown.at(kit::Slot::Best), "1");
     ASSERT_TRUE(falling);
     EXPECT_EQ(falling->node().Get<Body2D>().type, BodyType::Static);
     const Vec3 frozen = falling->node().position();

@@ -61,7 +61,6 @@ void HideCubeGameManager::OnStarted() {
 void HideCubeGameManager::GameStart() {
     waves_ = {};
     play_.SetScore(0);
-    play_.ShowBest(kit::Play::Best(kBestKey));
     character->Init();
     cubeGroup.DestroyChildren();
     cubeItems_.clear();
@@ -103,7 +102,7 @@ void HideCubeGameManager::GameResult(bool floor, CubeItem& cube) {
     character->canMove = false;
     for (const Ref<CubeItem>& item : cubeItems_)
         if (item) item->node().Get<Body2D>().type = BodyType::Static;
-    play_.ShowBest(kit::Play::KeepBest(kBestKey, play_.score()));
+    kit::Play::KeepBest(kBestKey, play_.score());
     play_.GameOver("游戏结束");
 }
 
