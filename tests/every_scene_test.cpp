@@ -90,11 +90,23 @@ protected:
         TipsController::TipsAudio();
         EXPECT_FALSE(Audio::TakeStarted().empty()) << "no spoken tip";
 
-        const Bitmap shot = Shot();
-        std::set<int> shades;
-        for (int y = shot.height() / 6; y < shot.height() * 5 / 6; ++y)  // between the frame's bars
-            for (int x = 0; x < shot.width(); ++x) shades.insert(shot.At(x, y).r + shot.At(x, y).g + shot.At(x, y).b);
-        EXPECT_GT(shades.size(), 1u) << "a blank picture";
+        // Between the frame's bars. What a game sends in from an edge, over stripes that are plain for a moment, may
+        // take a little longer to get there.
+        const auto shades = [this] {
+            const Bitmap shot = Shot();
+            std::set<int> found;
+            for (int y = shot.height() / 6; y < shot.height() * 5 / 6; ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    found.insert(shot.At(x, y).r + shot.At(x, y).g + shot.At(x, y).b);
+            return found.size();
+        };
+        constexpr float kLaterSeconds = 2;
+        size_t seen = shades();
+        if (seen <= 1) {
+            Step(kLaterSeconds);
+            seen = shades();
+        }
+        EXPECT_GT(seen, 1u) << "a blank picture";
 
         for (const kit::RegisteredLevelFile& file : kit::LevelFilesOf(GetParam().scene)) try {
                 file.check();
