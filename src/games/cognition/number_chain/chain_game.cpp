@@ -34,7 +34,7 @@ void ShuZiJieLongNum::SetNum(int num) {
 
 void ShuZiJieLongNum::ScelectInit() {
     image_->color = kAwaiting;
-    colorTweener_ = Tween(node()).Fade(1, kBlinkSeconds).With(Ease::Linear).Loops(Tween::kForever, Tween::Loop::Yoyo);
+    colorTweener_ = Tween(node()).Fade(1, kBlinkSeconds).With(Ease::OutExpo).Loops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
 void ShuZiJieLongNum::DoNotClick() {
