@@ -194,15 +194,19 @@ TEST_F(IdiomMatchRules, TheLevelIsLostOnTheThreeHundredthTick) {
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
 }
 
-TEST_F(IdiomMatchRules, TheBotFindsEveryIdiomOfALevel) {
+TEST_F(IdiomMatchRules, TheBotFindsEveryIdiomOfAllFiveLevels) {
     Open("idiom_match");
     const kit::Bot& bot = *kit::BotOf("idiom_match");
-    for (int frame = 0; frame < 2000 && !play.levelPanel; ++frame) {
-        if (const auto move = bot()) Tap(move->from);
-        RunFrames(1);
+    for (const Level& level : kLevels) {
+        for (int frame = 0; frame < 100 * 60 && !play.levelPanel; ++frame) {
+            if (const auto move = bot()) Tap(move->from);
+            RunFrames(1);
+        }
+        ASSERT_TRUE(play.levelPanel) << level.idioms;
+        play.PressPanelButton();
     }
-    ASSERT_TRUE(play.levelPanel);
-    EXPECT_EQ(play.result, 10);
+    EXPECT_EQ(play.result, 10 + 15 + 20 + 24 + 30);
+    EXPECT_EQ(play.gameOvers, 0);
 }
 
 class IdiomMatch : public AppTest {
