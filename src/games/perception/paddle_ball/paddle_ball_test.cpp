@@ -80,6 +80,20 @@ TEST_F(PaddleBallGame, EachCatchScoresAndTheLevelFollowsTheHits) {
     EXPECT_EQ(play.gameOvers, 0);
 }
 
+TEST_F(PaddleBallGame, ThePointerShowsOnlyOverAControlAndThePaddleFollowsItEverywhere) {
+    const Node root = Open("paddle_ball");
+    PostInput(input_event::MouseMove{ScreenRect(root.Find("Canvas/Replay")).center()});
+    RunFrames(1);
+    EXPECT_TRUE(Screen::cursorVisible);
+    EXPECT_NEAR(glm::length(ScreenRect(Ball().m_PingpongCtrl).center() - Input().pointer()), 0, 1);
+    PointAt({300, 100});
+    EXPECT_FALSE(Screen::cursorVisible);
+    EXPECT_LT(glm::length(Ball().m_PingpongCtrl.anchoredPosition() - Vec2(300, 100)), 0.01f);
+    root.DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(Screen::cursorVisible);
+}
+
 TEST_F(PaddleBallGame, AHitOffTheMiddleDriftsTheBallTwiceItsOffsetPerSecond) {
     Open("paddle_ball");
     ASSERT_NO_FATAL_FAILURE(LandAt({100, 0}));  // the ball 100 to the right of the paddle's middle
