@@ -7,7 +7,7 @@
 namespace orvanta {
 
 /// A screen on which a game is played and its pictures are looked at.
-struct Screen {
+struct ScreenCase {
     Int2 size;
     bool english;
     int stage;
@@ -18,7 +18,7 @@ struct Screen {
 ///     class FrogCrossing : public OnScreens {};
 ///     TEST_P(FrogCrossing, ...) { Enter("frog_crossing", GetParam().stage); ... }
 ///     INSTANTIATE_TEST_SUITE_P(Screens, FrogCrossing, ScreensOf(3, 4), NameOfScreen);
-class OnScreens : public AppTest, public testing::WithParamInterface<Screen> {
+class OnScreens : public AppTest, public testing::WithParamInterface<ScreenCase> {
 protected:
     OnScreens() {
         options.size = GetParam().size;
@@ -29,11 +29,11 @@ protected:
 /// 16:9 and 4:3, each in Chinese and in English, half of them in one stage and half in the other.
 inline auto ScreensOf(int firstStage, int secondStage) {
     constexpr Int2 kWide{1920, 1080}, kSquare{1440, 1080};
-    return testing::Values(Screen{kWide, false, firstStage}, Screen{kSquare, true, secondStage},
-                           Screen{kWide, true, secondStage}, Screen{kSquare, false, firstStage});
+    return testing::Values(ScreenCase{kWide, false, firstStage}, ScreenCase{kSquare, true, secondStage},
+                           ScreenCase{kWide, true, secondStage}, ScreenCase{kSquare, false, firstStage});
 }
 
-inline std::string NameOfScreen(const testing::TestParamInfo<Screen>& info) {
+inline std::string NameOfScreen(const testing::TestParamInfo<ScreenCase>& info) {
     return fmt::format("{}_{}", info.param.english ? "en" : "cn", info.param.size.x == 1920 ? "16x9" : "4x3");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -25,6 +26,14 @@ protected:
         for (int i = 0; i < count; ++i) World::RunFrame();
     }
     static void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * 60)); }
+    /// Runs frames until `done`, for at most that long; says whether it came.
+    static bool RunUntil(const std::function<bool()>& done, float maxSeconds = 20) {
+        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
 };
 
 namespace kit {

@@ -65,13 +65,6 @@ protected:
         Preferences::SetInt(JYZXMGameManager::kBestKey, 0);
     }
     static JYZXMGameManager& Game() { return *World::Find<JYZXMGameManager>(); }
-    static bool StepUntilTrue(const std::function<bool()>& done, float maxSeconds = 20) {
-        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
     /// A pop's last place is the one of its last step before it is over, at most one step short of the top.
     static void ExpectPoppedUp(Node animal) {
         constexpr float kTop = JYZXMGameManager::kHiddenY + JYZXMGameManager::kPopRise;
@@ -82,7 +75,7 @@ protected:
     static int Wrong() { return (Game().recall().expected() + 1) % std::ssize(Game().maoParentBtnList); }
     /// Waits for taps and answers every position of the order, rightly or not.
     void Answer(const std::vector<bool>& rights) {
-        ASSERT_TRUE(StepUntilTrue([] { return Game().isStartFind(); }));
+        ASSERT_TRUE(RunUntil([] { return Game().isStartFind(); }));
         for (const bool right : rights) TapPlace(right ? Game().recall().expected() : Wrong());
     }
 };
@@ -102,7 +95,7 @@ TEST_F(AnimalHideoutsGame, TheAnimalPeeksOutThenTapsAreTakenAndARightOneScoresAn
     EXPECT_TRUE(Game().hintObj.active());
     EXPECT_EQ(Game().hintText->text, "可以开始找藏起来的小动物啦~");
     EXPECT_FALSE(Game().isStartFind());
-    ASSERT_TRUE(StepUntilTrue([] { return Game().isStartFind(); }, 1.1f));
+    ASSERT_TRUE(RunUntil([] { return Game().isStartFind(); }, 1.1f));
     EXPECT_FALSE(Game().hintObj.active());
     EXPECT_EQ(play.result, 0);
 
@@ -137,14 +130,14 @@ TEST_F(AnimalHideoutsGame, AWrongTapCostsAPointShowsAHintAndTheScoreStopsAtZero)
     EXPECT_TRUE(Game().hintObj.active());
     RunSeconds(0.1f);
     EXPECT_FALSE(Game().hintObj.active());
-    ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); }, 1));
     EXPECT_FALSE(play.levelPanel->won);
     EXPECT_EQ(play.levelPanel->button, "再来一次");
     EXPECT_EQ(play.levelPanel->message, "闯关失败 \n 本次得分：0 \n 最高得分：5");
     play.PressPanelButton();
 
     ASSERT_NO_FATAL_FAILURE(Answer({true}));
-    ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); }, 2));
     play.PressPanelButton();
     ASSERT_NO_FATAL_FAILURE(Answer({false}));
     EXPECT_EQ(play.result, 0);
@@ -155,7 +148,7 @@ TEST_F(AnimalHideoutsGame, ThreeCleanTurnsBringASecondAnimalAndASpoiledTurnStill
     Open("animal_hideouts");
     for (int turn = 0; turn < 3; ++turn) {
         ASSERT_NO_FATAL_FAILURE(Answer({true}));
-        ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); }, 2));
+        ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); }, 2));
         play.PressPanelButton();
     }
     ASSERT_EQ(Game().recall().order().size(), 2u);
@@ -177,7 +170,7 @@ TEST_F(AnimalHideoutsGame, ThreeCleanTurnsBringASecondAnimalAndASpoiledTurnStill
     EXPECT_EQ(play.result, 2);
     TapPlace(Game().recall().expected());
     EXPECT_EQ(play.result, 3);
-    ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); }, 2));
     EXPECT_FALSE(play.levelPanel->won);
 }
 
@@ -186,9 +179,9 @@ TEST_F(AnimalHideoutsGame, TheBotRemembersItsWayToEightAnimalsAndNoMore) {
     const kit::Bot& bot = *kit::BotOf("animal_hideouts");
     int turns = 0;
     while (Game().progress().level < 8 && turns < 30) {
-        ASSERT_TRUE(StepUntilTrue([&] { return bot().has_value(); }, 30)) << turns;
+        ASSERT_TRUE(RunUntil([&] { return bot().has_value(); }, 30)) << turns;
         while (const auto move = bot()) Tap(move->from);
-        ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); }, 3)) << turns;
+        ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); }, 3)) << turns;
         EXPECT_TRUE(play.levelPanel->won);
         play.PressPanelButton();
         ++turns;

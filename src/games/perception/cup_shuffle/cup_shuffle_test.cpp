@@ -54,13 +54,6 @@ protected:
     CupShuffleGame() { play.slots = {kit::Slot::Score, kit::Slot::Level}; }
     static FindBallGameManager2& Game() { return *World::Find<FindBallGameManager2>(); }
     static float Y(Node node) { return node.anchoredPosition().y; }
-    static bool StepUntilTrue(const std::function<bool()>& done, float maxSeconds = 10) {
-        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
 };
 
 TEST_F(CupShuffleGame, TheBallShowsIsCoveredAndOnlyThenCanBeGuessed) {
@@ -99,7 +92,7 @@ TEST_F(CupShuffleGame, TheBallShowsIsCoveredAndOnlyThenCanBeGuessed) {
 TEST_F(CupShuffleGame, AWrongGuessLiftsOnlyThatCupAndEndsTheGame) {
     Preferences::SetInt("FindBall_TopScore", 3);
     Open("cup_shuffle");
-    ASSERT_TRUE(StepUntilTrue([] { return Game().ballCanClick(); }));
+    ASSERT_TRUE(RunUntil([] { return Game().ballCanClick(); }));
     const int wrong = (Game().ballIndex() + 1) % 3;
     Tap(Game().cupObjs[wrong]);
     RunSeconds(0.6f);
@@ -116,9 +109,9 @@ TEST_F(CupShuffleGame, TheBotFollowsTheBallThroughFifteenLevelsAndTheBestIsKept)
     Open("cup_shuffle");
     const kit::Bot& bot = *kit::BotOf("cup_shuffle");
     for (int level = 1; level <= 15; ++level) {
-        ASSERT_TRUE(StepUntilTrue([&] { return bot().has_value(); }, 10 + level)) << level;
+        ASSERT_TRUE(RunUntil([&] { return bot().has_value(); }, 10 + level)) << level;
         Tap(bot()->from);
-        ASSERT_TRUE(StepUntilTrue([&] { return play.levelPanel.has_value(); })) << level;
+        ASSERT_TRUE(RunUntil([&] { return play.levelPanel.has_value(); })) << level;
         play.PressPanelButton();
     }
     EXPECT_EQ(play.result, 15);
@@ -191,7 +184,7 @@ TEST_F(CupShuffle, TheHelpPanelHoldsTheSwapsWhereTheyAreAndLeavingStopsThem) {
     Step(3);
 }
 
-class CupShuffleLooks : public CupShuffle, public testing::WithParamInterface<Screen> {
+class CupShuffleLooks : public CupShuffle, public testing::WithParamInterface<ScreenCase> {
 protected:
     CupShuffleLooks() {
         options.size = GetParam().size;

@@ -282,7 +282,7 @@ TEST_F(OddCharacter, TheFontDrawsEveryCharacterAndKeepsEachPairApart) {
     }
 }
 
-class OddCharacterLooks : public OddCharacter, public testing::WithParamInterface<Screen> {
+class OddCharacterLooks : public OddCharacter, public testing::WithParamInterface<ScreenCase> {
 protected:
     OddCharacterLooks() {
         options.size = GetParam().size;

@@ -43,18 +43,11 @@ protected:
         PostInput(input_event::MouseMove{LocalToScreen(Ball().m_Pingpong.parent(), tablePoint)});
         RunFrames(1);
     }
-    static bool StepUntilTrue(const std::function<bool()>& done, float maxSeconds = 5) {
-        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
     /// Keeps the paddle at an offset from the ball until the next landing has been judged.
     void LandAt(Vec2 offset) {
         const int hits = Game().Score;
         bool wasHigh = false;
-        ASSERT_TRUE(StepUntilTrue([&] {
+        ASSERT_TRUE(RunUntil([&] {
             PointAt(Ball().m_Pingpong.anchoredPosition() - offset);
             const float scale = Ball().m_Pingpong.localScale().x;
             wasHigh = wasHigh || scale > 0.9f;
@@ -125,7 +118,7 @@ TEST_F(PaddleBallGame, AMissedBallShrinksAwayAndTheGameIsOver) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.2f);
     EXPECT_LT(Ball().m_Pingpong.localScale().x, 0.3f);
-    ASSERT_TRUE(StepUntilTrue([&] { return play.gameOvers == 1; }, 0.4f));
+    ASSERT_TRUE(RunUntil([&] { return play.gameOvers == 1; }, 0.4f));
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(Game().IsGameOver);
     EXPECT_TRUE(Screen::cursorVisible);
@@ -143,13 +136,13 @@ TEST_F(PaddleBallGame, ABallThatDriftsOutOfViewFalls) {
     EXPECT_TRUE(Ball().m_GameOver);
     EXPECT_GE(play.result, 3);
     EXPECT_FALSE(ScreenRect(Ball().m_Pingpong).Overlaps(Rect{{0, 0}, Screen::size()}));
-    ASSERT_TRUE(StepUntilTrue([&] { return play.gameOvers == 1; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return play.gameOvers == 1; }, 1));
 }
 
 TEST_F(PaddleBallGame, TheBotKeepsTheBallUpToLevelFive) {
     Open("paddle_ball");
     const kit::Bot& bot = *kit::BotOf("paddle_ball");
-    ASSERT_TRUE(StepUntilTrue(
+    ASSERT_TRUE(RunUntil(
         [&] {
             if (const auto move = bot()) PostInput(input_event::MouseMove{move->to});
             RunFrames(1);
