@@ -60,6 +60,7 @@ void Block::OnPointerClick(const PointerEvent&) {
     if (game.run_.isOver) return;
     Log::Info("CliCk");
     if (std::exchange(isClicked, true)) return;
+    kit::Pulse(node());
     game.PlayYinJie();
     if (e_block == E_Block::Red) return game.GameOver();
     game.ScoreAdd(game.run_.Tap(e_block));
