@@ -7,9 +7,12 @@ namespace orvanta::fingertip_piano {
 namespace {
 
 constexpr int kLanes = 6;
-constexpr float kLaneWidth = 216, kTileWidth = 196, kTileHeight = 270;
-/// Where a tile's top starts: above the screen, with its lower part already in sight.
-constexpr float kSpawnY = 540 + 100;
+constexpr float kLaneWidth = 200, kTileWidth = 184, kTileHeight = 254;
+constexpr Color kLaneColor = colors::kWhite.WithAlpha(0.07f), kEdgeColor = colors::kWhite.WithAlpha(0.16f);
+/// Tall enough for a 4:3 screen, where the canvas is 1440 high.
+constexpr float kLaneHeight = 1440;
+/// Where a tile's top starts, above the top of the screen: its lower part is already in sight.
+constexpr float kSpawnAboveTop = 100;
 
 Template TileOf(E_Block kind, const char* sprite) {
     return Template(sprite, [kind, sprite](Node tile) {
@@ -29,10 +32,19 @@ void Scene(Node root) {
     game.canvas = canvas.Get<Canvas>();
     game.gameBg = widgets::Backdrop(canvas, "concert").node();
 
+    // The lanes, drawn on the canvas so that they meet the tiles at every aspect.
+    const Node lanes = widgets::Group(canvas, "Lanes");
+    for (int lane = 0; lane < kLanes; ++lane)
+        widgets::Box(lanes, fmt::format("Lane{}", lane),
+                     {(lane - (kLanes - 1) / 2.0f) * kLaneWidth, 0, kLaneWidth - 12, kLaneHeight}, kLaneColor);
+    for (int edge = 0; edge <= kLanes; ++edge)
+        widgets::Box(lanes, fmt::format("Edge{}", edge), {(edge - kLanes / 2.0f) * kLaneWidth, 0, 4, kLaneHeight},
+                     kEdgeColor);
+
     game.initPoint = widgets::Group(canvas, "InitPoint");
     for (int lane = 0; lane < kLanes; ++lane)
         widgets::Group(game.initPoint, fmt::format("Lane{}", lane),
-                       {(lane - (kLanes - 1) / 2.0f) * kLaneWidth, kSpawnY, kTileWidth, 10});
+                       {(lane - (kLanes - 1) / 2.0f) * kLaneWidth, kSpawnAboveTop, kTileWidth, 10, anchor::kTop});
     game.blocks = widgets::Group(canvas, "Block");
     game.templates = {TileOf(E_Block::Black, "tile_black"), TileOf(E_Block::Red, "tile_red"),
                       TileOf(E_Block::Star, "tile_star")};
