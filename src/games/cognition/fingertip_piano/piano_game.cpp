@@ -32,14 +32,15 @@ MainAction* MainAction::instance = nullptr;
 void Block::OnStarted() { canvasGroup = node().Get<CanvasGroup>(); }
 
 void Block::OnFixedStep() {
+    if (!MainAction::instance) return;
     const MainAction& game = *MainAction::instance;
     node().SetLocalPosition(node().localPosition() -
                             Vec3{0, game.run_.speed * MainAction::kUnitsPerWorldUnit * Time::delta(), 0});
 }
 
 void Block::OnLateFrame() {
+    if (!MainAction::instance || MainAction::instance->run_.isOver) return;
     MainAction& game = *MainAction::instance;
-    if (game.run_.isOver) return;
     // The pivot is the tile's top, so a tile leaves when the last of it has gone.
     if (node().localPosition().y < game.bottom()) {
         if (isClicked || !Run::MissEnds(e_block)) return node().Destroy();
@@ -56,8 +57,8 @@ void Block::OnLateFrame() {
 }
 
 void Block::OnPointerClick(const PointerEvent&) {
+    if (!MainAction::instance || MainAction::instance->run_.isOver) return;
     MainAction& game = *MainAction::instance;
-    if (game.run_.isOver) return;
     Log::Info("CliCk");
     if (std::exchange(isClicked, true)) return;
     kit::Pulse(node());
