@@ -1,12 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/drive/driver.h"
 
 namespace orvanta {
 
 /// Whether bars of strong contrast move in the screen's left margin. The stage's first pattern has no bars, so this
-/// may step for a quarter of a minute.
-inline bool ShowsGratings(Driver& driver) {
+/// may step for a quarter of a minute; `meanwhile` may keep a game going, a tenth of a second at a time.
+inline bool ShowsGratings(Driver& driver, const std::function<void()>& meanwhile = {}) {
+    const auto step = [&](float seconds) {
+        if (!meanwhile) return driver.Step(seconds);
+        constexpr float kPart = 0.1f;
+        for (float done = 0; done < seconds; done += kPart) {
+            meanwhile();
+            driver.Step(kPart);
+        }
+    };
     const auto margin = [] {
         const Bitmap shot = Driver::Shot();
         std::vector<int> light;
@@ -16,9 +26,9 @@ inline bool ShowsGratings(Driver& driver) {
         return light;
     };
     constexpr int kStrongContrast = 200;
-    for (int look = 0; look < 5; ++look, driver.Step(3.7f)) {
+    for (int look = 0; look < 5; ++look, step(3.7f)) {
         const std::vector<int> before = margin();
-        driver.Step(0.3f);
+        step(0.3f);
         if (std::ranges::max(before) - std::ranges::min(before) > kStrongContrast && margin() != before) return true;
     }
     return false;

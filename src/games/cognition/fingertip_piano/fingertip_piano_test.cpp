@@ -220,15 +220,18 @@ class FingertipPianoLooks : public OnScreens {};
 TEST_P(FingertipPianoLooks, TilesFallInSixLanesInBothShapes) {
     Enter("fingertip_piano", GetParam().stage);
     const kit::Bot& bot = *kit::BotOf("fingertip_piano");
+    const auto play = [&] {
+        if (const auto move = bot()) Tap(move->from);
+    };
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (const auto move = bot()) Tap(move->from);
+            play();
             return Score() >= 8;
         },
         90));
     SaveShot("fingertip_piano");
-    // The stage's first pattern, which has no bars, is over by now.
-    EXPECT_TRUE(!GetParam().english || ShowsGratings(*this));
+    // The bot plays on, so that no end panel's shade lies over the stripes.
+    EXPECT_TRUE(!GetParam().english || ShowsGratings(*this, play));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FingertipPianoLooks, ScreensOf(3, 4), NameOfScreen);
