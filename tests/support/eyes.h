@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/drive/driver.h"
+
+namespace orvanta::eyes {
+
+// What each eye makes of the screen through glasses of model 0: the left eye sees the red channel, the right eye the
+// blue one.
+
+/// The least that a text's letters must stand out from what lies behind them, in an eye's channel, to be read.
+inline constexpr int kReadable = 64;
+
+struct Reading {
+    std::string text;
+    /// How far its letters stand out from what lies behind them, for the left and the right eye (0 to 255).
+    int left = 0, right = 0;
+    /// How many of its pixels stand out half that far for each eye: fewer for one eye where a part of it is gone.
+    int leftPixels = 0, rightPixels = 0;
+
+    bool ByBothEyes() const {
+        return left >= kReadable && right >= kReadable && 2 * leftPixels >= rightPixels &&
+               2 * rightPixels >= leftPixels;
+    }
+    /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
+    /// see faintly, as one behind the shade of a dialog does, is not this.
+    bool ByOneEyeOnly() const {
+        const bool faint = left < kReadable && right < kReadable;
+        return !ByBothEyes() && !faint &&
+               (std::max(left, right) >= 2 * std::min(left, right) || std::min(left, right) >= kReadable);
+    }
+};
+
+/// Every text on the screen that is meant for both eyes, as each eye sees it. Texts that a stereo component shows to
+/// one eye on purpose are left out, and so are those behind the veil of a box or a panel and those that neither eye
+/// can see, being covered. Runs three frames.
+std::vector<Reading> ReadTexts(Driver& driver);
+
+/// "Time left (left 230, right 0)" for each text that only one eye can read; empty when there is none.
+std::vector<std::string> UnreadableTexts(Driver& driver);
+
+}  // namespace orvanta::eyes
