@@ -26,12 +26,31 @@ void FillDialog(Node sheet, const std::string& text) {
     AddSheetButtons(sheet, {200, 44, 320, 110, anchor::kBottom}, {-200, 44, 320, 110, anchor::kBottom});
 }
 
+// The strip's text, in canvas units: its size, the least that it may shrink to and still be read at 4:3, and the
+// room that a line of it takes at that size.
+constexpr int kResultTextSize = 32;
+constexpr float kLeastResultTextSize = 26, kLeastResultLine = 1.3f * kLeastResultTextSize;
+constexpr float kStripHeight = 196, kStripMargin = 24;
+
+int LinesOf(std::string_view text) {
+    return static_cast<int>(std::ranges::count(text, '\n')) + (!text.empty() && !text.ends_with('\n'));
+}
+
+/// A long result, as that of the flipper lenses after a good run, makes the strip taller rather than its text too small
+/// to read.
+float StripHeightFor(std::string_view text) {
+    return std::max(kStripHeight, static_cast<float>(LinesOf(text)) * kLeastResultLine + kStripMargin);
+}
+
 /// A strip along the bottom, below the frame's panel: a heading, the text, and the two buttons in the frame's order.
 /// There the lines of a result have the room that they need, and a Chinese word is not broken.
 void FillStrip(Node sheet, const std::string& text) {
     const Node heading = Box(sheet, "Heading", {20, 0, 210, 156, anchor::kLeft}, Pastel(palette::kOrange)).node();
     Label(heading, "Text", "训练结果", {0, 0, 186, 140}, {.size = 38});
-    Label(sheet, "Result", "", {254, 0, 650, 172, anchor::kLeft}, {.size = 32, .align = Align::Left}).text = text;
+    const Place place{254, 0, 650, sheet.sizeDelta().y - kStripMargin, anchor::kLeft};
+    Text& result = Label(sheet, "Result", "", place, {.size = kResultTextSize, .align = Align::Left});
+    result.minFontSize = kLeastResultTextSize;
+    result.text = text;
     AddSheetButtons(sheet, {-24, 0, 210, 100, anchor::kRight}, {-250, 0, 210, 100, anchor::kRight});
 }
 
@@ -142,7 +161,7 @@ void Training::ShowResult(const std::string& text, ResultPlace place) {
     // Above the shade of the frame's panel, and out of the way of the frame's wider ones. It ends before the frame's
     // time card, whose Chinese form is the wider.
     const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);
-    FillStrip(Panel(canvas, "Panel", {14, 14, 1376, 196, anchor::kBottomLeft}), text);
+    FillStrip(Panel(canvas, "Panel", {14, 14, 1376, StripHeightFor(text), anchor::kBottomLeft}), text);
     status_->node().parent().Hide();  // the strip covers it, all but an end
     const auto giveWay = [canvas](bool) {
         World::AtEndOfFrame([canvas] {
