@@ -72,7 +72,7 @@ int CoreOf(std::vector<int>& changes) {
 std::optional<Reading> Read(const VisibleText& text, const Bitmap& with, const Bitmap& without) {
     const Int2 from = glm::max(Int2(text.rect.min), Int2{0});
     const Int2 to = glm::min(Int2(glm::ceil(text.rect.max())), Int2{with.width(), with.height()});
-    std::vector<int> red, blue;
+    std::vector<int> red, blue, any;
     for (int y = from.y; y < to.y; ++y)
         for (int x = from.x; x < to.x; ++x) {
             const Pixel a = with.At(x, y), b = without.At(x, y);
@@ -80,12 +80,16 @@ std::optional<Reading> Read(const VisibleText& text, const Bitmap& with, const B
             if (std::max({r, g, bl}) < kLetterChange) continue;
             red.push_back(r);
             blue.push_back(bl);
+            any.push_back(std::max({r, g, bl}));
         }
     if (red.size() < kFewestLetterPixels) return {};
     const auto standingOut = [](const std::vector<int>& changes) {
         return static_cast<int>(std::ranges::count_if(changes, [](int change) { return 2 * change >= kReadable; }));
     };
-    Reading reading{.text = text.text, .leftPixels = standingOut(red), .rightPixels = standingOut(blue)};
+    Reading reading{.text = text.text,
+                    .pixels = standingOut(any),
+                    .leftPixels = standingOut(red),
+                    .rightPixels = standingOut(blue)};
     reading.left = CoreOf(red);
     reading.right = CoreOf(blue);
     return reading;

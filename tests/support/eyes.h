@@ -18,13 +18,17 @@ struct Reading {
     std::string text;
     /// How far its letters stand out from what lies behind them, for the left and the right eye (0 to 255).
     int left = 0, right = 0;
-    /// How many of its pixels stand out half that far for each eye: fewer for one eye where a part of it is gone.
-    int leftPixels = 0, rightPixels = 0;
+    /// How many of its pixels stand out half that far, to the naked eye and to each eye: fewer for one eye where a
+    /// part of it is in a colour that its glass takes away.
+    int pixels = 0, leftPixels = 0, rightPixels = 0;
 
     bool ByBothEyes() const {
         return left >= kReadable && right >= kReadable && 2 * leftPixels >= rightPixels &&
                2 * rightPixels >= leftPixels;
     }
+    /// Every part of it, as the naked eye sees it, stands out for this share of the pixels or more, for each eye. Too
+    /// strict for letters with an outline in another colour, whose edges count for one eye only.
+    bool WholeForBothEyes(float share) const { return leftPixels >= share * pixels && rightPixels >= share * pixels; }
     /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
     /// see faintly, as one behind the shade of a dialog does, is not this.
     bool ByOneEyeOnly() const {

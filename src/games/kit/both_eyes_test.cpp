@@ -3,6 +3,7 @@
 // exempt.
 
 #include "core/look/widgets.h"
+#include "core/panels/timer.h"
 #include "engine/assets/text_asset.h"
 #include "engine/ui/image.h"
 #include "games/kit/game.h"
@@ -105,6 +106,22 @@ TEST_F(BothEyes, AWordInOneEyesColourIsUnreadableToTheOther) {
     EXPECT_LT(readings["蓝色"].right, eyes::kReadable / 2);
     EXPECT_LT(readings["红色"].left, eyes::kReadable / 2);
     EXPECT_GE(readings["红色"].right, eyes::kReadable);
+}
+
+TEST_F(BothEyes, TheRemainingTimeReadsToBothEyesInTheBinocularStagesAndIsBlueInTheOthers) {
+    Enter("video_simultaneous");
+    const auto readings = eyes::ReadTexts(*this);
+    const auto time = std::ranges::find_if(
+        readings, [](const eyes::Reading& reading) { return reading.text.find("剩余训练时间") != std::string::npos; });
+    ASSERT_NE(time, readings.end());
+    // Its figures are in a colour of their own, which is not to vanish for either eye.
+    constexpr float kWhole = 0.95f;
+    EXPECT_TRUE(time->ByBothEyes() && time->WholeForBothEyes(kWhole))
+        << time->pixels << " pixels, for the left eye " << time->leftPixels << ", for the right " << time->rightPixels;
+
+    TreatManager::currentStage = static_cast<int>(TreatmentType::VisualFineness);
+    StepFrames(1);
+    EXPECT_THAT(The<Timer>().textCN->text, testing::StartsWith("<color=blue>"));
 }
 
 }  // namespace
