@@ -19,11 +19,12 @@ constexpr int kLastBinocularStage = 2;
 struct Listed {
     std::string scene;
     int stage;
+    bool english = false;
 };
 
 void PrintTo(const Listed&, std::ostream*) {}
 
-/// Every scene of the lists of the binocular stages, in the first of them that lists it.
+/// Every scene of the lists of the binocular stages, in the first of them that lists it, in both languages.
 std::vector<Listed> BinocularScenes() {
     std::vector<Listed> scenes;
     const auto table = FindAsset<TextAsset>("Txt/scene");
@@ -36,7 +37,7 @@ std::vector<Listed> BinocularScenes() {
             if (std::ranges::find(scenes, scene, &Listed::scene) != scenes.end()) continue;
             for (const Json& stage : entry["treatmentType"].items())
                 if (stage.Int() <= kLastBinocularStage) {
-                    scenes.push_back({scene, stage.Int()});
+                    for (const bool english : {false, true}) scenes.push_back({scene, stage.Int(), english});
                     break;
                 }
         }
@@ -46,7 +47,10 @@ std::vector<Listed> BinocularScenes() {
 
 class EverySceneReadsToBothEyes : public AppTest, public testing::WithParamInterface<Listed> {
 protected:
-    EverySceneReadsToBothEyes() { options.size = Int2{1280, 720}; }
+    EverySceneReadsToBothEyes() {
+        options.size = Int2{1280, 720};
+        if (GetParam().english) UseEnglish();
+    }
 
     void Look(const std::string& when) {
         for (const std::string& text : eyes::UnreadableTexts(*this)) unreadable_.push_back(when + ": " + text);
@@ -80,7 +84,7 @@ TEST_P(EverySceneReadsToBothEyes, ItsFrameDialogsAndInstructions) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Listed>& info) {
-    return fmt::format("{}_{}", info.param.scene, info.param.stage);
+    return fmt::format("{}_{}_{}", info.param.scene, info.param.stage, info.param.english ? "en" : "cn");
 }
 
 INSTANTIATE_TEST_SUITE_P(Binocular, EverySceneReadsToBothEyes, testing::ValuesIn(BinocularScenes()), NameOf);
