@@ -11,7 +11,7 @@ namespace orvanta::widgets {
 /// least half-way to white, and further where its red or its blue is low, as in yellow and orange, until ink stands
 /// out on it for the eye behind either glass.
 constexpr Color Pastel(Color crayon) {
-    constexpr float kLeastShare = 0.5f, kLeastChannel = 0.8f;
+    constexpr float kLeastShare = 0.5f, kLeastChannel = 0.85f;
     const float darkest = std::min(crayon.r, crayon.b);
     const float needed = darkest >= kLeastChannel ? 0 : (kLeastChannel - darkest) / (1 - darkest);
     return palette::Lighter(crayon, std::max(kLeastShare, needed));

@@ -60,6 +60,7 @@ protected:
         Tap(button);
         Step(0.4f);
         Look(button);
+        SaveShot(fmt::format("both_eyes_{}", button));
         Tap(button);
         Step(0.2f);
     }
@@ -80,6 +81,7 @@ TEST_P(EverySceneReadsToBothEyes, ItsFrameDialogsAndInstructions) {
     FrameActions::OpenGameoverPanel();
     Step(1);
     Look("at the end");
+    SaveShot("both_eyes_end");
     EXPECT_THAT(unreadable_, testing::IsEmpty());
 }
 
