@@ -80,7 +80,7 @@ std::optional<Reading> Read(const VisibleText& text, const Bitmap& with, const B
             if (std::max({r, g, bl}) < kLetterChange) continue;
             red.push_back(r);
             blue.push_back(bl);
-            any.push_back(std::max({r, g, bl}));
+            any.push_back(std::max(r, bl));
         }
     if (red.size() < kFewestLetterPixels) return {};
     const auto standingOut = [](const std::vector<int>& changes) {
@@ -125,7 +125,9 @@ std::vector<std::string> UnreadableTexts(Driver& driver) {
     std::vector<std::string> unreadable;
     for (const Reading& reading : ReadTexts(driver))
         if (reading.ByOneEyeOnly())
-            unreadable.push_back(fmt::format("{} (left {}, right {})", reading.text, reading.left, reading.right));
+            unreadable.push_back(fmt::format("{} (left {} in {} of {} pixels, right {} in {})", reading.text,
+                                             reading.left, reading.leftPixels, reading.pixels, reading.right,
+                                             reading.rightPixels));
     return unreadable;
 }
 

@@ -13,21 +13,21 @@ namespace orvanta::eyes {
 
 /// The least that a text's letters must stand out from what lies behind them, in an eye's channel, to be read.
 inline constexpr int kReadable = 64;
+/// The share of a text's pixels that must stand out for each eye: less, and a part of it is gone for that eye. The
+/// soft edges of small letters keep it below 1.
+inline constexpr float kWhole = 0.7f;
 
 struct Reading {
     std::string text;
     /// How far its letters stand out from what lies behind them, for the left and the right eye (0 to 255).
     int left = 0, right = 0;
-    /// How many of its pixels stand out half that far, to the naked eye and to each eye: fewer for one eye where a
-    /// part of it is in a colour that its glass takes away.
+    /// How many of its pixels stand out half that far for either eye, and for each: fewer for one eye where a part
+    /// of it is in a colour that its glass takes away.
     int pixels = 0, leftPixels = 0, rightPixels = 0;
 
-    bool ByBothEyes() const {
-        return left >= kReadable && right >= kReadable && 2 * leftPixels >= rightPixels &&
-               2 * rightPixels >= leftPixels;
-    }
-    /// Every part of it, as the naked eye sees it, stands out for this share of the pixels or more, for each eye. Too
-    /// strict for letters with an outline in another colour, whose edges count for one eye only.
+    /// Both eyes read all of it.
+    bool ByBothEyes() const { return left >= kReadable && right >= kReadable && WholeForBothEyes(kWhole); }
+    /// Every part of it stands out for this share of its pixels or more, for each eye.
     bool WholeForBothEyes(float share) const { return leftPixels >= share * pixels && rightPixels >= share * pixels; }
     /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
     /// see faintly, as one behind the shade of a dialog does, is not this.
@@ -43,7 +43,8 @@ struct Reading {
 /// can see, being covered. Runs three frames.
 std::vector<Reading> ReadTexts(Driver& driver);
 
-/// "Time left (left 230, right 0)" for each text that only one eye can read; empty when there is none.
+/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each text that only one eye can read; empty when
+/// there is none.
 std::vector<std::string> UnreadableTexts(Driver& driver);
 
 }  // namespace orvanta::eyes
