@@ -78,9 +78,13 @@ bool OpenStorageReadPermission() {
     return false;
 }
 
-Node Source(Node panel, const char* name, const char* picture, const char* caption, float x, Action choose) {
+/// On a disc of a colour against which the picture stands out for both eyes behind the glasses: a yellow folder
+/// would vanish on white for the eye behind the red glass.
+Node Source(Node panel, const char* name, const char* picture, Color disc, const char* caption, float x,
+            Action choose) {
     const Node card = Card(panel, name, {x, -20, 380, 380}).node();
-    Picture(card, "Picture", picture, {0, 44, 220, 220});
+    Picture(card, "Disc", "ui/circle", {0, 44, 250, 250}, disc);
+    Picture(card, "Picture", picture, {0, 44, 200, 200});
     Label(card, "Caption", caption, {0, -124, 340, 80});
     return Pressable(card, std::move(choose)).node();
 }
@@ -100,9 +104,9 @@ void VideoBrowser::OnCreated() { FilePath::IsPLAY = false; }
 void VideoBrowser::BuildChooser(Node canvas) {
     const Node panel = Dialog(canvas, "Chooser", "选择视频", {1000, 580}, [this] { chooser_.Hide(); });
     chooser_ = panel.parent();
-    Source(panel, "Local", "emoji/open-file-folder", "本地视频", Loading::IsVKDVersion ? 0 : -220,
+    Source(panel, "Local", "emoji/open-file-folder", palette::kBlue, "本地视频", Loading::IsVKDVersion ? 0 : -220,
            [this] { PickVideo(); });
-    Source(panel, "Network", "emoji/clapper-board", "网络视频", 220, [this] {
+    Source(panel, "Network", "emoji/clapper-board", palette::kMist, "网络视频", 220, [this] {
         OnNetworkBtnClick();
     }).SetActive(!Loading::IsVKDVersion);
 }
