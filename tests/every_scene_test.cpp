@@ -19,6 +19,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "games/kit/level_file.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
 #include "tests/support/app_test.h"
@@ -98,6 +99,12 @@ protected:
         for (int y = shot.height() / 6; y < shot.height() * 5 / 6; ++y)  // between the frame's bars
             for (int x = 0; x < shot.width(); ++x) shades.insert(shot.At(x, y).r + shot.At(x, y).g + shot.At(x, y).b);
         EXPECT_GT(shades.size(), 1u) << "a blank picture";
+
+        for (const kit::RegisteredLevelFile& file : kit::LevelFilesOf(GetParam().scene)) try {
+                file.check();
+            } catch (const kit::LevelError& error) {
+                ADD_FAILURE() << error.what();
+            }
     }
 
     /// Opens a panel of the frame, where the scene offers it, and closes it again.

@@ -7,6 +7,7 @@
 #include "core/bundles/bundle_unit.h"
 #include "core/deployment.h"
 #include "core/localisation/tips_controller.h"
+#include "core/server/record_outbox.h"
 #include "core/startup/api_default_json.h"
 #include "core/startup/startup_error.h"
 #include "engine/platform/application.h"
@@ -24,6 +25,8 @@ namespace orvanta {
 namespace {
 
 constexpr Int2 kDefaultWindowSize{1280, 720};
+/// How long a close may wait for records that a full disk kept in memory, and for those on their way.
+constexpr float kRecordsAtCloseSeconds = 5;
 
 /// Left to itself, the allocator raises this threshold, and then keeps the memory of every picture that was freed.
 void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
@@ -81,6 +84,7 @@ void Boot(const Options& options, Surface surface) {
 }
 
 void ShutDown() {
+    RecordOutbox::Flush(kRecordsAtCloseSeconds);
     World::Clear();
     Preferences::Save();
     Window::Close();

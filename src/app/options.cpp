@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "core/deployment.h"
 #include "core/startup/startup_error.h"
 #include "engine/base/strings.h"
 #include "holo/scenes/scenes.h"
@@ -23,7 +24,9 @@ Int2 SizeFrom(const std::string& text) {
 
 float DpiFrom(const std::string& text) {
     const float dpi = ParseFloat(text).value_or(0);
-    if (dpi <= 0) Reject(fmt::format("--dpi takes a number above 0, not \"{}\"", text));
+    if (!(dpi >= Deployment::kLowestDpi && dpi <= Deployment::kHighestDpi))
+        Reject(fmt::format("--dpi takes a number from {} to {}, not \"{}\"", Deployment::kLowestDpi,
+                           Deployment::kHighestDpi, text));
     return dpi;
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/startup/startup_error.h"
+#include "engine/base/json.h"
 #include "engine/platform/files.h"
 
 namespace orvanta {
@@ -59,8 +60,9 @@ void Assign(const std::string& key, const nlohmann::json& value) {
 
 void Deployment::Load(const std::filesystem::path& file) {
     try {
-        const auto text = ReadFile(file);
-        if (!text) throw StartupError("it cannot be read");
+        const auto text = ReadFile(file, kMostSettingsBytes);
+        if (!text)
+            throw StartupError(fmt::format("it cannot be read, or holds more than {} MB", kMostSettingsBytes >> 20));
         Parse(*text);
     } catch (const StartupError& error) {
         throw StartupError(fmt::format("The deployment file {} is unusable: {}. Correct it; see docs/deployment.md.",
@@ -69,10 +71,14 @@ void Deployment::Load(const std::filesystem::path& file) {
 }
 
 void Deployment::Parse(std::string_view json) {
+    // Read first by the parser that limits the depth, which the other's copies recurse through.
+    if (!Json::Parse(json).isObject()) throw StartupError("it does not hold a JSON object");
     const auto settings = nlohmann::json::parse(json, nullptr, false);
-    if (!settings.is_object()) throw StartupError("it does not hold a JSON object");
+    const auto given = settings.find("dpi");
+    if (given != settings.end() && given->is_number() &&
+        !(given->get<double>() >= kLowestDpi && given->get<double>() <= kHighestDpi))
+        throw StartupError(fmt::format("\"dpi\" takes a number from {} to {}", kLowestDpi, kHighestDpi));
     for (const auto& [key, value] : settings.items()) Assign(key, value);
-    if (dpi < 0) throw StartupError("\"dpi\" cannot be negative");
 }
 
 }  // namespace orvanta

@@ -29,6 +29,8 @@ struct Deployment {
     static inline bool v2GameSet = false;
 
     static inline float dpi = 0;  ///< 0 asks the display
+    /// Outside these, a given dpi is a mistake: every clinical figure divides by it.
+    static constexpr float kLowestDpi = 50, kHighestDpi = 1000;
     /// The number keys that, typed in this order during fusion training, open the vergence monitor.
     static inline std::string monitorKeys = "2580";
     static inline std::string logUploadToken;

@@ -1,6 +1,9 @@
 #include "treatment/scene_manager.h"
 
+#include <set>
+
 #include "core/bundles/bundle_unit.h"
+#include "core/dialogs/message_box.h"
 #include "core/gamepad/joystick_watcher.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/bll.h"
@@ -8,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "mainscene/frame/ui_frame.h"
 #include "treatment/game_sound_controller.h"
@@ -29,6 +33,30 @@ bool HasAspectVariants(std::string_view name) { return name == "sjjx_dazhuankuai
 
 std::string TemplatePath(std::string_view variant, std::string_view name) {
     return fmt::format("Assets/Res/Prefabs/Scenes/{}{}.prefab", variant, name);
+}
+
+/// A missing or damaged asset is being dealt with at the end of this frame.
+bool assetFailurePending = false;
+/// Those that have been shown outside a game, each once.
+std::set<std::string> toldOutsideGames;
+
+/// A game that lacks a picture, a sound or a level cannot be trained with: the clock stops, the patient is told and
+/// taken back to the game list, and no record is sent for the game.
+void OnMissingAsset(const std::string& path) {
+    if (std::exchange(assetFailurePending, true)) return;
+    World::AtEndOfFrame([path] {
+        assetFailurePending = false;
+        const bool inGame = static_cast<bool>(SceneManager::game_root);
+        if (!inGame && !toldOutsideGames.insert(path).second) return;
+        if (inGame) {
+            QZController::StopTime();
+            // Taken from the way back, so that the main scene finds no game to hand in.
+            SceneManager::AbandonGame();
+            TreatManager::BackToMain();
+        }
+        MessageBox::ShowMessageBox(Tr("加载资源出错，请重新安装客户端") + " : " + path, {}, {},
+                                   MessageBox::Style::OKAndClose);
+    });
 }
 
 void MakeCurrent(SceneInfo scene) {
@@ -59,6 +87,7 @@ void SceneManager::LoadScene(std::string sceneName) {
 void SceneManager::BackToMain() { TreatManager::BackToMain(); }
 
 void SceneManager::load_main() {
+    MissingAssets::onReport = OnMissingAsset;
     unload_current_scence();
     MakeCurrent(mainSceneInfo);
     if (mainscene_loaded) {
@@ -115,6 +144,7 @@ void SceneManager::load_other(SceneInfo scene) {
 
     firstGameObject = World::nextId();
     game_root = Node::Create(currentSceneInfo.prefabName).With<GameSoundController>();
+    Time::RestartSceneClock();
     BuildScene(game, game_root, game_curr);
 }
 

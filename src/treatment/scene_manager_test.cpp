@@ -3,6 +3,7 @@
 #include "core/bundles/bundle_unit.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "tests/support/app_test.h"
 
 namespace orvanta {
@@ -38,9 +39,13 @@ TEST_F(SceneLoading, AGameLeavesNothingBehind) {
     ASSERT_TRUE(first);
     EXPECT_FALSE(SceneManager::mainscene_root.active());
 
+    Step(1);
+    const float secondLoad = Time::elapsed();
     Load("litter");
     EXPECT_FALSE(first);
     EXPECT_EQ(World::roots().size(), roots + 2);
+    EXPECT_LE(Time::sinceSceneLoad(), Time::elapsed() - secondLoad + 1e-3f)
+        << "the scene clock starts again with each game";
 
     SceneManager::BackToMain();
     Settle();

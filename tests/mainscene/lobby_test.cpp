@@ -78,6 +78,27 @@ TEST_F(Lobby, OnlyALoginBeyondTheLimitIsTurnedAway) {
     EXPECT_TRUE(Application::quitRequested);
 }
 
+TEST_F(Lobby, ABrokenBaseConfigurationLocksNobodyOut) {
+    const char* replies[] = {R"({"code":"40001","msg":"登录已过期"})",
+                             R"({"loginNumber":null,"treatCount":null})",
+                             R"({"colorIntensity":0.5})",
+                             R"({"loginNumber":2147483648,"treatCount":1e30})",
+                             R"({"loginNumber":1e30})",
+                             R"({"loginNumber":"很多","treatCount":-1})",
+                             R"({"loginNumber":-5})",
+                             "<html>",
+                             ""};
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        server().SetReply("baseConfig", {reply});
+        Login();
+        EXPECT_EQ(BoxText(), "");
+        EXPECT_EQ(std::pair(GameParam::loginNumber, GameParam::treatCount), std::pair(200, 2));
+        EXPECT_FALSE(Application::quitRequested);
+        Tap("Logout");
+    }
+}
+
 TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     TrainTheWholePlan();
     EXPECT_THAT(BoxText(), HasSubstr("请休息15分钟"));

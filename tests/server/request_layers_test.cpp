@@ -115,6 +115,20 @@ TEST_F(RequestLayers, NoSecretReachesTheLog) {
          Lines{password, HttpApi::MD5Encrypt32(password), AccountInfo::LoginToken, "secret"})
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     EXPECT_EQ(exchange::WithoutSecrets(R"({"id":1,"token" : "cut sho)"), R"({"id":1,"token":"***")");
+
+    // Echoed by value, escaped or not, and under a name of its own.
+    AccountInfo::LoginToken = "tok\"en-42";
+    const std::string echo = Json::Object({{"code", "10000"},
+                                           {"msg", "bad " + AccountInfo::LoginToken + " or " + password},
+                                           {"jwt", "eyJ.part.sig"},
+                                           {"note", HttpApi::MD5Encrypt32(password) + "/tok%22en-42"}})
+                                 .Dump();
+    server().SetReply("userInfo", {echo});
+    HttpApi::userInfo(AccountInfo::id);
+    EXPECT_THAT(log, HasSubstr("bad *** or ***"));
+    for (const std::string& secret :
+         Lines{password, "tok\"en-42", "tok\\\"en-42", "tok%22en-42", "eyJ.part.sig", HttpApi::MD5Encrypt32(password)})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(RequestLayers, UploadsAreMultipartForms) {

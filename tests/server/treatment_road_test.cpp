@@ -178,11 +178,8 @@ TEST_F(TreatmentRoad, RecordsThatNeverLeftGoOutInOrderAndOnlyForTheirOwner) {
 
 TEST_F(TreatmentRoad, ARecordThatTheServerMayHaveIsNotSentAgain) {
     Login();
-    for (const StandInServer::CannedReply& reply :
-         {StandInServer::CannedReply{"", 500}, {.body = "{", .manner = Manner::CutShort}}) {
-        server().SetReply("gameRecord2023", reply);
-        LeaveGameWith(1);
-    }
+    server().SetReply("gameRecord2023", {.body = "{", .manner = Manner::CutShort});
+    LeaveGameWith(1);
     server().ClearReplies();
     LeaveGameWith(2);
     EXPECT_THAT(Scores(server().GameRecords()), ElementsAre("2"));
@@ -287,7 +284,7 @@ TEST_F(TreatmentRoad, NoBrokenReplyDisturbsAnExchange) {
         EXPECT_EQ(Loading::name_version, "QZ-2");
         EXPECT_EQ(std::pair(GameParam::bl_SanKai, GameParam::fuseType), std::pair(1, 2));
         EXPECT_TRUE(BLL::baseConfigReady);
-        EXPECT_EQ(GameParam::treatCount, BLL::State_BaseConfig == BLL::State::Fallback ? 2 : 0);
+        EXPECT_EQ(std::pair(GameParam::treatCount, GameParam::loginNumber), std::pair(2, 200));
     }
     EXPECT_EQ(BLL::State_BaseConfig, BLL::State::Fallback);
 }

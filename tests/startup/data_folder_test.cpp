@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "app/boot.h"
 #include "core/server/bll.h"
 #include "core/settings/edata.h"
 #include "engine/platform/files.h"
@@ -121,6 +122,27 @@ TEST_F(KeptFiles, AFullDiskLosesNoSettingPreferenceOrRecord) {
     server().SetReachable(true);
     LeaveGameWith(5);
     EXPECT_THAT(Scores(), testing::ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(KeptFiles, ARecordHeldInMemoryGoesOutOrIsKeptAtTheClose) {
+    // Each close is a process of its own, which ends as the application does.
+    const auto close = [this](bool roomAtTheClose, bool serverAtTheClose) {
+        fs::remove_all(DataFolder() / "outbox");
+        Login();
+        server().SetReachable(false);
+        std::optional<FullDisk> full(std::in_place);
+        LeaveGameWith(1);  // neither sent nor kept
+        if (roomAtTheClose) full.reset();
+        server().SetReachable(serverAtTheClose);
+        ShutDown();
+        full.reset();
+        const bool sent = Scores() == std::vector{1};
+        const bool kept = FilesEndingIn(".json", DataFolder() / "outbox").size() == 1;
+        std::_Exit(sent != kept && sent == serverAtTheClose ? 0 : 1);
+    };
+    EXPECT_EXIT(close(false, true), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(close(true, false), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(close(true, true), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KeptFiles, AKillAtAnyMomentLeavesEveryFileWholeAndEachKeptRecordGoesOnce) {

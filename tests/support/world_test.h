@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/world.h"
+#include "games/kit/play.h"
 
 namespace orvanta {
 
@@ -20,6 +25,83 @@ protected:
         for (int i = 0; i < count; ++i) World::RunFrame();
     }
     static void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * 60)); }
+};
+
+namespace kit {
+
+/// The frame and the treatment for a test of a game's rules: it remembers what the game told it.
+class StandInPlay final : public PlayHost {
+public:
+    struct Panel {
+        std::function<void()> onButton;
+        std::string button, message;
+        bool won = false;
+    };
+
+    /// What the scene's description would name.
+    std::vector<Slot> slots{Slot::Time, Slot::Score, Slot::Level};
+    std::map<Slot, std::string> shown;
+    bool trainingClock = false, begun = false;
+    int result = 0;
+    int gameOvers = 0, replays = 0, leaves = 0;
+    std::string gameOverTitle;
+    std::optional<Panel> levelPanel;
+
+    /// Presses the level-complete panel's button, which hides it.
+    void PressPanelButton() {
+        const Panel panel = levelPanel.value();
+        levelPanel.reset();
+        if (panel.onButton) panel.onButton();
+    }
+
+    /// Shows the game as the main screen is shown: one picture for both eyes.
+    void Begin(Ref<Canvas> canvas, int gameType, const std::vector<Slot>& shownSlots) override;
+    void TrainingClock(bool running) override { trainingClock = running; }
+    void Show(Slot slot, std::string_view value, std::string_view title) override {
+        shown[slot] = std::string(value);
+        if (slot == Slot::Score && title.empty()) result = ParseInt(value).value_or(result);
+    }
+    void Record(int score) override { result = score; }
+    void OpenGameOver(std::string_view title) override {
+        ++gameOvers;
+        gameOverTitle = title;
+        trainingClock = false;
+        levelPanel.reset();
+    }
+    void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
+                           bool won) override {
+        levelPanel = Panel{std::move(onButton), std::string(button), std::string(message), won};
+    }
+    void Replay() override { ++replays; }
+    void Leave() override { ++leaves; }
+    std::vector<Slot> SlotsOfScene() override { return slots; }
+};
+
+}  // namespace kit
+
+/// For tests of a game's rules: the game's template in a plain engine world, with a stand-in for the frame and the
+/// treatment (`play`), so that a test needs no login, no server and no stereo rig.
+///
+///     TEST_F(GaborPairsRules, ...) {
+///         Open("gabor_pairs");
+///         ...
+///         EXPECT_EQ(play.shown[kit::Slot::Score], "1");
+///     }
+class GameWorldTest : public WorldTest {
+protected:
+    kit::StandInPlay play;
+
+    /// Builds the scene's template under a root of its own, and runs its first frame.
+    Node Open(std::string_view scene);
+    void TearDown() override;
+
+    /// Mouse presses at a screen point, each followed by a frame.
+    static void Tap(Vec2 point);
+    static void Tap(Node node);
+
+private:
+    std::shared_ptr<void> useStandIn_ = kit::PlayHost::Use(play);
+    std::shared_ptr<class Bundle> bundle_;
 };
 
 }  // namespace orvanta

@@ -1,8 +1,10 @@
 """Builds small checkouts and looks into their bundles."""
 
+import collections
 import contextlib
 import io
 import json
+import struct
 import tempfile
 import unittest
 import zipfile
@@ -83,7 +85,7 @@ class Pipeline(unittest.TestCase):
                          [("lake", [1, 3]), ("pond", [1, 3])])
         self.assertEqual(lists["sceneCheck"][0]["treatmentType"], 1)
         self.assertEqual(json.loads(self.read("resources", "text/Txt/scene_sources"))["pond"],
-                         {"folder": POND[:-1], "test": {"endless": True}})
+                         {"folder": POND[:-1], "test": {"endless": True}, "frame": []})
         self.assertEqual(self.index("prefabs_scenes_4_3_lake"), {})
         self.assertEqual([tuple(word.values()) for word in self.table("words07") + self.table("words09")],
                          [("分数", "分数", "Score"), ("融合0", "融合", "Fusion"), ("池塘", "池塘", "Pond"),
@@ -107,11 +109,50 @@ class Pipeline(unittest.TestCase):
                 ("scene.json", SCENE | {"title": {"cn": "池塘"}}, "'en' is missing"),
                 ("sprites.json", {"lily": {"ppu": 50}}, '"lily"'),
                 ("sounds.json", {"hum": "synth 0.1 wobble"}, "sox"),
-                ("music/a.tune", "play flute\nC5 D5", "line 2")):
+                ("music/a.tune", "play flute\nC5 D5", "line 2"),
+                ("models/a.svg", '<svg><path id="rim" d="M0,0 L9,9"/></svg>', '"rim" data-lathe'),
+                ("models/a.svg", '<svg><path data-lathe="" d="M0,0 A9,9 0 0 0 9,9"/></svg>', "draw arcs with C")):
             with self.subTest(message):
                 with self.assertRaisesRegex(AssetError, f"{POND}{name}: error: .*{message}"):
                     self.build({POND + "scene.json": SCENE, POND + name: content})
             (self.root / POND / name).unlink()
+
+    def test_models_are_closed_solids_and_halves_show_their_cut(self):
+        ball = '<circle id="peel" fill="#f80" data-lathe="" cx="0" cy="-50" r="50"{}/>'
+        half = ball.format(' data-sweep="180" data-cap="#fe9"')
+        self.build({POND + "scene.json": SCENE, POND + "models/ball.svg": f"<svg>{ball.format('')}</svg>",
+                    POND + "models/half.svg": f"<svg>{half}</svg>"})
+        for name, parts in (("ball", ["peel"]), ("half", ["peel", "peel_cut"])):
+            with self.subTest(name):
+                found, edges = self.model(name)
+                self.assertEqual(list(found), parts)
+                low, high = found["peel"]
+                self.assertEqual([round(c, 3) for c in low], [-0.5, 0, -0.5 if name == "ball" else 0])
+                self.assertEqual([round(c, 3) for c in high], [0.5, 1, 0.5])
+                # Each edge between two places is shared by exactly two triangles: nothing is open.
+                self.assertEqual(set(edges.values()), {2})
+
+    def model(self, name):
+        data = self.read("prefabs_scenes_pond", f"text/models/{name}")
+        self.assertEqual(data[:8], b"model 1\n")
+        (count,), at, parts, edges = struct.unpack_from("<I", data, 8), 12, {}, collections.Counter()
+        for _ in range(count):
+            length = data[at]
+            part = data[at + 1:at + 1 + length].decode()
+            points, indices = struct.unpack_from("<II", data, at + 5 + length)
+            at += 13 + length
+            places = [tuple(round(c, 4) for c in struct.unpack_from("<3f", data, at + 32 * i)) for i in range(points)]
+            at += 32 * points
+            triangles = struct.unpack_from(f"<{indices}I", data, at)
+            at += 4 * indices
+            parts[part] = ([min(p[axis] for p in places) for axis in range(3)],
+                           [max(p[axis] for p in places) for axis in range(3)])
+            for i in range(0, indices, 3):
+                corners = [places[j] for j in triangles[i:i + 3]]
+                for a, b in zip(corners, corners[1:] + corners[:1]):
+                    if a != b:
+                        edges[frozenset((a, b))] += 1
+        return parts, edges
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ namespace orvanta {
 namespace {
 
 constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::W, Key::A, Key::S, Key::D};
+/// Of the moves, where a game has a bot.
+constexpr float kBotShare = 0.75f;
 constexpr PadAxis kAxes[] = {PadAxis::X, PadAxis::Y, PadAxis::Fifth, PadAxis::Sixth};
 
 bool IsOnShell(Vec2 point) {
@@ -37,8 +39,22 @@ bool RandomPlayer::AnswerPanels() {
     return true;
 }
 
+void RandomPlayer::Follow(const kit::BotMove& move) {
+    switch (move.kind) {
+        case kit::BotMove::Kind::Tap: driver_.Tap(move.from); break;
+        case kit::BotMove::Kind::Drag: driver_.Drag(move.from, move.to); break;
+        case kit::BotMove::Kind::Key: driver_.PressKey(move.key); break;
+    }
+}
+
 void RandomPlayer::Act() {
     if (AnswerPanels()) return;
+    // Mostly the game's own bot, where it has one, so that play reaches later levels and the end.
+    const kit::Bot* bot = kit::BotOf(Driver::SceneName());
+    if (bot && random_.Chance(kBotShare)) {
+        if (const auto move = (*bot)()) Follow(*move);
+        return driver_.Step(random_.Range(0.f, 0.25f));
+    }
     switch (random_.Range(0, 8)) {
         case 0: driver_.PressKey(random_.Pick(kKeys), random_.Range(0.f, 0.2f)); break;
         case 1: driver_.Pad(0); break;

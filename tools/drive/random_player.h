@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "games/kit/bot.h"
 #include "tools/drive/driver.h"
 
 namespace orvanta {
@@ -15,6 +16,7 @@ public:
 
 private:
     bool AnswerPanels();
+    void Follow(const kit::BotMove& move);
     /// Often on a control, never on the application's own interface.
     Vec2 Point();
 

@@ -64,6 +64,7 @@ struct StandInServer::State {
     Clinic clinic;
     std::deque<Request> journal;
     std::map<std::string, CannedReply> canned;
+    std::map<std::string, std::chrono::milliseconds> latency;
     bool stopping = false;
     /// Wakes the requests that are being left without an answer.
     std::condition_variable silenceEnds;
@@ -129,6 +130,12 @@ bool StandInServer::State::GoesAway(const Request& request) {
 void StandInServer::State::Serve(const httplib::Request& incoming, httplib::Response& response) {
     const Request request = Describe(incoming);
     std::unique_lock lock(mutex);
+    if (const auto wait = latency.find(request.path); wait != latency.end()) {
+        const auto delay = wait->second;
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+        lock.lock();
+    }
     journal.push_back(request);
     if (journal.size() > kJournalLength) journal.pop_front();
 
@@ -238,6 +245,11 @@ void StandInServer::AdvanceDays(int days) {
 void StandInServer::SetReply(const std::string& path, CannedReply reply) {
     const std::lock_guard lock(state_->mutex);
     state_->canned[path] = std::move(reply);
+}
+
+void StandInServer::SetLatency(const std::string& path, std::chrono::milliseconds latency) {
+    const std::lock_guard lock(state_->mutex);
+    state_->latency[path] = latency;
 }
 
 void StandInServer::ClearReplies() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,6 +103,8 @@ public:
     /// Moves the server's calendar on.
     void AdvanceDays(int days);
 
+    /// Each request for the path waits so long, once it has been read, before it is handled and answered.
+    void SetLatency(const std::string& path, std::chrono::milliseconds latency);
     /// Answers every request for the path like this, whatever its method and token.
     void SetReply(const std::string& path, CannedReply reply);
     void ClearReplies();

@@ -36,7 +36,7 @@ void Patches(Node root, VisualCheckGame& check) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/garden");
+    kit::AddMusic(root, "music/breeze");
     auto& check = root.Add<VisualCheckGame>();
     Backdrop(ScreenCanvas(root, "Scenery"), "backdrops/sky");
     Chart(root, check);

@@ -17,7 +17,7 @@ constexpr Role RoleAt(int index) { return Role{index % 3}; }
 /// A row of optotypes on red, green and white tiles. Those of the leading eye are dimmed while the other eye fails.
 class HongLvShiBiaoManager : public RowTraining {
     void Lay(Node canvas) override {
-        AddMusic("music/garden");
+        AddMusic("music/breeze");
         Backdrop(canvas, "night");
         for (int i = 0; i < kRowLength; ++i) {
             const Node tile = Box(canvas, "Tile", {(i - kRowLength / 2) * 185.f, 70, 160, 116}, colors::kWhite).node();

@@ -1,9 +1,13 @@
 #include "common/optotype.h"
 #include "common/training.h"
+#include "core/panels/timer.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
+#include "mainscene/frame/parameter_boxes.h"
 #include "tests/support/app_test.h"
+#include "tests/support/floating_signs.h"
 #include "tests/support/picture.h"
 
 namespace orvanta::trainings {
@@ -78,10 +82,32 @@ protected:
         EXPECT_EQ(panel().Find("Panel/Result").Get<Text>().text, expected);
         EXPECT_NEAR(planAtStart_ - TreatManager::UseTime, seconds, 2);
         SaveShot(SceneName() + "_end");
-        Tap("ResultPanel/Panel/Return");
+        const bool alone = static_cast<bool>(Part("Controls/ResultPanel"));
+        if (!alone) ExpectBesideTheFramesCard(panel().Find("Panel"));
+        Tap(alone ? "ResultPanel/Panel/Return" : "GameOverPanel/Panel/BackBtn");
         Settle();
         EXPECT_EQ(SceneName(), "mainscene");
         EXPECT_EQ(server().GameRecords().size(), 1u);
+    }
+
+    /// Nothing covers the result, nor does it cover the frame's card, parameter box or time card; and only the card
+    /// offers to leave or to play again.
+    static void ExpectBesideTheFramesCard(Node report) {
+        const UIFrame& frame = *QZController::UI;
+        const Rect result = ScreenRect(report), card = ScreenRect(frame.GameOverPanel.Find("Panel"));
+        EXPECT_FALSE(result.Overlaps(card));
+        EXPECT_TRUE(Rect({}, Screen::size()).Encloses(result));
+        EXPECT_TRUE(Rect({}, Screen::size()).Encloses(card));
+        for (const auto* box :
+             {&frame.parameters->contrast, &frame.parameters->vergence, &frame.parameters->disparity}) {
+            if (!box->root.active()) continue;
+            EXPECT_FALSE(ScreenRect(box->root).Overlaps(result));
+            EXPECT_FALSE(ScreenRect(box->root).Overlaps(card));
+        }
+        EXPECT_FALSE(Timer::Covers(result));
+        EXPECT_FALSE(Timer::Covers(card));
+        for (const char* control : {"Replay", "Return", "Restart"}) EXPECT_FALSE(FindControl(control)) << control;
+        EXPECT_TRUE(FindControl("GameOverPanel/Panel/RetryBtn"));
     }
 
     static Pixel PixelAt(const Bitmap& shot, Node node, Vec2 beside) {
@@ -129,15 +155,17 @@ TEST_F(Trainings, StaticFusionRestartsWithoutTheHoldOfTheRunBefore) {
 
 TEST_F(Trainings, TheResultGivesWayToTheRankingAndReplays) {
     UseEnglish();
+    options.size = Int2{1440, 1080};
     Begin("dynamic_fusion", 1);
     Step(181);
     SaveShot("trainings_english_end");
+    ExpectBesideTheFramesCard(Part("ResultPanel/Panel"));
     Tap("RankTipsBtn");
     Settle();
     EXPECT_FALSE(ShowsText("Speed: from"));
     Tap("RankTipsBtn");
     Step(0.5f);
-    Tap("ResultPanel/Panel/Replay");
+    Tap("GameOverPanel/Panel/RetryBtn");
     Settle();
     EXPECT_EQ(SecondsLeft(), 180);
     EXPECT_TRUE(ClockRuns());
@@ -268,6 +296,27 @@ TEST_F(Trainings, FlickerDimsForRightAnswersInARowAndBrightensForAnyThreeWrong) 
     Step(10.2f);
     EXPECT_TRUE(Spoken("看到视标了吗？请按方向键"));
     ExpectResult("游戏结束 \n 总正确率：78.6% \n双眼亮度对比等级：初始：5级/结束3级");
+}
+
+TEST_F(Trainings, TheSignOfAnAnswerLiesOverNoControl) {
+    const struct {
+        const char* scene;
+        int stage;
+        std::function<void()> answer;
+    } trainings[] = {
+        {"red_green_flicker", 0, [this] { ReadOptotype(); }},
+        {"static_fusion", 1, [this] { FindOddArrow(false); }},
+        {"red_green_scanning", 0,
+         [this] { ASSERT_TRUE(StepUntil([] { return !Part("Canvas/Countdown").active(); }, 11)); }},
+    };
+    server().SetPlan({{.stage = 0, .seconds = 1000}, {.stage = 1, .seconds = 1000}});
+    for (const auto& training : trainings) {
+        Enter(training.scene, training.stage);
+        Step(2.5f);
+        training.answer();
+        EXPECT_THAT(ControlsUnderFloatingSigns(*this), testing::IsEmpty()) << training.scene;
+        Leave();
+    }
 }
 
 TEST_F(Trainings, RowsDimTheLeadingEyeAfterARowOfErrors) {

@@ -71,7 +71,10 @@ AudioSource* Speaker() {
 
 }  // namespace
 
-void TipsController::OnCreated() { _instance = this; }
+void TipsController::OnCreated() {
+    _instance = this;
+    node().Get<AudioSource>().group = AudioGroup::Voice;
+}
 
 void TipsController::Load() {
     Log::Info("----- TipsController Start Load -----");

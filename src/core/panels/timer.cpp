@@ -112,6 +112,8 @@ void TimerTemplate(Node root) {
     timer.imageENPlay = Pill(timer.en, "Short", {kShortHiddenX, 0, 150, 52}, kCardColor).node().SetPivot({-0.32f, 0});
     Picture(timer.imageENPlay, "Icon", "icons/clock", {12, 0, 36, 36, anchor::kLeft}, palette::kInk);
     timer.textENPlay = Label(timer.imageENPlay, "Text", "", {18, 0, 96, 46}, {.size = 28});
+    // While the two pass each other, the long card comes over the short one, which lies wholly within it.
+    timer.imageEN.MoveToLast().Get<Image>().color = palette::kPaper;
 }
 
 }  // namespace orvanta

@@ -79,7 +79,9 @@ Routine BLL::BaseConfig() {
     const bool withoutLogin =
         Loading::softWareType == SoftwareType::Offline || Loading::softWareType == SoftwareType::CheckOnly;
     const std::string path = withoutLogin ? "mq/baseConfig" : "baseConfig";
-    const Json reply = co_await HTTPAPI::GET(path);
+    Json reply = co_await HTTPAPI::GET(path);
+    // The configuration is no envelope, so a "code" tells of an error.
+    if (reply["code"] && !IsSuccess(reply)) reply = {};
 
     if (!reply) Log::Warning("json 解析失败 [baseConfig] 使用默认数据");
     baseConfig = reply ? reply : Json::Parse(ApiDefaultJson::baseConfig);

@@ -1,5 +1,7 @@
 #include "core/server/exchange.h"
 
+#include <deque>
+
 #include "core/dialogs/message_box.h"
 #include "core/server/account_info.h"
 #include "core/server/http_request.h"
@@ -36,10 +38,37 @@ size_t EndOfValue(std::string_view text, size_t start) {
 
 bool NamesSecret(std::string_view key) {
     const std::string lower = ToLower(key);
-    return Contains(lower, "password") || Contains(lower, "pwd") || Contains(lower, "token");
+    return Contains(lower, "password") || Contains(lower, "pwd") || Contains(lower, "token") || Contains(lower, "jwt");
+}
+
+/// Shorter ones would mask common words and numbers all through the log.
+constexpr size_t kShortestMaskedValue = 4;
+constexpr size_t kMostRememberedSecrets = 32;
+
+/// Values that have been secret once, masked wherever they come again: in a reply that echoes them, in a message.
+std::deque<std::string> remembered;
+
+/// A quoted JSON text as it is meant, or else as it stands.
+std::string Unquoted(std::string_view value) {
+    const Json text = Json::Parse(value);
+    return text.isText() ? text.Text() : std::string(Trim(value));
+}
+
+std::string WithoutValue(std::string text, const std::string& secret) {
+    if (secret.size() < kShortestMaskedValue) return text;
+    const std::string escaped = Json(secret).Dump();
+    for (const std::string& form : {secret, escaped.substr(1, escaped.size() - 2), PercentEncode(secret)})
+        text = Replace(text, form, "***");
+    return text;
 }
 
 }  // namespace
+
+void KeepOutOfLogs(std::string_view secret) {
+    if (secret.size() < kShortestMaskedValue || std::ranges::count(remembered, secret) > 0) return;
+    remembered.emplace_back(secret);
+    if (remembered.size() > kMostRememberedSecrets) remembered.pop_front();
+}
 
 std::string WithoutSecrets(std::string_view text) {
     std::string safe;
@@ -48,12 +77,20 @@ std::string WithoutSecrets(std::string_view text) {
         const size_t next = SkipBlanks(text, end);
         const bool secret = text.substr(next).starts_with(':') && NamesSecret(text.substr(quote, end - quote));
         safe += text.substr(0, end);
-        if (secret) safe += R"(:"***")";
-        text.remove_prefix(secret ? EndOfValue(text, SkipBlanks(text, next + 1)) : end);
+        if (!secret) {
+            text.remove_prefix(end);
+            continue;
+        }
+        safe += R"(:"***")";
+        const size_t value = SkipBlanks(text, next + 1);
+        const size_t valueEnd = EndOfValue(text, value);
+        KeepOutOfLogs(Unquoted(text.substr(value, valueEnd - value)));
+        text.remove_prefix(valueEnd);
     }
     safe += text;
-    // A server may also quote the token in a message.
-    return AccountInfo::LoginToken.empty() ? safe : Replace(safe, AccountInfo::LoginToken, "***");
+    // A server may also quote a secret in a message, and a text need not be JSON at all.
+    for (const std::string& value : remembered) safe = WithoutValue(std::move(safe), value);
+    return WithoutValue(std::move(safe), AccountInfo::LoginToken);
 }
 
 std::string BearerHeader() { return "Authorization: Bearer " + AccountInfo::LoginToken; }

@@ -27,7 +27,10 @@ std::string ReadOrThrow(const HttpResponse& response);
 /// A box with OK and Close, and no icon.
 void ShowFailure(std::string text);
 
-/// The text without the values of members that are named like a password or a token. It need not be whole JSON.
+/// The text without the values of members that are named like a password or a token, and without the token and every
+/// such value seen before, wherever they stand, also escaped. It need not be whole JSON.
 std::string WithoutSecrets(std::string_view text);
+/// Also masks this wherever `WithoutSecrets` meets it, as the password that was typed.
+void KeepOutOfLogs(std::string_view secret);
 
 }  // namespace orvanta::exchange

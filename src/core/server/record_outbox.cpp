@@ -1,5 +1,6 @@
 #include "core/server/record_outbox.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "core/server/exchange.h"
 #include "core/server/http_request.h"
 #include "core/server/record_bodies.h"
+#include "core/server/records.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -16,6 +18,12 @@ namespace orvanta {
 namespace {
 
 namespace fs = std::filesystem;
+using Fate = RecordOutbox::Fate;
+
+/// A kept record waits under this ending, and takes the other while its body goes out, so that a record whose run
+/// ended then is known for one that the server may have.
+constexpr std::string_view kWaiting = ".json", kGoingOut = ".sending";
+constexpr int kRequestTimeout = 408, kTooManyRequests = 429, kFirstServerError = 500;
 
 struct Record {
     std::string path;
@@ -23,12 +31,12 @@ struct Record {
 };
 
 struct Letter {
-    /// Empty once the record may have reached the server, and while it is held in memory alone.
+    /// Empty while it is held in memory alone.
     fs::path file;
     fs::path folder;
     Record record;
     HttpMessage message;
-    bool connected = false;
+    std::optional<HttpCall> call;
     std::shared_ptr<HttpResponse> response = std::make_shared<HttpResponse>();
 };
 
@@ -36,36 +44,70 @@ struct Letter {
 std::deque<Letter> queue;
 
 /// Records that could be neither sent nor kept, as on a full disk, by their owners' folders, oldest first. They are
-/// kept or sent before their owner's next record.
+/// kept or sent before their owner's next record, and at the latest at the close.
 std::vector<std::pair<fs::path, Record>> heldInMemory;
+
+fs::path Outbox() { return DataFolder() / "outbox"; }
+fs::path RefusedFolder() { return Outbox() / "refused"; }
 
 /// Two servers may give one id to different patients, so the account's name counts too.
 fs::path FolderOfOwner(std::string_view path, const Json& record) {
     const std::string account = path == kAdminRecordPath ? "" : AccountInfo::Account;
-    return DataFolder() / "outbox" / Md5Hex(Json::Array({record["userId"], account}).Dump());
+    return Outbox() / Md5Hex(Json::Array({record["userId"], account}).Dump());
 }
 
-/// By their numbers, which rise.
+std::string Kept(const Record& record) { return Json::Object({{"path", record.path}, {"record", record.body}}).Dump(); }
+
+bool IsQueued(const fs::path& file) { return std::ranges::find(queue, file, &Letter::file) != queue.end(); }
+
+/// Gives the new name, or the old one where it cannot be renamed.
+fs::path Rename(const fs::path& file, std::string_view ending) {
+    if (file.empty() || file.extension() == ending) return file;
+    const fs::path renamed = fs::path(file).replace_extension(ending);
+    std::error_code failure;
+    fs::rename(file, renamed, failure);
+    return failure ? file : renamed;
+}
+
+void Forget(const fs::path& file) {
+    std::error_code ignored;
+    if (!file.empty()) fs::remove(file, ignored);
+}
+
+void LogUnconfirmed(std::string_view content) {
+    Log::Warning(
+        fmt::format("A record went out whole and no answer came, so the server may have it; it is not sent "
+                    "again: {}",
+                    content));
+}
+
+/// By their numbers, which rise. Those that went out whole in an earlier run are settled here.
 std::map<int64_t, fs::path> KeptFiles(const fs::path& folder) {
     std::map<int64_t, fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry); entry.increment(error)) {
-        const auto number = ParseInt(entry->path().stem().string());
-        if (number && entry->path().extension() == ".json") files[*number] = entry->path();
+        const fs::path& file = entry->path();
+        const auto number = ParseInt(file.stem().string());
+        if (!number) continue;
+        if (file.extension() == kGoingOut && !IsQueued(file)) {
+            LogUnconfirmed(ReadFile(file, kMostSettingsBytes).value_or(file.string()));
+            Forget(file);
+        } else if (file.extension() == kWaiting || file.extension() == kGoingOut) {
+            files[*number] = file;
+        }
     }
     return files;
 }
 
-bool IsQueued(const fs::path& file) { return std::ranges::find(queue, file, &Letter::file) != queue.end(); }
-
 void Enqueue(fs::path file, fs::path folder, Record record, float timeout) {
     const std::string url = HttpRequest::create_url(record.path);
     HttpMessage message = exchange::Message("POST", url, record.body.Dump(), exchange::Token::Send, timeout);
+    message.bodyWhenAsked = true;
     queue.push_back({std::move(file), std::move(folder), std::move(record), std::move(message)});
 }
 
 void EnqueueKept(const fs::path& file, float timeout) {
-    const Json kept = Json::Parse(ReadFile(file).value_or(""));
+    const Json kept = Json::Parse(ReadFile(file, kMostSettingsBytes).value_or(""));
     const std::string path = kept["path"].Text();
     const bool known = path == kGameRecordPath || path == kCheckRecordPath || path == kAdminRecordPath;
     if (known && kept["record"].isObject())
@@ -74,17 +116,45 @@ void EnqueueKept(const fs::path& file, float timeout) {
         Log::Error("The kept record " + file.string() + " is damaged and stays where it is.");
 }
 
+/// Kept for whoever looks into it; the reply lies beside it.
+void SetAsideRefused(const Letter& letter, const HttpResponse& response) {
+    static int unnumbered = 0;
+    const std::string name = letter.file.empty()
+                                 ? fmt::format("{}-held{}", letter.folder.filename().string(), ++unnumbered)
+                                 : fmt::format("{}-{}", letter.folder.filename().string(), letter.file.stem().string());
+    const fs::path kept = RefusedFolder() / (name + std::string(kWaiting));
+    const std::string reply = fmt::format("HTTP {}\n{}", response.status, response.body);
+    const bool moved = WriteFileAtomically(kept, Kept(letter.record)) &&
+                       WriteFileAtomically(RefusedFolder() / (name + ".reply"), reply);
+    if (moved) Forget(letter.file);
+    Log::Warning(fmt::format("The server did not take a record ({}); it is {} and not sent again by itself.",
+                             exchange::WithoutSecrets(reply),
+                             moved ? "kept as " + kept.string() : "left at " + letter.file.string()));
+}
+
 void SendFirst();
 
 void OnFirstDone(const HttpResponse& response) {
+    const Fate fate = RecordOutbox::FateOf(response);
     if (!response.ok()) Log::Warning("A record was not accepted: " + response.error);
-    // Without a connection the others need not try: they stay kept, in their order.
-    const bool stopsQueue = response.result == HttpResponse::Result::ConnectionError;
+    // A server that is away will not take the others either: they stay kept, in their order.
+    const bool stopsQueue = fate == Fate::Kept;
+    {
+        Letter& letter = queue.front();
+        switch (fate) {
+            case Fate::Delivered: Forget(letter.file); break;
+            case Fate::Refused: SetAsideRefused(letter, response); break;
+            case Fate::Unconfirmed:
+                LogUnconfirmed(Kept(letter.record));
+                Forget(letter.file);
+                break;
+            case Fate::Kept: letter.file = Rename(letter.file, kWaiting); break;
+        }
+    }
     do {
         Letter& letter = queue.front();
         *letter.response = response;
-        if (stopsQueue && letter.file.empty() && !letter.connected)
-            heldInMemory.emplace_back(std::move(letter.folder), std::move(letter.record));
+        if (stopsQueue && letter.file.empty()) heldInMemory.emplace_back(letter.folder, std::move(letter.record));
         queue.pop_front();
     } while (stopsQueue && !queue.empty());
     if (!queue.empty()) SendFirst();
@@ -92,38 +162,46 @@ void OnFirstDone(const HttpResponse& response) {
 
 void SendFirst() {
     HttpMessage message = std::move(queue.front().message);
-    message.onConnected = [] {
-        std::error_code ignored;
-        fs::remove(std::exchange(queue.front().file, {}), ignored);
-        queue.front().connected = true;
-    };
+    message.onBodyEnds = [] { queue.front().file = Rename(queue.front().file, kGoingOut); };
     message.onDone = OnFirstDone;
-    Http::Send(std::move(message));
+    queue.front().call = Http::Send(std::move(message));
 }
 
-std::shared_ptr<HttpResponse> Post(std::string_view path, const Json& record, float timeout) {
-    const bool idle = queue.empty();
-    const fs::path folder = FolderOfOwner(path, record);
+int64_t LastNumber(const fs::path& folder, float timeout) {
     int64_t lastNumber = 0;
     for (const auto& [number, file] : KeptFiles(folder)) {
         if (!IsQueued(file)) EnqueueKept(file, timeout);
         lastNumber = number;
     }
+    return lastNumber;
+}
 
-    // Those held in memory go first, and each is kept on disk where there is room now.
-    std::vector<Record> records;
-    for (auto& [owner, held] : heldInMemory)
-        if (owner == folder) records.push_back(std::move(held));
-    std::erase_if(heldInMemory, [&folder](const auto& held) { return held.first == folder; });
-    records.push_back({std::string(path), record});
+/// Those held in memory for the folder, with room on the disk now for some of them.
+void EnqueueHeld(const fs::path& folder, std::vector<Record> records, int64_t lastNumber, float timeout) {
     for (Record& each : records) {
-        fs::path file = folder / fmt::format("{}.json", lastNumber + 1);
-        if (WriteFileAtomically(file, Json::Object({{"path", each.path}, {"record", each.body}}).Dump()))
+        fs::path file = folder / fmt::format("{}{}", lastNumber + 1, kWaiting);
+        if (WriteFileAtomically(file, Kept(each)))
             ++lastNumber;
         else
             file.clear();
         Enqueue(std::move(file), folder, std::move(each), timeout);
     }
+}
+
+std::vector<Record> TakeHeld(const fs::path& folder) {
+    std::vector<Record> records;
+    for (auto& [owner, held] : heldInMemory)
+        if (owner == folder) records.push_back(std::move(held));
+    std::erase_if(heldInMemory, [&folder](const auto& held) { return held.first == folder; });
+    return records;
+}
+
+std::shared_ptr<HttpResponse> Post(std::string_view path, const Json& record, float timeout) {
+    const bool idle = queue.empty();
+    const fs::path folder = FolderOfOwner(path, record);
+    std::vector<Record> records = TakeHeld(folder);
+    records.push_back({std::string(path), record});
+    EnqueueHeld(folder, std::move(records), LastNumber(folder, timeout), timeout);
     if (idle) SendFirst();
     return queue.back().response;
 }
@@ -134,6 +212,36 @@ Task<HttpResponse> RecordOutbox::Send(std::string path, Json record, float timeo
     const std::shared_ptr<HttpResponse> response = Post(path, record, timeout);
     co_await Until([&response] { return response->result != HttpResponse::Result::InProgress; });
     co_return *response;
+}
+
+RecordOutbox::Fate RecordOutbox::FateOf(const HttpResponse& response) {
+    using Result = HttpResponse::Result;
+    if (response.result == Result::InProgress) return Fate::Kept;
+    if (response.result == Result::ConnectionError) return response.bodySent ? Fate::Unconfirmed : Fate::Kept;
+    const int status = response.status;
+    if (status == kRequestTimeout || status == kTooManyRequests || status >= kFirstServerError) return Fate::Kept;
+    return response.ok() && IsSuccess(Json::Parse(response.body)) ? Fate::Delivered : Fate::Refused;
+}
+
+void RecordOutbox::Flush(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<fs::path> owners;
+    for (const auto& [owner, held] : heldInMemory)
+        if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
+    for (const fs::path& owner : owners) {
+        const bool idle = queue.empty();
+        EnqueueHeld(owner, TakeHeld(owner), LastNumber(owner, exchange::kTaskTimeout), exchange::kTaskTimeout);
+        if (idle && !queue.empty()) SendFirst();
+    }
+
+    const auto left = [&start, seconds] {
+        return seconds - std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (!queue.empty() && left() > 0) Http::WaitUntilIdle(left());
+    // What is still on its way is settled as a lost connection, so that its file says whether it went out whole.
+    while (!queue.empty() && queue.front().call && !queue.front().call->done()) queue.front().call->Abort();
+    for (const auto& [owner, held] : std::exchange(heldInMemory, {}))
+        Log::Error("A record could be neither kept nor sent, and is lost: " + Kept(held));
 }
 
 }  // namespace orvanta

@@ -7,15 +7,27 @@
 
 namespace orvanta {
 
-/// Sends game and check records so that none is lost to a dead network, and none arrives twice.
+/// Sends game and check records so that none is lost to a server that is away, and none arrives twice.
 ///
-/// A record is written to its user's folder below "outbox" first, and deleted at the moment when a connection stands:
-/// from then on the server may have it. What a failure or the program's end leaves there goes out, oldest first, before
-/// that user's next record. A record that a full disk keeps out of the folder waits in memory instead.
+/// A record is written to its user's folder below "outbox" first and stays there until the server has answered
+/// "10000". A server that is away, busy or down for maintenance (no connection, a connection lost before the body went
+/// out, 408, 429, 5xx) leaves it where it is, and it goes out, in its order, before that user's next record. A reply
+/// with any other code moves it to "outbox/refused", with the reply beside it, and it is not sent again by itself. Only
+/// when the whole body went out and no answer came may the server have it: then it is logged whole and not sent again.
+/// A record that a full disk keeps out of the folder waits in memory instead, and goes out at the latest at the close.
 struct RecordOutbox {
+    /// What became of a record that was sent.
+    enum class Fate { Delivered, Kept, Refused, Unconfirmed };
+
     /// Gives the record's response, or the failure that stopped the queue before its turn. The sending goes on when the
     /// waiting routine ends.
     static Task<HttpResponse> Send(std::string path, Json record, float timeout);
+
+    static Fate FateOf(const HttpResponse& response);
+
+    /// At the close: writes what waits in memory where there is room now, and otherwise sends it, waiting at most that
+    /// many seconds for it and for whatever is on its way.
+    static void Flush(float seconds);
 };
 
 }  // namespace orvanta

@@ -1,3 +1,4 @@
+#include <cmath>
 
 #include "core/localisation/tips_controller.h"
 #include "core/server/bll.h"
@@ -58,20 +59,40 @@ std::optional<TreatManager::TreatPlan> ReadPlanItem(const Json& item) {
 }  // namespace
 
 void BLL::updateGameParam() {
-    GameParam::colorIntensity = baseConfig["colorIntensity"].Float();
-    GameParam::sameTimeVal = baseConfig["sameTimeVal"].Float();
-    GameParam::fusionVisualSet = baseConfig["fusionVisualSet"].Float();
-    GameParam::fusionOpticDispersion = baseConfig["fusionOpticDispersion"].Float();
-    GameParam::stereopsis = baseConfig["stereopsis"].Float();
-    GameParam::treatCount = baseConfig["treatCount"].Int();
-    GameParam::loginNumber = baseConfig["loginNumber"].Int();
-    GameParam::onlineInspectionCycle = baseConfig["onlineInspectionCycle"].Int();
-    GameParam::forcedTerminationGame = baseConfig["forcedTerminationGame"].Bool();
-    GameParam::visionValue = baseConfig["visionValue"].Float();
-    GameParam::jh_training_initial_value = baseConfig["jh_training_initial_value"].Float();
-    GameParam::sk_training_initial_value = baseConfig["sk_training_initial_value"].Float();
-    GameParam::enableLog = baseConfig["enableLog"].Int();
-    GameParam::video_bg_gray = baseConfig["video_bg_gray"].Float();
+    const Json builtIn = Json::Parse(ApiDefaultJson::baseConfig);
+    // A value that a broken reply lacks, or that is no sane count or strength, is the built-in one: a limit of 0 or
+    // of 2^31 would lock the patient out.
+    const auto number = [&builtIn](std::string_view key) {
+        const auto sane = [](const Json& value) -> std::optional<float> {
+            const auto read = value.TryFloat();
+            return read && std::isfinite(*read) && *read >= 0 ? read : std::nullopt;
+        };
+        return sane(baseConfig[key]).value_or(sane(builtIn[key]).value_or(0));
+    };
+    const auto whole = [&builtIn](std::string_view key) {
+        const auto sane = [](const Json& value) -> std::optional<int> {
+            const auto read = value.TryInt();
+            return read && *read >= 0 ? read : std::nullopt;
+        };
+        return sane(baseConfig[key]).value_or(sane(builtIn[key]).value_or(0));
+    };
+    const auto given = [&builtIn](std::string_view key) -> const Json& {
+        return baseConfig[key] ? baseConfig[key] : builtIn[key];
+    };
+    GameParam::colorIntensity = number("colorIntensity");
+    GameParam::sameTimeVal = number("sameTimeVal");
+    GameParam::fusionVisualSet = number("fusionVisualSet");
+    GameParam::fusionOpticDispersion = number("fusionOpticDispersion");
+    GameParam::stereopsis = number("stereopsis");
+    GameParam::treatCount = whole("treatCount");
+    GameParam::loginNumber = whole("loginNumber");
+    GameParam::onlineInspectionCycle = whole("onlineInspectionCycle");
+    GameParam::forcedTerminationGame = given("forcedTerminationGame").Bool();
+    GameParam::visionValue = number("visionValue");
+    GameParam::jh_training_initial_value = number("jh_training_initial_value");
+    GameParam::sk_training_initial_value = number("sk_training_initial_value");
+    GameParam::enableLog = whole("enableLog");
+    GameParam::video_bg_gray = number("video_bg_gray");
     GameParam::updateClient = baseConfig["updateClient"].Text("0");
     SteroController::bandAlpha = GameParam::colorIntensity;
 }

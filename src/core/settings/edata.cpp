@@ -21,7 +21,7 @@ bool unsaved = false;
 
 void SetDamagedFileAside() {
     const std::string kept = Edata::File().string() + ".damaged";
-    Log::Error("The settings file is not a JSON object. It is kept as " + kept);
+    Log::Error("The settings file is not a readable JSON object. It is kept as " + kept);
     std::error_code failure;
     std::filesystem::rename(Edata::File(), kept, failure);
     if (!failure) Edata::InitConfig();
@@ -32,7 +32,7 @@ bool ReadSettings() {
     std::error_code ignored;
     const bool exists = std::filesystem::exists(Edata::File(), ignored);
     if (exists) {
-        mainHash = Json::Parse(ReadFile(Edata::File()).value_or(""));
+        mainHash = Json::Parse(ReadFile(Edata::File(), kMostSettingsBytes).value_or(""));
         if (mainHash.isObject()) return true;
         SetDamagedFileAside();
     } else {

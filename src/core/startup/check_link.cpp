@@ -4,7 +4,16 @@
 
 namespace orvanta {
 
-bool IsCheckLink(std::string_view text) { return Contains(text, "orvanta://Check"); }
+bool IsCheckLink(std::string_view text) { return Contains(ToLower(text), "orvanta://check"); }
+
+std::string Loggable(std::string_view argument) {
+    const size_t queryStart = argument.find('?');
+    if (!Contains(argument, "://") || queryStart == argument.npos) return std::string(argument);
+    std::vector<std::string> masked;
+    for (const std::string& parameter : Split(argument.substr(queryStart + 1), "&"))
+        masked.push_back(Contains(parameter, "=") ? Split(parameter, "=")[0] + "=***" : "***");
+    return fmt::format("{}?{}", argument.substr(0, queryStart), fmt::join(masked, "&"));
+}
 
 std::optional<std::string> AccountOfCheckLink(std::string_view link) {
     link = link.substr(0, link.find('#'));

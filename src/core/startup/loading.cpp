@@ -72,7 +72,7 @@ void Loading::ResolveArgs(std::span<const std::string> args) {
     Log::Info(fmt::format("args length :{}", args.size()));
     for (const std::string& argument : args) {
         if (!IsCheckLink(argument)) {
-            Log::Info("args : " + argument);
+            Log::Info("args : " + Loggable(argument));
         } else if (!TakeCheckLink(argument)) {
             return;
         }

@@ -6,7 +6,9 @@ namespace {
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return Quad(Quad(t)); }
 float Expo(float t) { return std::exp2(10 * (t - 1)); }
+float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;  // swings back by a tenth
@@ -23,6 +25,7 @@ float Bounce(float t) {
     for (; time > 2 * halfSpan && halfSpan > 0.2f; halfSpan /= 2) time -= 2 * halfSpan;
     return 1 - halfSpan * halfSpan + (time - halfSpan) * (time - halfSpan);
 }
+float BounceIn(float t) { return Out(Bounce, t); }
 
 }  // namespace
 
@@ -39,14 +42,17 @@ float Eased(Ease ease, float t) {
         case Ease::InCubic: return Cubic(t);
         case Ease::OutCubic: return Out(Cubic, t);
         case Ease::InOutCubic: return InOut(Cubic, t);
+        case Ease::OutQuart: return Out(Quart, t);
         case Ease::InExpo: return Expo(t);
         case Ease::OutExpo: return Out(Expo, t);
         case Ease::InOutExpo: return InOut(Expo, t);
+        case Ease::OutCirc: return Out(Circ, t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
         case Ease::InOutBack: return InOut(Back, t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f);
         case Ease::OutBounce: return Bounce(t);
+        case Ease::InOutBounce: return InOut(BounceIn, t);
     }
     return t;
 }

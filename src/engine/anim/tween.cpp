@@ -23,12 +23,21 @@ struct Step {
     std::optional<float> progress;
 };
 
+/// The point at a distance along straight lines through `path`, in which `reach` holds how far along each point lies.
+Vec3 PointAlong(const std::vector<Vec3>& path, const std::vector<float>& reach, float distance) {
+    const size_t end = std::ranges::upper_bound(reach, distance) - reach.begin();
+    if (end == 0) return path.front();
+    if (end == path.size()) return path.back();
+    const float share = (distance - reach[end - 1]) / (reach[end] - reach[end - 1]);
+    return glm::mix(path[end - 1], path[end], share);
+}
+
 }  // namespace
 
 struct Tween::State {
     Node target;
     std::deque<Step> steps;
-    std::function<void()> onUpdate, onComplete;
+    std::function<void()> onStart, onUpdate, onComplete;
     float duration = 0;
     bool joinNext = false;
 
@@ -37,6 +46,7 @@ struct Tween::State {
     bool unscaled = false;
 
     double time = 0;
+    bool started = false;
     bool backwards = false;
     bool ended = false;
 
@@ -69,7 +79,13 @@ struct Tween::State {
         if (onComplete) onComplete();
     }
 
+    void Start() {
+        if (!std::exchange(started, true) && onStart) onStart();
+    }
+
     void Advance(float seconds) {
+        Start();
+        if (!alive()) return;
         time += seconds;
         const bool passOver = time >= duration - kSlack;
         ShowPassAt(passOver ? duration : static_cast<float>(time));
@@ -133,6 +149,22 @@ Tween Tween::MoveLocal(Vec3 to, float seconds) const {
     return Change(std::mem_fn(&Node::localPosition), set, to, seconds);
 }
 
+Tween Tween::MoveBy(Vec3 offset, float seconds) const {
+    return AddStep(seconds, [offset](Node node) -> Apply {
+        return [=, from = node.localPosition()](float t) { node.SetLocalPosition(from + offset * t); };
+    });
+}
+
+Tween Tween::Path(std::vector<Vec3> points, float seconds) const {
+    return AddStep(seconds, [points = std::move(points)](Node node) -> Apply {
+        std::vector<Vec3> path{node.localPosition()};
+        path.insert(path.end(), points.begin(), points.end());
+        std::vector<float> reach{0};
+        for (size_t i = 1; i < path.size(); ++i) reach.push_back(reach.back() + glm::distance(path[i - 1], path[i]));
+        return [=](float t) { node.SetLocalPosition(PointAlong(path, reach, t * reach.back())); };
+    });
+}
+
 Tween Tween::Scale(Vec3 to, float seconds) const {
     return Change(
         std::mem_fn(&Node::localScale), [](Node node, Vec3 s) { node.SetScale(s); }, to, seconds);
@@ -192,6 +224,11 @@ Tween Tween::With(Ease ease) const {
     return *this;
 }
 
+Tween Tween::OnStart(std::function<void()> call) const {
+    state_->onStart = std::move(call);
+    return *this;
+}
+
 Tween Tween::OnUpdate(std::function<void()> call) const {
     state_->onUpdate = std::move(call);
     return *this;
@@ -222,6 +259,8 @@ void Tween::Kill() const {
 void Tween::Complete() const {
     if (!running()) return;
     const auto state = state_;  // a call may assign to this handle
+    state->Start();
+    if (!state->alive()) return;
     state->ShowPassAt(state->duration);
     state->Finish();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
@@ -10,8 +11,8 @@ namespace orvanta {
 
 // clang-format off
 enum class Ease {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InExpo, OutExpo, InOutExpo, InBack, OutBack, InOutBack, OutElastic, OutBounce
+    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutQuart,
+    InExpo, OutExpo, InOutExpo, OutCirc, InBack, OutBack, InOutBack, OutElastic, OutBounce, InOutBounce
 };
 // clang-format on
 
@@ -50,6 +51,11 @@ public:
     Tween MoveX(float to, float seconds) const;
     Tween MoveY(float to, float seconds) const;
     Tween MoveLocal(Vec3 to, float seconds) const;
+    /// By an offset in its parent's space (canvas units for a UI object), from where the step finds it.
+    Tween MoveBy(Vec3 offset, float seconds) const;
+    Tween MoveBy(Vec2 offset, float seconds) const { return MoveBy(Vec3{offset, 0}, seconds); }
+    /// Along straight lines from where the step finds it through `points`, in its parent's space, at an even speed.
+    Tween Path(std::vector<Vec3> points, float seconds) const;
     Tween Scale(Vec3 to, float seconds) const;
     Tween Scale(float to, float seconds) const { return Scale(Vec3{to}, seconds); }
     /// To a local rotation, the short way round.
@@ -71,6 +77,8 @@ public:
     Tween With(Ease ease) const;
     /// Called after every change, as for keeping a stereo object's eye copies in step.
     Tween OnUpdate(std::function<void()> call) const;
+    /// Called at the tween's first frame, before its first change.
+    Tween OnStart(std::function<void()> call) const;
     /// Called when the last pass ends; not when the tween is killed.
     Tween OnComplete(std::function<void()> call) const;
     Tween Loops(int passes, Loop loop = Loop::Restart) const;

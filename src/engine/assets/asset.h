@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,16 @@ namespace orvanta {
 template <class T>
 std::shared_ptr<T> FindAsset(std::string_view name);
 
+/// Whoever must know of an asset that is missing, or whose bytes fail to read or decode. The engine itself only logs
+/// it as a fault; what the patient sees is the application's to decide.
+struct MissingAssets {
+    static inline std::function<void(const std::string& path)> onReport;
+};
+
 namespace detail {
-void ReportMissingAsset(std::string_view name);
-}
+/// Logs the fault and tells `MissingAssets::onReport`.
+void ReportMissingAsset(std::string_view path, std::string_view problem = "missing asset");
+}  // namespace detail
 
 /// A shared picture, sound or the like. It converts from its name, so `image.sprite = "leaf"` loads it; a name that
 /// no open bundle has is a fault and gives an empty asset.

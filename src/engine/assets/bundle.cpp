@@ -101,6 +101,7 @@ std::shared_ptr<T> Bundle::Share(Kind kind, std::string_view name, Make make) {
         return asset;
     } catch (const BundleError& error) {
         Log::Error(error.what());
+        detail::ReportMissingAsset(fmt::format("{}/{}", file().string(), name), "damaged asset");
         return nullptr;
     }
 }
@@ -141,7 +142,7 @@ template <>
 std::shared_ptr<Sprite> Bundle::Load(std::string_view name) {
     return Share<Sprite>(Kind::Sprite, name, [this](const std::string& name, Fields& fields) {
         auto sprite = std::make_shared<Sprite>(Sprite{name, LoadPage(fields.Text())});
-        fields.Require(static_cast<bool>(sprite->texture));
+        if (!sprite->texture) return std::shared_ptr<Sprite>();  // its page is damaged, which has been reported
         sprite->rect = {fields.Pair(), fields.Pair()};
         sprite->pivot = fields.Pair();
         sprite->border = Vec4{fields.Pair(), fields.Pair()};

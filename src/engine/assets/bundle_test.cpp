@@ -90,8 +90,13 @@ TEST_F(BundleTest, DamageIsReportedAndNeverRead) {
 
     bytes.at(bytes.find("990000")) = '1';
     const auto bundle = OpenCopy(bytes);
+    std::vector<std::string> reported;
+    MissingAssets::onReport = [&reported](const std::string& path) { reported.push_back(path); };
     EXPECT_FALSE(bundle->Load<TextAsset>("省市区配置表"));
     EXPECT_TRUE(bundle->Load<TextAsset>("Txt/scene"));
+    MissingAssets::onReport = {};
+    EXPECT_THAT(reported, testing::ElementsAre(copy_.string() + "/省市区配置表"));
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre("damaged asset: " + copy_.string() + "/省市区配置表"));
 }
 
 }  // namespace

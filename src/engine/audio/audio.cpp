@@ -1,7 +1,10 @@
 #include "engine/audio/audio.h"
 
+#include <array>
+#include <cmath>
 #include <utility>
 
+#include "engine/assets/asset.h"
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_stream.h"
 #include "engine/audio/voice.h"
@@ -16,8 +19,11 @@ namespace {
 constexpr size_t kStartsKept = 1000;
 constexpr int kSamplesPerFrame = Audio::kMixRate / 60;
 
+constexpr int kGroups = 3;
+
 struct Mixer {
     Audio::Output output = Audio::Output::Silent;
+    std::array<float, kGroups> decibels{};
     bool deviceTried = false;
     std::unique_ptr<SoundDevice> device;
     std::vector<std::shared_ptr<Voice>> voices;
@@ -51,14 +57,21 @@ bool DeviceReady() {
 void OpenStream(Voice& voice) {
     try {
         voice.stream = std::make_shared<SoundStream>(voice.clip->read(), static_cast<float>(voice.seconds));
-    } catch (const std::runtime_error& error) {
+    } catch (const NoFreeSource& error) {
         voice.unplayable = true;
         Log::Error(fmt::format("Cannot play \"{}\": {}", voice.clip->name, error.what()));
+    } catch (const std::runtime_error& error) {
+        // Its bytes could not be read, as from a damaged bundle, or decoded.
+        voice.unplayable = true;
+        Log::Error(error.what());
+        detail::ReportMissingAsset(voice.clip->name, "damaged sound");
     }
 }
 
+float GroupGain(AudioGroup group) { return std::pow(10.f, Audio::groupDecibels(group) / 20); }
+
 void FeedDevice(Voice& voice) {
-    const float gain = Clamp01(voice.volume() * Audio::masterVolume);
+    const float gain = Audio::paused ? 0 : Clamp01(voice.volume() * GroupGain(voice.group()) * Audio::masterVolume);
     const bool finished = voice.state == Voice::State::Finished;
     // Frames that catch up run ahead of the device, so a finished voice may ring out.
     const bool heard = (voice.state == Voice::State::Playing || finished) && gain > 0 && voice.pitch() > 0;
@@ -69,7 +82,7 @@ void FeedDevice(Voice& voice) {
 }
 
 void Advance(Voice& voice) {
-    if (voice.state != Voice::State::Playing) return;
+    if (voice.state != Voice::State::Playing || Audio::paused) return;
     voice.seconds += Time::kFrame * voice.pitch();
     if (voice.seconds < voice.clip->length) return;
     if (voice.loop() && voice.clip->length > 0) {
@@ -104,6 +117,12 @@ std::weak_ptr<Voice> StartVoice(Voice voice) {
     return self.voices.emplace_back(std::make_shared<Voice>(std::move(voice)));
 }
 
+void Audio::SetGroupDecibels(AudioGroup group, float decibels) {
+    mixer().decibels.at(static_cast<size_t>(group)) = decibels;
+}
+
+float Audio::groupDecibels(AudioGroup group) { return mixer().decibels.at(static_cast<size_t>(group)); }
+
 void Audio::SetOutput(Output output) {
     Mixer& self = mixer();
     for (const auto& voice : self.voices) voice->stream = nullptr;
@@ -116,7 +135,7 @@ std::vector<Audio::Sound> Audio::Playing() {
     std::vector<Sound> sounds;
     for (const auto& voice : mixer().voices)
         if (voice->state == Voice::State::Playing)
-            sounds.push_back({voice->clip->name, voice->volume(), voice->loop()});
+            sounds.push_back({voice->clip->name, voice->volume() * GroupGain(voice->group()), voice->loop()});
     return sounds;
 }
 

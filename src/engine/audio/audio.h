@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+/// Where a sound is mixed. A source that names none plays music if it loops, and effects if not.
+enum class AudioGroup { Music, Effects, Voice };
+
 /// All sound as a whole.
 struct Audio {
     enum class Output {
@@ -26,6 +29,12 @@ struct Audio {
     };
 
     static inline float masterVolume = 1;
+    /// Holds every sound where it stands, also those started meanwhile, until it is false again.
+    static inline bool paused = false;
+
+    /// A group's volume scales that of each of its sounds: 0 dB leaves them as they are, -6 dB about halves them.
+    static void SetGroupDecibels(AudioGroup group, float decibels);
+    static float groupDecibels(AudioGroup group);
     /// Asked of the device when it is opened; without one the device chooses.
     static inline std::optional<Format> deviceFormat;
 

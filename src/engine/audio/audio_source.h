@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +25,8 @@ public:
     float pitch = 1;  ///< also the speed
     /// Music loops and effects do not: the volume settings tell them apart by this.
     bool loop = false;
+    /// Empty: music if it loops, effects if not. One-shots are effects unless it names a group.
+    std::optional<AudioGroup> group;
     bool mute = false;
     /// Plays `clip` whenever the object is shown.
     bool playOnCreate = false;

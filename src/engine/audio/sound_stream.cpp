@@ -18,7 +18,7 @@ SoundStream::SoundStream(std::string bytes, float startSeconds) : decoder_(std::
     if (startSeconds > 0) decoder_.Seek(startSeconds);
     alGetError();
     alGenSources(1, &source_);
-    if (alGetError() != AL_NO_ERROR) throw std::runtime_error("too many sounds at once");
+    if (alGetError() != AL_NO_ERROR) throw NoFreeSource("too many sounds at once");
 }
 
 SoundStream::~SoundStream() {

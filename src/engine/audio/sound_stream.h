@@ -1,15 +1,21 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/audio/decoder.h"
 
 namespace orvanta {
 
+/// The device has no room for another sound.
+struct NoFreeSource : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// One sound on the open device. It is decoded a little ahead of what is heard, so no frame waits for a whole tune.
 class SoundStream {
 public:
-    /// Throws when the bytes are no sound file, or the device has no room for another sound.
+    /// Throws `NoFreeSource`, or another `std::runtime_error` when the bytes are no sound file.
     SoundStream(std::string bytes, float startSeconds);
     ~SoundStream();
 

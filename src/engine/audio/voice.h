@@ -28,6 +28,10 @@ struct Voice {
     float volume() const { return volumeScale * (!source ? 1 : source->mute ? 0 : source->volume); }
     float pitch() const { return std::max(0.f, pitchScale * (source ? source->pitch : 1)); }
     bool loop() const { return !oneShot && source && source->loop; }
+    AudioGroup group() const {
+        if (source && source->group) return *source->group;
+        return loop() ? AudioGroup::Music : AudioGroup::Effects;
+    }
 };
 
 /// Hands a voice to the mixer, which keeps it until it has ended. Empty when it has no clip.

@@ -51,7 +51,11 @@ size_t OnReplyBytes(char* bytes, size_t, size_t count, Transfer* transfer) {
 }
 
 size_t OnBodyWanted(char* buffer, size_t, size_t capacity, Transfer* transfer) {
-    return transfer->body.Read({buffer, capacity}).value_or(CURL_READFUNC_ABORT);
+    const auto count = transfer->body.Read({buffer, capacity});
+    if (!count) return CURL_READFUNC_ABORT;
+    if (transfer->body.atEnd())
+        if (const auto notify = std::exchange(transfer->message.onBodyEnds, {})) Guarded({}, notify);
+    return *count;
 }
 
 int OnRewind(Transfer* transfer, curl_off_t offset, int origin) {
@@ -71,7 +75,8 @@ int OnConnected(Transfer* transfer, char*, char*, int, int) {
 }
 
 void SetHeaders(Transfer& transfer) {
-    transfer.message.headers.emplace_back("Expect:");  // else a large body first waits for the server's leave
+    // Left to itself, curl makes a large body wait for the server's leave, and only a large one.
+    transfer.message.headers.emplace_back(transfer.message.bodyWhenAsked ? "Expect: 100-continue" : "Expect:");
     for (std::string header : transfer.message.headers) {
         std::erase_if(header, [](char c) { return c == '\r' || c == '\n'; });
         transfer.headers.reset(curl_slist_append(transfer.headers.release(), header.c_str()));
@@ -128,6 +133,9 @@ void Judge(Transfer& transfer, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    curl_off_t sent = 0;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    response.bodySent = transfer.message.method != "GET" && static_cast<uint64_t>(sent) == transfer.body.size();
 
     if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) {
         response.result = Result::DataProcessingError;

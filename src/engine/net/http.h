@@ -20,6 +20,8 @@ struct HttpResponse {
     std::string body;
     /// Why it failed, in words that may be shown.
     std::string error;
+    /// The whole body went out, so a server that gave no answer may still have taken it.
+    bool bodySent = false;
 
     bool ok() const { return result == Result::Success; }
 };
@@ -39,8 +41,13 @@ struct HttpMessage {
     bool followRedirects = true;
     /// When set, the reply goes into this file, which is removed unless the request succeeds.
     std::filesystem::path downloadTo;
+    /// The body goes out only once the server has asked for it ("Expect: 100-continue"), so that a connection lost
+    /// before then has certainly not delivered it. A server that never asks gets it after a second.
+    bool bodyWhenAsked = false;
     /// Called once, when the connection stands and before the first byte is sent.
     std::function<void()> onConnected;
+    /// Called once, just before the last bytes of the body are handed to the connection.
+    std::function<void()> onBodyEnds;
     std::function<void(const HttpResponse&)> onDone;
 };
 

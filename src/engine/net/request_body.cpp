@@ -29,9 +29,12 @@ std::optional<size_t> RequestBody::Read(std::span<char> buffer) {
         if (!file_.read(buffer.data(), static_cast<std::streamsize>(count))) return std::nullopt;
     }
     offset_ += count;
+    read_ += count;
     return count;
 }
 
-void RequestBody::Rewind() { piece_ = offset_ = 0; }
+void RequestBody::Rewind() { piece_ = offset_ = read_ = 0; }
+
+bool RequestBody::atEnd() const { return read_ == size(); }
 
 }  // namespace orvanta

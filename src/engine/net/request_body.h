@@ -18,6 +18,8 @@ public:
     /// The count of bytes read, 0 at the end; nothing when a file cannot be read.
     std::optional<size_t> Read(std::span<char> buffer);
     void Rewind();
+    /// Every byte has been read.
+    bool atEnd() const;
 
 private:
     std::vector<HttpMessage::Piece> pieces_;
@@ -25,6 +27,7 @@ private:
     bool readable_ = true;
     size_t piece_ = 0;
     uint64_t offset_ = 0;
+    uint64_t read_ = 0;
     std::ifstream file_;
 };
 

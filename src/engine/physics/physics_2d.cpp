@@ -46,6 +46,15 @@ std::optional<RayHit> Physics2D::Linecast(Vec2 from, Vec2 to, LayerMask mask) {
     return Raycast(from, to - from, glm::distance(from, to), mask);
 }
 
+std::optional<RayHit> Physics2D::LinecastFromInside(Vec2 from, Vec2 to, LayerMask mask) {
+    const auto inside = OverlapPoint(from, mask);
+    if (inside.empty()) return Linecast(from, to, mask);
+    return RayHit{.node = inside.front()->node(),
+                  .collider = inside.front(),
+                  .point = {from, 0},
+                  .normal = {-Normalized(to - from), 0}};
+}
+
 std::vector<RayHit> Physics2D::Pierce(const Ray& ray, LayerMask mask) {
     const Ray unit{ray.origin, Normalized(ray.direction)};
     return Space2D().Hits<Hull2D>(mask, [&](const Hull2D& hull) { return hull.Pierce(unit); });

@@ -23,6 +23,9 @@ struct Physics2D {
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length = kEndlessRay,
                                          LayerMask mask = kAllLayers);
     static std::optional<RayHit> Linecast(Vec2 from, Vec2 to, LayerMask mask = kAllLayers);
+    /// As `Linecast`, except that a collider in which the line starts is its hit: at `from`, at distance 0, with the
+    /// normal against the line.
+    static std::optional<RayHit> LinecastFromInside(Vec2 from, Vec2 to, LayerMask mask = kAllLayers);
     /// The colliders that a ray in space, such as a camera's, pierces at their objects' z.
     static std::vector<RayHit> Pierce(const Ray& ray, LayerMask mask = kAllLayers);
 };

@@ -1,3 +1,4 @@
+#include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider_picker.h"
 #include "engine/physics/internal/space.h"
@@ -232,6 +233,34 @@ TEST_P(PhysicsTest, CollidersTakePressesThroughTheChosenCameraUnlessAPanelIsOpen
     EXPECT_EQ(tap({2.3f, 1}), 1);
 }
 
+TEST_P(PhysicsTest, ABodyUnderAGrowingParentLandsOnTheGrownFloorAndRests) {
+    const Node board = Node::Create("Board");
+    Box("Floor", {0, -1}, {10, 0.2f}).node().SetParent(board);
+    const Node ball = Dynamic(Box("Ball", {0.5f, 1}, {0.5f, 0.5f}).node()).node();
+    ball.SetParent(board);
+    Tween(board).Scale(2, 1);
+    RunSeconds(3);
+    EXPECT_EQ(ball.parent(), board);
+    EXPECT_LT(glm::distance(ball.position(), Vec3{1, -1.3f, 0}), 0.05f);
+    EXPECT_EQ(Speed(ball), 0);
+}
+
+TEST_P(PhysicsTest, ABodyPlacedByHandFallsOnFromThereAtItsSpeed) {
+    const Node stone = Dynamic(Box("Stone", {}, {0.5f, 0.5f}).node()).node();
+    RunSeconds(1);
+    EXPECT_NEAR(Speed(stone), kGravity, 0.1f);
+    stone.At(3, 10);
+    RunSeconds(0.5f);
+    const float fallen = kGravity * 0.5f + kGravity / 8;
+    EXPECT_NEAR(stone.position().y, 10 - fallen, 0.1f);
+    EXPECT_NEAR(stone.position().x, 3, 1e-4f);
+
+    flat() ? stone.Get<Body2D>().Stop() : stone.Get<Body3D>().Stop();
+    stone.At(-3, 10);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(stone.position().y, 10 - kGravity / 8, 0.1f);
+}
+
 using Physics2DTest = WorldTest;
 
 TEST_F(Physics2DTest, QueriesSeeWhatWasMadeOrMovedInTheSameCall) {
@@ -258,6 +287,21 @@ TEST_F(Physics2DTest, QueriesSeeWhatWasMadeOrMovedInTheSameCall) {
     EXPECT_NEAR(hits[1].normal.x, -1, 1e-3);
     EXPECT_NEAR(hits[2].distance, 8, 1e-3);
     EXPECT_FALSE(Physics2D::Linecast({2.5f, 0}, {2.9f, 0}));
+}
+
+TEST_F(Physics2DTest, ALineCastFromInsideAColliderHitsItWhereItStarts) {
+    AddCircleCollider(Node::Create("Fruit").At(0, 0), 1);
+    AddBoxCollider(Node::Create("Crate").At(4, 0), {1, 1});
+    const auto inside = Physics2D::LinecastFromInside({0.5f, 0}, {6, 0});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->node.name(), "Fruit");
+    EXPECT_EQ(inside->collider->node(), inside->node);
+    EXPECT_EQ(inside->distance, 0);
+    EXPECT_EQ(inside->point, (Vec3{0.5f, 0, 0}));
+    EXPECT_EQ(inside->normal, (Vec3{-1, 0, 0}));
+    EXPECT_EQ(Physics2D::Linecast({0.5f, 0}, {6, 0})->node.name(), "Crate");
+    EXPECT_EQ(Physics2D::LinecastFromInside({1.5f, 0}, {6, 0})->node.name(), "Crate");
+    EXPECT_FALSE(Physics2D::LinecastFromInside({0.5f, 0}, {6, 0}, MaskOf(3)));
 }
 
 TEST_F(Physics2DTest, AForceActsForOneStepAndAnImpulseAtOnce) {
@@ -343,6 +387,52 @@ TEST_F(Physics3DTest, AChainHangsByItsJointsUntilALinkGoes) {
     upper.Destroy();
     RunSeconds(2);
     EXPECT_LT(lower.position().y, -5);
+}
+
+TEST_F(Physics3DTest, ARopeOfTwentyLinksHoldsTogetherWhileItsPinsMove) {
+    constexpr int kLinks = 20;
+    constexpr float kSpacing = 0.5f;
+    const auto pin = [](std::string name, float x) {
+        const Node node = Node::Create(std::move(name)).At(x, 0);
+        AddBody3D(node).type = BodyType::Kinematic;
+        return node;
+    };
+    const Node first = pin("First", 0), last = pin("Last", (kLinks + 1) * kSpacing);
+    std::vector<Node> rope{first};
+    for (int i = 1; i <= kLinks; ++i) {
+        const Node link = Node::Create("Link").At(i * kSpacing, 0).SetTag("otherrope");
+        AddCapsuleCollider3D(link, 0.1f, kSpacing).node().SetAngle(90);
+        AddBody3D(link).drag = 1;
+        AddJoint(link, Joint3D::Kind::Ball, rope.back().Get<Body3D>(), {0, kSpacing / 2, 0});
+        rope.push_back(link);
+    }
+    AddJoint(last, Joint3D::Kind::Ball, rope.back().Get<Body3D>(), {-kSpacing / 2, 0, 0});
+    rope.push_back(last);
+
+    const auto held = [&] {
+        for (size_t i = 1; i < rope.size(); ++i) {
+            const float gap = glm::distance(rope[i - 1].position(), rope[i].position());
+            if (!(gap < kSpacing * 1.1f))
+                return testing::AssertionFailure() << "link " << i << " is " << gap << " away";
+        }
+        return testing::AssertionSuccess();
+    };
+    // The pins come closer, as a player moves them about, and then stand.
+    const auto move = [&](Vec3 firstPerSecond, Vec3 lastPerSecond, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            first.MoveBy(firstPerSecond / 60.f);
+            last.MoveBy(lastPerSecond / 60.f);
+            RunFrames(1);
+            ASSERT_TRUE(held()) << "frame " << frame;
+        }
+    };
+    move({}, {-5, 0, 0}, 0.6f);
+    move({}, {}, 2);
+    EXPECT_LT(rope[kLinks / 2].position().y, -1) << "it sags";
+    move({0, 0.5f, 0}, {-1, 0, 1}, 2);
+    move({}, {}, 1);
+    RunSeconds(3);
+    EXPECT_TRUE(held());
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ struct Application {
     /// The command line, without the program's name.
     static inline std::vector<std::string> arguments;
 
-    /// Both are raised on the main thread, between frames.
+    /// These are raised on the main thread, between frames.
     static inline Event<const std::string&> deepLinkActivated;
     static inline Event<> lowMemory;
+    /// True when the program goes to the background (minimised, or sent there by the system), false when it is back.
+    static inline Event<bool> backgroundChanged;
+    static inline bool inBackground = false;
 
     /// Ends the program after this frame.
     static void Quit() { quitRequested = true; }

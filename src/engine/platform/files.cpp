@@ -83,7 +83,7 @@ const fs::path& ProgramFolder() {
     return folder;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+std::optional<std::string> ReadFile(const fs::path& file, size_t mostBytes) {
     const Descriptor in(file, O_RDONLY);
     if (in.number() < 0) return std::nullopt;
     std::string bytes;
@@ -91,6 +91,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     while (const ssize_t count = read(in.number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(block, count);
+        if (bytes.size() > mostBytes) return std::nullopt;
     }
     return bytes;
 }

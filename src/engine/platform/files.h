@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,11 @@ void SetDataFolder(std::filesystem::path folder);
 /// The folder of the running executable.
 const std::filesystem::path& ProgramFolder();
 
-/// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Nothing when the file is missing or cannot be read, or when it holds more than `mostBytes`, as a link to a device
+/// may.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
+/// The most that a file of settings may hold: more is damage.
+inline constexpr size_t kMostSettingsBytes = 4 << 20;
 /// Writes under a temporary name and renames, so a kill or a full disk leaves the old file whole. Makes the folder.
 /// A failure is logged and gives false.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

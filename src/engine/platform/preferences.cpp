@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/scene/world.h"
 
@@ -15,10 +17,17 @@ bool changed = false, saveDue = false;
 
 std::filesystem::path File() { return DataFolder() / "preferences.json"; }
 
+/// A file that cannot be read, or that holds no object of a sane depth, is set aside for whoever looks into it.
 json& Values() {
     static json values = [] {
-        json stored = json::parse(ReadFile(File()).value_or(""), nullptr, false);
-        return stored.is_object() ? stored : json::object();
+        std::error_code ignored;
+        if (!std::filesystem::exists(File(), ignored)) return json::object();
+        const std::string text = ReadFile(File(), kMostSettingsBytes).value_or("");
+        if (Json::Parse(text).isObject()) return json::parse(text, nullptr, false);
+        const std::string kept = File().string() + ".damaged";
+        Log::Error("The preferences file is not a JSON object. It is kept as " + kept);
+        std::filesystem::rename(File(), kept, ignored);
+        return json::object();
     }();
     return values;
 }

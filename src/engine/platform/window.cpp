@@ -88,7 +88,10 @@ std::string TakeSdlText(char* text) {
 void Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Window::quitRequested = true; break;
-        case SDL_WINDOWEVENT: UpdateScreen(); break;
+        case SDL_WINDOWEVENT:
+            UpdateScreen();
+            PostWindowInput(event, PixelsPerPoint());
+            break;
         case SDL_APP_LOWMEMORY:
             if (Window::onLowMemory) World::AtEndOfFrame(Window::onLowMemory);
             break;

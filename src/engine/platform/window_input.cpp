@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace orvanta {
 namespace {
@@ -121,10 +123,25 @@ void UpdateGamepad() {
         if (SDL_IsGameController(device)) gamepad = SDL_GameControllerOpen(device);
 }
 
+// The background
+
+void SetInBackground(bool background) {
+    if (std::exchange(Application::inBackground, background) == background) return;
+    World::AtEndOfFrame([background] { Application::backgroundChanged(background); });
+}
+
+void NoteWindowState(Uint8 change) {
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) SetInBackground(true);
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN) SetInBackground(false);
+}
+
 }  // namespace
 
 void PostWindowInput(const SDL_Event& event, float pixelsPerPoint) {
     switch (event.type) {
+        case SDL_APP_DIDENTERBACKGROUND: return SetInBackground(true);
+        case SDL_APP_DIDENTERFOREGROUND: return SetInBackground(false);
+        case SDL_WINDOWEVENT: return NoteWindowState(event.window.event);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PostKey(event.key);
         case SDL_TEXTINPUT: return PostInput(Typed{event.text.text});

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "tests/support/world_test.h"
 
@@ -48,6 +49,24 @@ TEST_F(WindowInputTest, TheGamepadHasItsLayoutAndADeadZone) {
     EXPECT_EQ(After(move(SDL_CONTROLLER_AXIS_LEFTX, -32768)).Axis(PadAxis::X), -1);
     EXPECT_EQ(After(move(SDL_CONTROLLER_AXIS_LEFTX, 3000)).Axis(PadAxis::X), 0);
     EXPECT_EQ(After(move(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767)).Axis(PadAxis::Tenth), 1);
+}
+
+TEST_F(WindowInputTest, GoingToTheBackgroundAndBackIsToldOnceEachBetweenFrames) {
+    std::vector<bool> told;
+    Application::backgroundChanged.Add([&](bool background) { told.push_back(background); });
+    const auto window = [](Uint8 change) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = change}}; };
+    for (const SDL_Event& event : {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN),
+                                   SDL_Event{.type = SDL_APP_DIDENTERBACKGROUND}}) {
+        PostWindowInput(event, 1);
+        EXPECT_TRUE(Application::inBackground);
+    }
+    EXPECT_THAT(told, testing::IsEmpty());
+    RunFrames(1);
+    PostWindowInput(window(SDL_WINDOWEVENT_RESTORED), 1);
+    PostWindowInput(window(SDL_WINDOWEVENT_SHOWN), 1);
+    RunFrames(1);
+    EXPECT_THAT(told, testing::ElementsAre(true, false));
+    EXPECT_FALSE(Application::inBackground);
 }
 
 }  // namespace

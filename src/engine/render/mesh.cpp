@@ -118,5 +118,45 @@ std::shared_ptr<const Mesh> Plane() {
     return mesh;
 }
 
+std::shared_ptr<const Mesh> RoundedBox(Vec3 size, float radius) {
+    // Each face is a grid over the box's face, whose points are pulled onto the rounded surface: the flat middle stays,
+    // and the strips by the edges bend by equal steps of angle, half of each edge on either side.
+    constexpr int kBendSteps = 2;
+    const Vec3 half = size / 2.f;
+    radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
+    const Vec3 inner = half - radius;
+    const auto stops = [&](float innerHalf) {
+        std::vector<float> along;
+        for (int step = kBendSteps; step > 0; --step)
+            along.push_back(-innerHalf - radius * std::tan(glm::radians(45.f * step / kBendSteps)));
+        along.push_back(-innerHalf);
+        for (int i = static_cast<int>(along.size()) - 1; i >= 0; --i) along.push_back(-along[i]);
+        return along;
+    };
+    auto mesh = std::make_shared<Mesh>();
+    for (const float sign : {-1.f, 1.f})
+        for (const auto& [normal, up] :
+             {std::pair{Vec3{sign, 0, 0}, Vec3{0, 1, 0}}, std::pair{Vec3{0, sign, 0}, Vec3{0, 0, 1}},
+              std::pair{Vec3{0, 0, sign}, Vec3{0, 1, 0}}}) {
+            const Vec3 right = glm::cross(normal, up);
+            const std::vector<float> across = stops(glm::dot(glm::abs(right), inner));
+            const std::vector<float> upward = stops(glm::dot(glm::abs(up), inner));
+            const auto columns = static_cast<uint32_t>(upward.size()),
+                       first = static_cast<uint32_t>(mesh->points.size());
+            for (size_t a = 0; a < across.size(); ++a)
+                for (size_t b = 0; b < upward.size(); ++b) {
+                    const Vec3 onBox = normal * glm::dot(glm::abs(normal), half) + right * across[a] + up * upward[b];
+                    const Vec3 core = glm::clamp(onBox, -inner, inner);
+                    const Vec3 out = onBox == core ? normal : Normalized(onBox - core);
+                    const Vec2 uv{a / (across.size() - 1.f), b / (upward.size() - 1.f)};
+                    mesh->points.push_back({core + out * radius, out, uv});
+                    if (a == 0 || b == 0) continue;
+                    const auto here = first + static_cast<uint32_t>(a * columns + b), left = here - columns;
+                    mesh->indices.insert(mesh->indices.end(), {left - 1, left, here, left - 1, here, here - 1});
+                }
+        }
+    return mesh;
+}
+
 }  // namespace primitives
 }  // namespace orvanta

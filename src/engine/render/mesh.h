@@ -33,6 +33,9 @@ std::shared_ptr<const Mesh> Capsule();
 std::shared_ptr<const Mesh> Quad();
 /// Faces up.
 std::shared_ptr<const Mesh> Plane();
+/// A box of that size whose edges and corners are rounded by `radius`, which scaling would stretch. Each call makes
+/// a new one: a figure keeps the few it needs.
+std::shared_ptr<const Mesh> RoundedBox(Vec3 size, float radius);
 
 }  // namespace primitives
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/asset.h"
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/decode_job.h"
@@ -83,7 +84,7 @@ Bitmap Texture::DecodeSource() const {
     if (!source_) return Bitmap(size_);
     auto decoded = source_();
     if (decoded && decoded->size() == size_) return std::move(*decoded);
-    Log::Fault(fmt::format("The picture \"{}\" is damaged", name));
+    detail::ReportMissingAsset(name, "damaged picture");
     return Bitmap(size_);
 }
 
@@ -107,7 +108,7 @@ DecodeJob::Pixels Texture::DevicePixels() const {
     if (bitmap_) return DecodeJob::Prepare(*bitmap_);
     if (!job) return DecodeJob::Prepare(DecodeSource());
     if (auto pixels = job->Take()) return std::move(*pixels);
-    Log::Fault(fmt::format("The picture \"{}\" is damaged", name));
+    detail::ReportMissingAsset(name, "damaged picture");
     return DecodeJob::Prepare(Bitmap(size_));
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 /// Where the virtual wall clock stood at frame 0.
 std::optional<DateTime> virtualOrigin;
+/// Game time when the present scene was loaded.
+double sceneLoaded = 0;
 
 double RealSecondsElapsed() { return Clock::frame / 60.0; }
 
@@ -20,6 +22,8 @@ float Time::delta() { return Clock::inFixedStep ? kFixedStep : kFrame * scale; }
 float Time::elapsed() { return static_cast<float>(Clock::game); }
 float Time::unscaledElapsed() { return static_cast<float>(RealSecondsElapsed()); }
 int64_t Time::frameCount() { return Clock::frame; }
+float Time::sinceSceneLoad() { return static_cast<float>(Clock::game - sceneLoaded); }
+void Time::RestartSceneClock() { sceneLoaded = Clock::game; }
 
 DateTime Time::Now() {
     if (virtualOrigin) return virtualOrigin->PlusSeconds(RealSecondsElapsed());

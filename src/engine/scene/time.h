@@ -20,6 +20,9 @@ struct Time {
     /// Seconds since the start, with and without the time scale.
     static float elapsed();
     static float unscaledElapsed();
+    /// Game seconds since the scene loader last called `RestartSceneClock`, as a game's template was built.
+    static float sinceSceneLoad();
+    static void RestartSceneClock();
     static int64_t frameCount();
 
     /// The wall clock.

@@ -135,6 +135,18 @@ TEST_F(Scene, ASecondHasFiftyFixedSteps) {
     EXPECT_EQ(counter.steps, 500);
 }
 
+TEST_F(Scene, TheSceneClockCountsGameTimeFromTheLastLoad) {
+    RunSeconds(1);
+    Time::RestartSceneClock();
+    EXPECT_EQ(Time::sinceSceneLoad(), 0);
+    RunSeconds(0.5f);
+    Time::scale = 0;
+    RunSeconds(1);
+    Time::scale = 1;
+    EXPECT_NEAR(Time::sinceSceneLoad(), 0.5f, 1e-4);
+    EXPECT_NEAR(Time::elapsed(), 1.5f, 1e-4);
+}
+
 TEST_F(Scene, RectanglesFollowTheirParentAndReparentingKeepsThePlace) {
     const Node panel = Node::Create("panel").Size(400, 200);
     const Node corner = panel.Child("corner").Anchor(anchor::kTopRight).Size(50, 50).At(-10, -10);

@@ -7,12 +7,14 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer_tracker.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/selectable.h"
 
 namespace orvanta {
 namespace {
 
 std::vector<EventSystem::Raycaster> raycasters;
 std::function<void()> extraPointer;
+Ref<Selectable> selection;
 
 bool IsHit(const Graphic& graphic, const Ray& ray, Vec2 screenPoint) {
     if (!graphic.raycastTarget) return false;
@@ -44,6 +46,7 @@ bool Wants(const DragHandler& handler) { return handler.takesDrags(); }
 bool Wants(const DropHandler& handler) { return handler.takesDrops(); }
 bool Wants(const HoverHandler&) { return true; }
 bool Wants(const WheelHandler&) { return true; }
+bool Wants(const LongPressHandler& handler) { return handler.takesLongPresses(); }
 
 /// The component's call for a hook; empty when it does not take such events.
 template <class Handler>
@@ -65,6 +68,7 @@ std::function<void(const PointerEvent&)> Bind(Component& component, PointerActio
         case PointerAction::EndDrag: return Bind(component, &DragHandler::OnEndDrag);
         case PointerAction::Drop: return Bind(component, &DropHandler::OnDrop);
         case PointerAction::Wheel: return Bind(component, &WheelHandler::OnWheel);
+        case PointerAction::LongPress: return Bind(component, &LongPressHandler::OnLongPress);
     }
     return {};
 }
@@ -105,6 +109,10 @@ Node EventSystem::Send(Node start, PointerAction action, const PointerEvent& eve
     Deliver(handler, action, event);
     return handler;
 }
+
+Node EventSystem::selected() { return selection && selection->node().active() ? selection->node() : Node{}; }
+
+void EventSystem::Select(Node hit) { selection = hit ? hit.FindInParents<Selectable>() : nullptr; }
 
 void EventSystem::AddRaycaster(Raycaster raycaster) {
     Install();

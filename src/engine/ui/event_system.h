@@ -7,7 +7,7 @@
 
 namespace orvanta {
 
-enum class PointerAction { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Drop, Wheel };
+enum class PointerAction { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Drop, Wheel, LongPress };
 
 struct PointerHit {
     Node node;
@@ -24,6 +24,13 @@ struct EventSystem {
 
     /// Screen pixels that a press must move before it is a drag.
     static inline float dragThreshold = 10;
+    /// Real seconds that a press must be held to be a long press.
+    static inline float longPressSeconds = 0.5f;
+
+    /// The control that the last press landed on, while it stays shown: a press on anything else takes it away.
+    static Node selected();
+    /// Makes the control at or above `hit` the selected one, or none when there is none.
+    static void Select(Node hit);
 
     /// Everything under a screen point, topmost first: graphics, then what the raycasters find. While a `Modal` is
     /// shown, only the graphics of shell canvases.

@@ -159,3 +159,47 @@ TEST_F(PointerTest, AControlCoveredInTheMiddleIsReportedByAFreePart) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(PointerTest, AStillHoldIsALongPressAndMakesNoClick) {
+    const Node cell = RecordPresses(Box(canvas, "cell"));
+    Record(cell.Get<PointerEvents>().onLongPress, "cell long");
+    const Node sheet = RecordPresses(RecordDrags(Box(canvas, "sheet", {500, 0})));
+    Record(sheet.Get<PointerEvents>().onLongPress, "sheet long");
+    const auto hold = [&](Node node, int frames, Vec2 wobble = {}) {
+        Post(Finger{Finger::Down, 0, Middle(node)});
+        for (int frame = 0; frame < frames; ++frame) Post(Finger{Finger::Move, 0, Middle(node) + wobble});
+        Post(Finger{Finger::Up, 0, Middle(node) + wobble});
+        return TakeLog();
+    };
+    const int kHalfSecond = 30;
+    EXPECT_THAT(hold(cell, kHalfSecond - 2), ElementsAre("cell down", "cell up", "cell click"));
+    EXPECT_THAT(hold(cell, kHalfSecond + 30, {6, 6}), ElementsAre("cell down", "cell long", "cell up"));
+    EXPECT_THAT(hold(cell, kHalfSecond, {8, 8}), ElementsAre("cell down", "cell up", "cell click"));
+    EXPECT_THAT(hold(sheet, kHalfSecond, {20, 0}),
+                ElementsAre("sheet down", "sheet begin", "sheet up", "sheet click", "sheet end"));
+
+    Post(Finger{Finger::Down, 0, Middle(cell)});
+    Node::Create("Panel").Add<Modal>();
+    RunSeconds(1);
+    Post(Finger{Finger::Up, 0, Middle(cell)});
+    EXPECT_THAT(TakeLog(), ElementsAre("cell down", "cell up"));
+}
+
+TEST_F(PointerTest, TheLastPressedControlStaysSelectedUntilAPressElsewhere) {
+    const Node button = Box(canvas, "Pause").With<Button>();
+    const Node field = Box(canvas, "Field", {0, 300});
+    EXPECT_FALSE(EventSystem::selected());
+    Tap(Middle(button) + Vec2{90, 0});
+    EXPECT_EQ(EventSystem::selected(), button);
+    Tap(field);
+    EXPECT_FALSE(EventSystem::selected());
+    Tap(button);
+    button.Hide();
+    EXPECT_FALSE(EventSystem::selected());
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -64,6 +64,17 @@ protected:
     ~DragHandler() = default;
 };
 
+/// A press held for `EventSystem::longPressSeconds` while it moves less than `EventSystem::dragThreshold`, as for
+/// setting a flag where a tap opens. That press then makes no click; its up comes all the same.
+class LongPressHandler {
+public:
+    virtual bool takesLongPresses() const { return true; }
+    virtual void OnLongPress(const PointerEvent&) = 0;
+
+protected:
+    ~LongPressHandler() = default;
+};
+
 class DropHandler {
 public:
     virtual bool takesDrops() const { return true; }
@@ -89,14 +100,17 @@ class PointerEvents : public Component,
                       public HoverHandler,
                       public PressHandler,
                       public DragHandler,
-                      public DropHandler {
+                      public DropHandler,
+                      public LongPressHandler {
 public:
     Event<const PointerEvent&> onEnter, onExit, onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag, onDrop;
+    Event<const PointerEvent&> onLongPress;
 
 private:
     bool takesPresses() const override { return !onDown.empty() || !onUp.empty() || !onClick.empty(); }
     bool takesDrags() const override { return !onBeginDrag.empty() || !onDrag.empty() || !onEndDrag.empty(); }
     bool takesDrops() const override { return !onDrop.empty(); }
+    bool takesLongPresses() const override { return !onLongPress.empty(); }
 
     void OnPointerEnter(const PointerEvent& event) override { onEnter(event); }
     void OnPointerExit(const PointerEvent& event) override { onExit(event); }
@@ -107,6 +121,7 @@ private:
     void OnDrag(const PointerEvent& event) override { onDrag(event); }
     void OnEndDrag(const PointerEvent& event) override { onEndDrag(event); }
     void OnDrop(const PointerEvent& event) override { onDrop(event); }
+    void OnLongPress(const PointerEvent& event) override { onLongPress(event); }
 };
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 
 namespace orvanta {
 namespace {
@@ -14,7 +15,11 @@ bool Has(const std::vector<Node>& nodes, Node node) { return std::ranges::find(n
 }  // namespace
 
 PointerTracker::Press::Press(const PointerEvent& event, bool onShell)
-    : event_(event), dragHandler_(EventSystem::FindHandler(event.hit, PointerAction::Drag)), onShell_(onShell) {
+    : event_(event),
+      dragHandler_(EventSystem::FindHandler(event.hit, PointerAction::Drag)),
+      longPressHandler_(EventSystem::FindHandler(event.hit, PointerAction::LongPress)),
+      onShell_(onShell) {
+    EventSystem::Select(event.hit);
     event_.delta = {};
     event_.pressPosition = event.position;
     event_.pressed = EventSystem::FindHandler(event.hit, PointerAction::Down);
@@ -42,9 +47,21 @@ void PointerTracker::Press::BeginDragWhenFarEnough() {
     EventSystem::Deliver(event_.dragged, PointerAction::BeginDrag, event_);
 }
 
+void PointerTracker::Press::Hold() {
+    if (!longPressHandler_ || longPressOver_ || (Modal::AnyShown() && !onShell_)) return;
+    if (event_.dragged || glm::distance(event_.position, event_.pressPosition) >= EventSystem::dragThreshold) {
+        longPressOver_ = true;
+        return;
+    }
+    heldSeconds_ += Time::unscaledDelta();
+    if (heldSeconds_ < EventSystem::longPressSeconds - Time::kFrame / 2) return;
+    longPressOver_ = longPressed_ = true;
+    EventSystem::Deliver(longPressHandler_, PointerAction::LongPress, event_);
+}
+
 void PointerTracker::Press::Release(const PointerEvent& now) {
     Move(now);
-    const bool clicked = EventSystem::FindHandler(event_.hit, PointerAction::Click) == event_.pressed;
+    const bool clicked = !longPressed_ && EventSystem::FindHandler(event_.hit, PointerAction::Click) == event_.pressed;
     EventSystem::Deliver(event_.pressed, PointerAction::Up, event_);
     if (clicked) EventSystem::Deliver(event_.pressed, PointerAction::Click, event_);
     if (!event_.dragged) return;
@@ -75,7 +92,10 @@ void PointerTracker::Pointer::HoverOver(Node node) {
 
 void PointerTracker::Pointer::SetButton(int button, bool began, bool held) {
     if (const auto press = presses.find(button); press != presses.end()) {
-        if (held && !began) return press->second.Move(last);
+        if (held && !began) {
+            press->second.Move(last);
+            return press->second.Hold();
+        }
         press->second.Release(last);
         presses.erase(press);
     }

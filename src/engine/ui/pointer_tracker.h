@@ -19,14 +19,20 @@ private:
     public:
         Press(const PointerEvent& event, bool onShell);
         void Move(const PointerEvent& now);
+        /// Once a frame while it is held.
+        void Hold();
         void Release(const PointerEvent& now);
 
     private:
         void BeginDragWhenFarEnough();
 
         PointerEvent event_;
-        Node dragHandler_;
+        Node dragHandler_, longPressHandler_;
         bool onShell_;
+        float heldSeconds_ = 0;
+        /// The press has moved too far to be a long one, or has been one.
+        bool longPressOver_ = false;
+        bool longPressed_ = false;
     };
 
     struct Pointer {

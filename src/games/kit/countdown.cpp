@@ -4,7 +4,7 @@
 #include "core/startup/loading.h"
 #include "engine/base/math.h"
 #include "engine/scene/time.h"
-#include "mainscene/frame/frame_actions.h"
+#include "games/kit/play.h"
 
 namespace orvanta::kit {
 
@@ -12,7 +12,7 @@ void Countdown::Run(int seconds) {
     running_ = true;
     secondsLeft_ = seconds;
     sinceTick_ = 0;
-    FrameActions::SetTimeText(std::to_string(seconds));
+    PlayHost::Current().Show(Slot::Time, std::to_string(seconds), {});
 }
 
 void Countdown::OnFrame() {

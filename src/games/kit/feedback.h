@@ -18,8 +18,8 @@ Node VerdictMark(Node parent, std::string name, bool right, MarkSizes sizes);
 
 // What floats up is drawn over the game for both eyes, in every stage, and goes by itself.
 
-/// The sound of a right or a wrong answer, and a tick or a cross that floats up from an object. For a sign that stays
-/// in one place, see `VerdictSign`.
+/// The sound of a right or a wrong answer, and a tick or a cross that floats up from an object, or from beside it where
+/// it would pass over a control there. For a sign that stays in one place, see `VerdictSign`.
 void ShowVerdict(Node at, bool right);
 /// A short text, such as "+10", that floats up from an object.
 void ShowPoints(Node at, const std::string& text);

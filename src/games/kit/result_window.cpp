@@ -3,6 +3,7 @@
 #include "core/look/filter_safe.h"
 #include "engine/platform/preferences.h"
 #include "games/kit/game.h"
+#include "games/kit/play.h"
 #include "games/kit/scenery.h"
 
 namespace orvanta::kit {
@@ -24,7 +25,8 @@ ResultWindow& ResultWindow::Add(Node canvas, Sequel sequel) {
         return widgets::FilterSafe(widgets::TextButton(panel, name, text, kButton, std::move(action)).node(), crayon);
     };
     const char* restartText = sequel == Sequel::GameOverPanel ? "重新开始" : "再玩一次";
-    window.reStartBtn_ = button("Restart", restartText, palette::kOrange, FrameActions::ReplayGame).At(0, kButton.y);
+    window.reStartBtn_ =
+        button("Restart", restartText, palette::kOrange, [] { PlayHost::Current().Replay(); }).At(0, kButton.y);
     window.nextLevelBtn_ =
         button("NextLevel", "下一关", palette::kGreen, [&window] { window.NextLevelBtnClick(); }).Hide();
     InOwnColors(window.node());
@@ -45,9 +47,9 @@ void ResultWindow::SetState(bool isWin) {
     reStartBtn_.At(offersNext ? -kButton.x : 0, kButton.y);
     nextLevelBtn_.SetActive(offersNext).Find("Text").Get<Text>().text = Tr(isEndLevel_ ? "重新开始" : "下一关");
 
-    if (sequel_ == Sequel::GameOverPanel) FrameActions::OpenGameoverPanel();
+    if (sequel_ == Sequel::GameOverPanel) PlayHost::Current().OpenGameOver("游戏结束");
     if (sequel_ == Sequel::LevelCompletePanel && isWin)
-        FrameActions::OpenLevelCompletePanel([this] { NextLevelBtnClick(); }, "下一关", "你真棒！", true);
+        PlayHost::Current().OpenLevelComplete([this] { NextLevelBtnClick(); }, "下一关", "你真棒！", true);
 }
 
 void ResultWindow::NextLevelBtnClick() {

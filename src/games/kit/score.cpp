@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mainscene/frame/frame_actions.h"
+#include "games/kit/play.h"
 
 namespace orvanta::kit {
 
@@ -12,6 +12,6 @@ void Score::Add(int points) {
     Show();
 }
 
-void Score::Show() const { FrameActions::SetScoreText(points_); }
+void Score::Show() const { PlayHost::Current().Show(Slot::Score, std::to_string(points_), {}); }
 
 }  // namespace orvanta::kit

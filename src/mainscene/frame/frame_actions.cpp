@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "mainscene/frame/frame_look.h"
@@ -19,32 +20,17 @@ namespace {
 /// A shorter help text is centred.
 constexpr int kLongHelpCharacters = 25;
 
-/// By `SlotIcon`.
-constexpr struct {
-    const char* sprite;
-    Color crayon;
-} kSlotIcons[] = {{"icons/clock", palette::kBlue},
-                  {"icons/star", palette::kYellow},
-                  {"icons/flag", palette::kGreen},
-                  {"icons/heart", palette::kPink}};
-
 UIFrame& Frame() { return *QZController::UI; }
 
 void Write(Node parent, std::string_view path, std::string text) {
     parent.Find(path).Get<Text>().text = std::move(text);
 }
 
-void ReportScore(std::string_view text) {
-    if (const auto score = ParseInt(text)) TreatManager::LastGameScore = *score;
-}
-
 void FillSlot(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
-    const auto& look = kSlotIcons[static_cast<int>(icon)];
     Write(slot.Show(), "Title", Tr(title));
     Write(slot, "Value", std::string(value));
-    slot.Find("Badge").Get<Image>().color = widgets::Pastel(look.crayon);
-    slot.Find("Badge/Icon").Get<Image>().sprite = look.sprite;
-    if (title == "分数") ReportScore(value);
+    frame_look::ShowSlotIcon(slot, frame_look::SlotIconOf(title).value_or(icon));
+    if (title == "分数") FrameActions::ReportScore(value);
 }
 
 void PlayJingle(Node panel, Asset<AudioClip> clip) {
@@ -54,6 +40,17 @@ void PlayJingle(Node panel, Asset<AudioClip> clip) {
 }
 
 }  // namespace
+
+void FrameActions::FillLeftTopUI(Node slot, std::string_view title, std::string_view value, SlotIcon icon) {
+    FillSlot(slot, title, value, icon);
+}
+
+void FrameActions::ReportScore(std::string_view text) {
+    if (const auto score = ParseInt(text)) {
+        TreatManager::LastGameScore = *score;
+        Frame().scoreReported_ = true;
+    }
+}
 
 void FrameActions::SetTimeText(std::string_view text) { SetTitleAndValue1("时间：", text, SlotIcon::Time); }
 
@@ -81,7 +78,9 @@ void FrameActions::AddToLeftTop(Node item) {
 }
 
 Node FrameActions::CreateLeftTopUI() {
-    return Frame().extras_.emplace_back(Node::Instantiate({"Slot", frame_look::Slot}, Frame().LeftTop));
+    const Node slot = Node::Instantiate({"Slot", frame_look::Slot}, Frame().LeftTop);
+    slot.Add<frame_look::SlotIconFollower>();
+    return Frame().extras_.emplace_back(slot);
 }
 
 void FrameActions::AddTopRightTop(Node item) {
@@ -100,7 +99,19 @@ void FrameActions::OpenGameoverPanel(std::string_view title) {
     Write(frame.GameOverPanel, "Panel/Title/Text", Tr(title));
     frame.levelCompletePanel.Hide();
     if (frame.GameOverPanel.activeSelf()) return;
-    PlayJingle(frame.GameOverPanel.MoveToLast().Show(), "sfx/applause");
+    frame.GameOverPanel.MoveToLast().Show();
+    frame.ShowPlayResult(frame.JudgePlay());
+    // A game may add its last points after this call, in the same frame.
+    World::AtEndOfFrame([&frame] { frame.SettlePlayResult(); });
+}
+
+Rect FrameActions::MakeRoomBesideGameover() {
+    // Side by side, 45 units from either edge; the account stands clear of the time card and the parameter box.
+    constexpr float kCardAsideX = -395;
+    const Rect kRoom = Rect::Around({535, 0}, {760, 700});
+    const Node card = Frame().GameOverPanel.Find("Panel");
+    card.At(kCardAsideX, card.anchoredPosition().y);
+    return kRoom;
 }
 
 void FrameActions::CloseGameoverPanel() { Frame().GameOverPanel.Hide(); }

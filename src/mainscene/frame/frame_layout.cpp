@@ -17,6 +17,9 @@ namespace {
 using namespace widgets;
 using namespace frame_look;
 
+/// A star not earned is the gold one, faint on the card.
+constexpr Color kUnearnedStar = colors::kWhite.WithAlpha(0.28f);
+
 Node CornerRow(Node canvas, std::string name, Vec2 corner, float spacing) {
     const float inset = corner == anchor::kTopLeft ? kMargin : -kMargin;
     Node node = Group(canvas, std::move(name), {inset, -10, 1200, kButtonSize, corner});
@@ -122,15 +125,31 @@ void RankPanel(Node panels, UIFrame& frame) {
     frame.RankPanel.Get<RankList>().close = [&frame] { frame.CloseRankPanel(); };
 }
 
+/// The owl on the left; on the right the stars, the score with the mark of a new best, and a word for the child.
+/// `UIFrame::ShowPlayResult` fills them in.
 void GameOverPanel(Node panels, UIFrame& frame) {
     Node card = ModalPanel(panels, "GameOverPanel", "", {1040, 600}, palette::kOrange);
     frame.GameOverPanel = card.parent().With<AudioSource>();
-    Picture(card, "Glow", "ui/glow", {0, 50, 420, 420}, Pastel(palette::kYellow));
-    Floats(Picture(card, "Owl", "ui/owl", {0, 55, 260, 282}).node());
-    for (const float side : {-1.f, 1.f}) {
-        Picture(card, "Star", "ui/gold_star", {side * 250, 80, 130, 130}).node().SetAngle(side * -15);
-        Picture(card, "Star", "ui/gold_star", {side * 385, 20, 84, 84}).node().SetAngle(side * -30);
+    Picture(card, "Glow", "ui/glow", {-300, 50, 400, 400}, Pastel(palette::kYellow));
+    Floats(Picture(card, "Owl", "ui/owl", {-300, 55, 240, 260}).node());
+
+    Node stars = Group(card, "Stars", {150, 140, 0, 0});
+    const struct {
+        const char* name;
+        Place place;
+        float angle;
+    } kStars[] = {
+        {"Left", {-150, -22, 120, 120}, 14}, {"Middle", {0, 8, 160, 160}, 0}, {"Right", {150, -22, 120, 120}, -14}};
+    for (const auto& star : kStars) {
+        Node place = Group(stars, star.name, star.place).SetAngle(star.angle);
+        Picture(place, "Empty", "ui/gold_star", {0, 0, star.place.width, star.place.height}, kUnearnedStar);
+        Floats(Picture(place, "Gold", "ui/gold_star", {0, 0, star.place.width, star.place.height}).node(), 5, 2.4f);
     }
+    Label(card, "Score", "", {150, 2, 560, 96}, {.size = 64});
+    Node record = Pill(card, "Record", {395, 62, 200, 56}, Pastel(palette::kPink)).node().SetAngle(-8);
+    Label(record, "Text", "新纪录！", {0, 0, 180, 48}, {.size = 30});
+    Label(card, "Message", "", {150, -78, 560, 70}, {.size = 42, .bold = false});
+
     PanelButton(card, "BackBtn", "返回", -310, palette::kBlue, UIFrame::BackMainGame);
     PanelButton(card, "RetryBtn", "再玩一次", 0, palette::kGreen, UIFrame::ReplayGame);
     frame.EnableRankPanel.parts.push_back(

@@ -5,10 +5,13 @@
 #include "core/gaze/eye_tracer.h"
 #include "core/localisation/tips_controller.h"
 #include "core/panels/rank_list.h"
+#include "core/server/account_info.h"
 #include "core/server/game_param.h"
 #include "core/settings/edata.h"
 #include "core/startup/loading.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
@@ -24,12 +27,40 @@ namespace {
 // The two values of a sound switch. Any other stored value is neither applied nor flipped.
 constexpr char kOpen[] = "open", kStop[] = "stop";
 
+/// Where the message stands under the score, and alone in its place.
+constexpr float kMessageY = -78, kLoneMessageY = 60;
+
 std::string VoiceKey() { return "tips." + SceneManager::currentSceneInfo.sceneName; }
 std::string MusicKey() { return "bg_sound." + SceneManager::currentSceneInfo.sceneName; }
 
 void Flip(const std::string& key) {
     const std::string value = Edata::GetData(key, kOpen);
     if (value == kOpen || value == kStop) Edata::SetData(key, value == kOpen ? kStop : kOpen);
+}
+
+/// Each player's best of each game, on this device.
+std::string BestScoreKey() {
+    return fmt::format("best_score.{}.{}", AccountInfo::Account, SceneManager::currentSceneInfo.sceneName);
+}
+
+const char* MessageOf(const PlayResult& result) {
+    switch (result.kind) {
+        case PlayResult::Kind::Unscored: return "训练完成！";
+        case PlayResult::Kind::Zero: return "没关系，再试一次吧！";
+        case PlayResult::Kind::Scored: break;
+    }
+    constexpr const char* kByStars[] = {"", "继续加油！", "真不错！", "你真棒！"};
+    return kByStars[result.stars];
+}
+
+/// Applause only for a result worth it; at 0 a gentle tune that says "never mind".
+Asset<AudioClip> SoundOf(const PlayResult& result) {
+    switch (result.kind) {
+        case PlayResult::Kind::Unscored: return "sfx/ding";
+        case PlayResult::Kind::Zero: return "sfx/game_over";
+        case PlayResult::Kind::Scored: break;
+    }
+    return result.great() ? "sfx/applause" : result.stars == 2 ? "sfx/win" : "sfx/sparkle";
 }
 
 }  // namespace
@@ -51,6 +82,8 @@ void UIFrame::CloseLTSParamRect() { parameters->disparity.ShowControls(false); }
 
 void UIFrame::SetState() {
     if (SceneManager::currentSceneInfo.sceneName.empty()) return;
+    scoreReported_ = false;
+    scoreAtLoad_ = TreatManager::LastGameScore;
     ApplyVoiceSwitch();
     ApplyMusicSwitch();
     HandGamepadToGame();
@@ -127,6 +160,46 @@ void UIFrame::OnBtnQuitDown() {
     if (QZEyeTracer::IsUseEyeTracering) BackMainGame();
 }
 
+// The game-over card
+
+std::optional<int> UIFrame::PlayedScore() const {
+    const int score = TreatManager::LastGameScore;
+    if (scoreReported_ || score != scoreAtLoad_) return score;
+    return std::nullopt;
+}
+
+PlayResult UIFrame::JudgePlay() const {
+    const std::string key = BestScoreKey();
+    return PlayResult::Of(PlayedScore(),
+                          Preferences::HasKey(key) ? std::optional(Preferences::GetInt(key)) : std::nullopt);
+}
+
+void UIFrame::ShowPlayResult(const PlayResult& result) {
+    using Kind = PlayResult::Kind;
+    const Node card = GameOverPanel.Find("Panel");
+    const bool scored = result.kind == Kind::Scored;
+    card.Find("Glow").SetActive(result.kind == Kind::Unscored || result.stars >= 2);
+    card.Find("Stars").SetActive(result.kind != Kind::Unscored);
+    for (int star = 0; star < PlayResult::kMostStars; ++star)
+        card.Find("Stars").ChildAt(star).Find("Gold").SetActive(star < result.stars);
+    card.Find("Score").SetActive(result.kind != Kind::Unscored);
+    card.Find("Score").Get<Text>().text = Tr("得分：{0}", result.score);
+    card.Find("Record").SetActive(scored && result.newBest);
+    Node message = card.Find("Message");
+    message.Get<Text>().text = Tr(MessageOf(result));
+    message.At(message.anchoredPosition().x, result.kind == Kind::Unscored ? kLoneMessageY : kMessageY);
+}
+
+void UIFrame::SettlePlayResult() {
+    if (!GameOverPanel.activeSelf()) return;
+    const PlayResult result = JudgePlay();
+    ShowPlayResult(result);
+    if (result.newBest) Preferences::SetInt(BestScoreKey(), result.score);
+    auto& source = GameOverPanel.Get<AudioSource>();
+    source.volume = Edata::VolSound();
+    source.Play(SoundOf(result));
+}
+
 // Gamepad
 
 void UIFrame::HandGamepadToGame() {
@@ -170,7 +243,7 @@ Routine UIFrame::Replay() {
 
     ResetValue();
     SceneManager::LoadScene(SceneManager::currentSceneInfo.sceneName);
-    TreatManager::LastGameScore = 0;
+    TreatManager::LastGameScore = scoreAtLoad_ = 0;
 }
 
 void UIFrame::ResetValue() {
@@ -206,6 +279,8 @@ void UIFrame::ClosePanels() {
     ShowTipPanelAction.Clear();
     ShowRankPanelAction.Clear();
     for (Node panel : {RankPanel, TipsPanel, GameOverPanel, levelCompletePanel}) panel.Hide();
+    const Node card = GameOverPanel.Find("Panel");
+    card.At(0, card.anchoredPosition().y);
     onLevelComplete_ = nullptr;
     scaleBeforePause_.reset();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/event.h"
 #include "mainscene/frame/frame_actions.h"
 #include "mainscene/frame/frame_switch.h"
+#include "mainscene/frame/play_result.h"
 
 namespace orvanta {
 
@@ -95,6 +96,15 @@ private:
 
     void OnCreated() override;
 
+    /// The play's score, where the game has reported one since it was loaded.
+    std::optional<int> PlayedScore() const;
+    PlayResult JudgePlay() const;
+    /// Fills in the game-over card.
+    void ShowPlayResult(const PlayResult& result);
+    /// Once the frame in which the card opened has ended, when the game has also said its last: judges the play
+    /// again, keeps a new best and plays the card's sound.
+    void SettlePlayResult();
+
     void ApplyVoiceSwitch();
     void ApplyMusicSwitch();
     static void SetMusicMuted(bool muted);
@@ -111,6 +121,9 @@ private:
     /// The time scale to go back to when the help and rank panels have closed.
     std::optional<float> scaleBeforePause_;
     bool replayPending_ = false;
+    /// A whole score has come through a slot since the game was loaded; and the result that it found.
+    bool scoreReported_ = false;
+    int scoreAtLoad_ = 0;
 };
 
 /// The frame with its canvas, for the persistent root.

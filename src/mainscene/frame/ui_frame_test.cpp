@@ -2,12 +2,15 @@
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
 #include "core/settings/edata.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "mainscene/frame/frame_facades.h"
 #include "tests/support/app_test.h"
+#include "tests/support/picture.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 
@@ -73,6 +76,65 @@ TEST_F(Frame, OnlyWholeScoresBecomeTheResult) {
     }
     UI().SetTitleAndValue3("分数", "7", SlotIcon::Lives);
     EXPECT_EQ(Score(), 7);
+}
+
+TEST_F(Frame, TheGameOverCardCelebratesTheScoreAgainstThePlayersBest) {
+    Play();
+    struct Case {
+        std::optional<int> score;  ///< none: the game reports no score
+        int stars;
+        const char *shown, *sound;
+        bool newBest;
+    };
+    // The game itself reports 12 at its start; the best is then 12.
+    const Case cases[] = {{12, 3, "得分：12", "sfx/applause", true},  {6, 2, "得分：6", "sfx/win", false},
+                          {5, 1, "得分：5", "sfx/sparkle", false},    {12, 3, "得分：12", "sfx/applause", false},
+                          {0, 0, "再试一次", "sfx/game_over", false}, {-4, 0, "再试一次", "sfx/game_over", false},
+                          {{}, 0, "训练完成", "sfx/ding", false},     {13, 3, "新纪录", "sfx/applause", true}};
+    const Node card = UI().GameOverPanel.Find("Panel");
+    for (const Case& play : cases) {
+        SCOPED_TRACE(play.shown);
+        UI().SetState();  // as a replay does
+        UI().OpenGameoverPanel();
+        if (play.score) UI().SetScoreText(*play.score);  // also after the end, in the same frame
+        Audio::TakeStarted();
+        StepFrames(1);
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(play.sound));
+        EXPECT_TRUE(ShowsText(play.shown));
+        EXPECT_EQ(ShowsText("新纪录"), play.newBest);
+        EXPECT_EQ(card.Find("Score").active(), play.score.has_value());
+        int stars = 0;
+        for (const Node star : card.Find("Stars").children()) stars += star.Find("Gold").active();
+        EXPECT_EQ(stars, play.stars);
+        if (play.stars == 1) Look("over_one_star");
+        if (play.score == 0) Look("over_zero");
+        UI().CloseGameoverPanel();
+    }
+    EXPECT_EQ(Score(), 13);
+}
+
+TEST_F(Frame, EachSlotShowsTheIconOfWhatItCounts) {
+    Play();
+    const auto icon = [](Node slot) { return slot.Find("Badge/Icon").Get<Image>().sprite->name; };
+    const std::pair<const char*, const char*> titles[] = {{"生命：", "icons/heart"}, {"最高分:", "icons/crown"},
+                                                          {"步数：", "icons/steps"}, {"目标：", "icons/target"},
+                                                          {"关卡：", "icons/flag"},  {"分数", "icons/star"}};
+    const Node extra = UI().CreateLeftTopUI();
+    for (const auto& [title, sprite] : titles) {
+        // The games pass the level's icon, or the score's under "分数".
+        UI().SetTitleAndValue3(title, "3", title == std::string("分数") ? SlotIcon::Score : SlotIcon::Level);
+        EXPECT_EQ(icon(UI().GuanKaText), sprite) << title;
+        extra.ChildAt(0).Get<Text>().text = title;
+        StepFrames(1);
+        if (title != std::string("分数") && title != std::string("关卡：")) {
+            EXPECT_EQ(icon(extra), sprite) << title;
+        }
+    }
+    extra.ChildAt(0).Get<Text>().text = "Steps:";  // as a game writes it in English
+    StepFrames(1);
+    EXPECT_EQ(icon(extra), "icons/steps");
+    UI().SetTitleAndValue3("生命：", "3", SlotIcon::Level);
+    Look("slots");
 }
 
 TEST_F(Frame, PanelsPauseAndGiveBackTheTimeScaleThatTheyFound) {
@@ -212,6 +274,28 @@ TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
     arrow.Hide();
     Step(0.6f);
     EXPECT_TRUE(ShowsText("Remaining"));
+}
+
+TEST_F(Frame, TheLongEnglishTimeCardComesOverTheShortOneAtTheEnd) {
+    UseEnglish();
+    Play();
+    Step(2);
+    UI().OpenGameoverPanel();
+    const Node brief = World::Find("Timer/en/Short"), full = World::Find("Timer/en/Long");
+    int overlapping = 0;
+    for (int frame = 0; frame < 30; ++frame, StepFrames(1)) {
+        if (!ScreenRect(full).Overlaps(ScreenRect(brief))) continue;
+        ++overlapping;
+        const Bitmap with = Shot();
+        brief.Hide();
+        const Bitmap without = Shot();
+        brief.Show();
+        // Within the long card, but for its rounded corners.
+        const Rect over = ScreenRect(full), shown = picture::ChangedArea(with, without);
+        EXPECT_FALSE(shown.Overlaps({over.min + 32.f, over.size - 64.f})) << "the short card shows at frame " << frame;
+    }
+    EXPECT_GT(overlapping, 0) << "the two pass each other";
+    Look("time_card_end_en");
 }
 
 TEST_F(Frame, EveryPanelSpeaksEnglishAndFitsANarrowScreen) {

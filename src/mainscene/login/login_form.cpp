@@ -7,6 +7,7 @@
 #include "core/server/account_info.h"
 #include "core/server/application_manager.h"
 #include "core/server/bll.h"
+#include "core/server/exchange.h"
 #include "core/server/game_param.h"
 #include "core/server/http_request.h"
 #include "core/startup/loading.h"
@@ -64,6 +65,7 @@ void StoreUser(const Json& content) {
 }
 
 std::string RequestBody(const std::string& account, const std::string& password) {
+    exchange::KeepOutOfLogs(password);
     return Json::Object({{"email", account},
                          {"password", Md5Hex(password)},
                          {"model", ApplicationManager::model()},

@@ -7,6 +7,7 @@ from fnmatch import fnmatchcase
 
 from . import sound, tables
 from .bundle import Bundle, bundle_name
+from .models import build_model
 from .errors import AssetError, blame
 from .regions import region_table
 from .sources import read_json
@@ -96,6 +97,8 @@ def _add_sounds(folder, bundle, bundles):
 def _add_levels(folder, bundle):
     for name, file in folder.below("levels"):
         bundle.add_text(f"levels/{name}", file.read_bytes())
+    for name, file in folder.below("models", ".svg"):
+        bundle.add_text(f"models/{name}", build_model(file))
 
 
 def _plan_shared_folder(folder, bundles):

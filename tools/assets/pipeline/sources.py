@@ -7,11 +7,11 @@ from pathlib import Path
 
 from .errors import blame, check_keys
 
-ASSET_DIRECTORIES = {"art", "sounds", "music", "levels", "txt"}
+ASSET_DIRECTORIES = {"art", "sounds", "music", "levels", "models", "txt"}
 # Each is a key of scene.json, and in any folder a file of that name with ".json".
 SECTIONS = ("words", "prompts", "emoji", "sprites", "sounds", "speech", "templates")
 SCENE_KEYS = ("name", "title", "list", "order", "stages", "type", "icon", "gamepad", "server", "prefab", "aspects",
-              "help", "tip", "test")
+              "help", "tip", "test", "frame")
 _DESCRIPTIONS = {f"{name}.json" for name in (*SECTIONS, "scene")}
 _SHARED_AMONG_SCENES = ("src/games/kit", "src/checks/common")
 

@@ -10,6 +10,7 @@ CHECK_LIST = "sceneCheck"
 LISTS = (CHECK_LIST, "scene_head", *STAGE_LISTS, "scene_02", "scene_03", "scene_04", "scene_t")
 SCENE_TYPES = ("check", "train", "main", "mock")
 DEFAULT_ORDER = 1000
+FRAME_SLOTS = ("time", "score", "level", "lives", "target", "steps", "best")
 
 
 def _number(what, value, names):
@@ -65,7 +66,9 @@ def scene_sources(folders):
             for scene in folder.scenes:
                 if scene["name"] in sources:
                     raise AssetError(f'the scene "{scene["name"]}" is also in {sources[scene["name"]]["folder"]}')
-                sources[scene["name"]] = {"folder": folder.name, "test": scene.get("test", {})}
+                frame = scene.get("frame", [])
+                check_keys("frame slot", frame, FRAME_SLOTS)
+                sources[scene["name"]] = {"folder": folder.name, "test": scene.get("test", {}), "frame": frame}
     return sources
 
 

@@ -26,32 +26,13 @@ void FillDialog(Node sheet, const std::string& text) {
     AddSheetButtons(sheet, {200, 44, 320, 110, anchor::kBottom}, {-200, 44, 320, 110, anchor::kBottom});
 }
 
-// The strip's text, in canvas units: its size, the least that it may shrink to and still be read at 4:3, and the
-// room that a line of it takes at that size.
-constexpr int kResultTextSize = 32;
-constexpr float kLeastResultTextSize = 26, kLeastResultLine = 1.3f * kLeastResultTextSize;
-constexpr float kStripHeight = 196, kStripMargin = 24;
-
-int LinesOf(std::string_view text) {
-    return static_cast<int>(std::ranges::count(text, '\n')) + (!text.empty() && !text.ends_with('\n'));
-}
-
-/// A long result, as that of the flipper lenses after a good run, makes the strip taller rather than its text too small
-/// to read.
-float StripHeightFor(std::string_view text) {
-    return std::max(kStripHeight, static_cast<float>(LinesOf(text)) * kLeastResultLine + kStripMargin);
-}
-
-/// A strip along the bottom, below the frame's panel: a heading, the text, and the two buttons in the frame's order.
-/// There the lines of a result have the room that they need, and a Chinese word is not broken.
-void FillStrip(Node sheet, const std::string& text) {
-    const Node heading = Box(sheet, "Heading", {20, 0, 210, 156, anchor::kLeft}, Pastel(palette::kOrange)).node();
-    Label(heading, "Text", "训练结果", {0, 0, 186, 140}, {.size = 38});
-    const Place place{254, 0, 650, sheet.sizeDelta().y - kStripMargin, anchor::kLeft};
-    Text& result = Label(sheet, "Result", "", place, {.size = kResultTextSize, .align = Align::Left});
-    result.minFontSize = kLeastResultTextSize;
+/// A card beside the frame's game-over card, whose buttons act for it: a heading and the text, with the room for a
+/// long result.
+void FillReport(Node sheet, const std::string& text) {
+    FilterSafe(Title(sheet, "训练结果").node().parent(), palette::kOrange);
+    Text& result = Label(sheet, "Result", "", {0, -40, 700, 580}, {.size = 32, .align = Align::Left});
+    result.alignment = anchor::kTopLeft;
     result.text = text;
-    AddSheetButtons(sheet, {-24, 0, 210, 100, anchor::kRight}, {-250, 0, 210, 100, anchor::kRight});
 }
 
 }  // namespace
@@ -158,11 +139,11 @@ void Training::ShowResult(const std::string& text, ResultPlace place) {
     }
 
     FrameActions::OpenGameoverPanel("游戏结束");
-    // Above the shade of the frame's panel, and out of the way of the frame's wider ones. It ends before the frame's
-    // time card, whose Chinese form is the wider.
+    const Rect room = FrameActions::MakeRoomBesideGameover();
+    // Above the shade of the frame's panel.
     const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);
-    FillStrip(Panel(canvas, "Panel", {14, 14, 1376, StripHeightFor(text), anchor::kBottomLeft}), text);
-    status_->node().parent().Hide();  // the strip covers it, all but an end
+    FillReport(Panel(canvas, "Panel", {room.center().x, room.center().y, room.size.x, room.size.y}), text);
+    status_->node().parent().Hide();  // the frame's shade would dim it
     const auto giveWay = [canvas](bool) {
         World::AtEndOfFrame([canvas] {
             if (canvas)

@@ -24,8 +24,8 @@ public:
     void SetPauseStatus(bool isPause);
 
 protected:
-    /// In a strip below the frame's game-over panel, or as an end panel of the training's own.
-    enum class ResultPlace { BelowFrame, Alone };
+    /// Beside the frame's game-over card, whose buttons then act for it, or as an end panel of the training's own.
+    enum class ResultPlace { BesideFrame, Alone };
 
     /// Draws the exercise on `canvas` and adds its controls.
     virtual void Lay(Node canvas) = 0;
@@ -59,7 +59,7 @@ protected:
     /// Texts are localised by the caller.
     void ShowStatus(const std::vector<std::string>& items) const;
     void ShowVerdict(bool right) const;
-    void ShowResult(const std::string& text, ResultPlace place = ResultPlace::BelowFrame);
+    void ShowResult(const std::string& text, ResultPlace place = ResultPlace::BesideFrame);
 
     /// For a training on red and green, whose canvas keeps its own colours.
     static void ApplyStage(Canvas& canvas);

@@ -103,6 +103,8 @@ public:
         world_.setForceUpdateAllAabbs(false);
         btContactSolverInfo& info = world_.getSolverInfo();
         info.m_restitutionVelocityThreshold = 0;
+        // A chain of twenty links, such as a rope, would stretch by a seventh with the ten rounds that Bullet gives.
+        info.m_numIterations = 20;
         // Overlap is always undone by moving, never by adding speed.
         info.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
     }

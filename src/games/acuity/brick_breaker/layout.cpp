@@ -38,6 +38,7 @@ void Court(Node root, BrickBreaker& game) {
     Slab(paddle, "paddle", {0, 0}, {1, kPaddleHeight}, 4);
     AddBoxCollider3D(paddle, {1, kPaddleHeight, kThickness});
     game.paddle = paddle.Add<Paddle>();
+    game.paddle->stage = root.Add<kit::Stage3D>();
 }
 
 void Displays(Node canvas, BrickBreaker& game) {

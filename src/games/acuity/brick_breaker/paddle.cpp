@@ -1,6 +1,5 @@
 #include "paddle.h"
 
-#include "core/gaze/eye_tracer.h"
 #include "games/kit/game.h"
 
 namespace orvanta::brick_breaker {
@@ -24,10 +23,8 @@ void Paddle::Resize(float factor) {
 
 void Paddle::OnFrame() {
     if (Time::scale == 0) return;
-    const Vec2 input =
-        QZEyeTracer::IsUseEyeTracering ? Vec2{QZEyeTracer::tracerX, QZEyeTracer::tracerY} : Input().pointer();
-    const float x = SteroController::CurrentCamera->ScreenToPlane(input).x;
-    node().At(std::clamp(x, kLeftWall + width() / 2, kRightWall - width() / 2), node().position().y);
+    const auto aim = stage->OnPlane(kit::Stage3D::AimPoint(), {0, 0, 0}, {0, 0, 1});
+    if (aim) node().At(std::clamp(aim->x, kLeftWall + width() / 2, kRightWall - width() / 2), node().position().y);
 }
 
 }  // namespace orvanta::brick_breaker

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "games/kit/stage_3d.h"
 
 namespace orvanta::brick_breaker {
 
@@ -12,6 +12,9 @@ inline constexpr float kLeftWall = -36.3f, kRightWall = 32;
 class Paddle : public Component {
 public:
     static constexpr float kWidth = 12;
+
+    /// Shows what the pointer or the gaze is over.
+    Ref<kit::Stage3D> stage;
 
     /// Each lasts for ten seconds after the last, and they compound.
     void Widen();

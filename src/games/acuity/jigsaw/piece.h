@@ -1,34 +1,20 @@
 #pragma once
 
-#include "engine/scene/event.h"
-#include "engine/ui/pointer_events.h"
+#include "games/kit/drag_to_slot.h"
 
 namespace orvanta::jigsaw {
 
 /// A part of a picture, which is dragged to its place and then stays there.
-class Piece : public Component, public HoverHandler, public PressHandler {
+class Piece : public kit::DragToSlot, public HoverHandler {
 public:
-    /// Where it belongs, as an anchored position.
-    Vec2 target;
     /// Shown while the pointer is over the piece.
     Node pictureFrame;
-    Event<> onPlaced;
 
-    bool placed() const { return placed_; }
+    Piece();
 
 private:
-    void OnPointerEnter(const PointerEvent&) override { pictureFrame.SetActive(!placed_); }
+    void OnPointerEnter(const PointerEvent&) override { pictureFrame.SetActive(!placed()); }
     void OnPointerExit(const PointerEvent&) override { pictureFrame.Hide(); }
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnFrame() override;
-    void Follow(Vec2 pointer);
-
-    Vec2 pickedUpAt_;
-    /// From the pointer to the piece's middle.
-    Vec2 grip_;
-    bool held_ = false;
-    bool placed_ = false;
 };
 
 }  // namespace orvanta::jigsaw

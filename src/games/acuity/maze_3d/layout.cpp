@@ -27,22 +27,23 @@ Node Token(Node root, std::string name, Asset<Sprite> picture, Color color) {
     return token;
 }
 
-Camera& AddCamera(Node root) {
-    auto& camera = root.Child("Camera").SetLocalEuler({68, 0, 0}).Add<Camera>();
-    camera.orthographic = false;
-    camera.fieldOfView = 28;
-    camera.nearPlane = 50;
-    camera.farPlane = 3000;
-    camera.lensShift = {0.08f, 0};
-    camera.clearColor = Color::Hex(0x9BDB7C);
-    return camera;
+/// Looks steeply down on the maze's paper, in a meadow.
+kit::Stage3D& AddStage(Node root) {
+    auto& stage = kit::AddStage3D(root, {.sky = Color::Hex(0x9BDB7C),
+                                         .ground = palette::kPaper,
+                                         .view = {68, 0, 0},
+                                         .fieldOfView = 28,
+                                         .nearPlane = 50,
+                                         .farPlane = 3000});
+    stage.camera().lensShift = {0.08f, 0};
+    return stage;
 }
 
 void Scene(Node root) {
     kit::AddMusic(root, "music/adventure");
     auto& game = root.Add<LevelController>();
     game.countdown = &root.Add<kit::Countdown>();
-    game.camera = &AddCamera(root);
+    game.stage = AddStage(root);
     game.piece = Token(root, "Piece", "emoji/panda", palette::kRed);
     game.endPoint = Token(root, "Goal", "emoji/wrapped-gift", palette::kGreen);
     game.endPoint.Find("Disc").Add<Blink>();

@@ -35,9 +35,7 @@ void LevelController::OnFrame() {
 void LevelController::OnLateFrame() {
     constexpr Vec2 kViewPerMaze{1.42f, 1.32f};  // leaves room for the buttons and the frame
     const Vec2 size = maze().size();
-    const Vec2 share = size * kCellSize * kViewPerMaze / camera->ViewSize(1);
-    const Node eye = camera->node();
-    eye.SetPosition(PlaceOf((size - 1.f) / 2.f) - eye.forward() * std::max(share.x, share.y));
+    stage->Frame(PlaceOf((size - 1.f) / 2.f), size * kCellSize * kViewPerMaze);
 }
 
 void LevelController::OpenChosePanel() {
@@ -59,6 +57,8 @@ void LevelController::Build(const Level& level, MazeCreator::Carving carving) {
     if (creator_) creator_->node().DestroyNow();
     const Template maze("Maze", [&](Node root) { root.Add<MazeCreator>(level.size, level.walls, carving); });
     creator_ = &Node::Instantiate(maze, node()).Get<MazeCreator>();
+    const Vec2 size = level.size;
+    stage->PlaceGround(PlaceOf((size - 1.f) / 2.f), size * kCellSize);
 }
 
 void LevelController::GoBack() {

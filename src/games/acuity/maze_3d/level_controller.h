@@ -3,6 +3,7 @@
 #include "games/kit/arrows.h"
 #include "games/kit/countdown.h"
 #include "games/kit/game.h"
+#include "games/kit/stage_3d.h"
 #include "maze_creator.h"
 
 namespace orvanta::maze_3d {
@@ -20,7 +21,7 @@ inline constexpr Level kLevels[] = {{{14, 9}, palette::kOrange},
 /// Builds the chosen level, and steps the piece from its near left corner to the goal in the far right one.
 class LevelController : public Component {
 public:
-    Ref<Camera> camera;
+    Ref<kit::Stage3D> stage;
     Ref<kit::Countdown> countdown;
     Ref<Text> result;
     Node piece, endPoint, ChoseImg, directionButtons;

@@ -76,7 +76,7 @@ void MazeCreator::OnCreated() {
     if (carving_ == Carving::AtOnce)
         while (maze_.CarveStep(Random())) continue;
 
-    AddGrounds();
+    AddTrees();
     walls_ = AddMesh(node().Child("Walls"), WallBody(maze_), wallColor_);
 
     if (carving_ == Carving::Growing) {
@@ -102,10 +102,8 @@ void MazeCreator::OnFrame() {
     walls_->mesh = WallBody(maze_);
 }
 
-void MazeCreator::AddGrounds() {
+void MazeCreator::AddTrees() {
     const Vec2 size = maze_.size();
-    const Node floor = node().Child("Floor").SetLocalPosition(PlaceOf((size - 1.f) / 2.f));
-    AddMesh(floor.SetScale(PlaceOf(size) + Vec3{0, 1, 0}), primitives::Plane(), palette::kPaper).lit = false;
     for (float x = -1; x <= size.x; x += 1.5f) {
         AddTree(node(), {x, size.y + Random().Range(0.f, 0.8f)});
         AddTree(node(), {x, Random().Range(-2.2f, -1.6f)});

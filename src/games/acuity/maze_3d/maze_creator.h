@@ -8,7 +8,7 @@
 
 namespace orvanta::maze_3d {
 
-/// A new maze on its object, with a floor and trees around it. It is whole at once, or else grows by a step each
+/// A new maze on its object, with trees around it. It is whole at once, or else grows by a step each
 /// frame while walkers roam in it.
 class MazeCreator : public Component {
 public:
@@ -24,7 +24,7 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override;
-    void AddGrounds();
+    void AddTrees();
     /// Goes from cell to cell for ever, and turns back only at a dead end.
     Routine Wander(Node walker, Int2 cell);
 

@@ -1,6 +1,7 @@
 #include "memory_cards.h"
 
 #include "games/kit/biased_shuffle.h"
+#include "games/kit/cell_layout.h"
 #include "games/kit/feedback.h"
 #include "games/kit/press.h"
 
@@ -34,8 +35,8 @@ void MemoryCards::Deal() {
     std::vector<int> ids;
     for (int i = 0; i < count; ++i) ids.push_back(i / 2);
     kit::BiasedShuffle(ids, Random());
-    const Vec2 middle = Vec2{level.columns - 1, level.rows - 1} / 2.f;
-    for (int i = 0; i < count; ++i) AddCard(ids[i], (Vec2{i % level.columns, i / level.columns} - middle) * kSpacing);
+    const auto cells = kit::CellLayout::Centred({level.columns, level.rows}, kSpacing);
+    for (int i = 0; i < count; ++i) AddCard(ids[i], cells.PositionOf({i % level.columns, i / level.columns}));
 
     pairsLeft_ = count / 2;
     dealing_ = false;

@@ -76,7 +76,8 @@ void Scene(Node root) {
     game.picImg = ChoicePanel(canvas, game);
 
     const Node score = Card(canvas, "Score", {-830, 80, 220, 100}).node();
-    game.userScoreText = &Label(score, "Text", "", {0, 0, 190, 80});
+    Picture(score, "Tick", "icons/check", {-72, 0, 52, 52}, palette::kGreen);
+    game.userScoreText = &Label(score, "Text", "", {26, 0, 150, 80}, {.size = 36});
     IconButton(canvas, "Rules", "icons/bulb", {-830, -70, 120, 120}, [&game] { game.RegulationCon(); });
     game.regulationText = Card(canvas, "RulesCard", {0, -470, 760, 90}).node().Hide();
     Label(game.regulationText, "Text", "从0开始，按顺序点击数字", {0, 0, 700, 70});

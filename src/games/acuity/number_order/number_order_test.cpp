@@ -30,6 +30,9 @@ TEST_F(NumberOrder, EveryPictureIsRevealedAndTheScoreAddsUp) {
         }
         TapNumber(0);
         EXPECT_EQ(Score(), total += count);
+        // The board counts the right taps in words of its own, beside the frame's score.
+        EXPECT_TRUE(ShowsText(fmt::format("点对{}个", total)));
+        EXPECT_EQ(std::ranges::count_if(Texts(), [](const std::string& text) { return text.find("得分") == 0; }), 1);
         Step(5.5f);
         EXPECT_FALSE(FindControl(entry));
     }

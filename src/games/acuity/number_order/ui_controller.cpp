@@ -30,7 +30,8 @@ void UIController::ImageEvent(int num) {
 
 void UIController::AddScore(int points) {
     score_.Add(points);
-    userScoreText->text = Tr("得分 {0}", score_.points());
+    // The frame's slot says "score"; the card on the board says what the child has done, so that it reads as no copy.
+    userScoreText->text = Tr("点对{0}个", score_.points());
 }
 
 }  // namespace orvanta::number_order

@@ -35,6 +35,8 @@ void Scene(Node root) {
 
     Picture(canvas, "Yard", "yard", {0, -520, 1920, 400});
     game.bornParent = canvas.Child("bornParent");
+    // Over every egg, so that an egg that passes another hides none of its letters.
+    game.spawner->letters = canvas.Child("Letters");
     game.turret = canvas.Child("Turret").At(0, -600);
     Picture(game.turret, "Picture", "turret", {0, 40, 180, 260});
 

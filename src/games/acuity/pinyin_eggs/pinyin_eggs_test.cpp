@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
+#include "engine/ui/screen_space.h"
+#include "floating.h"
 #include "game_over.h"
 #include "shooter.h"
 #include "tests/support/app_test.h"
@@ -49,6 +51,30 @@ protected:
         Tap("Go");
     }
 };
+
+TEST_F(PinyinEggs, NoEggHidesTheLetterOfAnother) {
+    Enter("sjcj_pinyincaidan");
+    Step(1.1f);
+    ASSERT_NO_FATAL_FAILURE(WinLevel());  // from the second level on, shells and clocks come too
+    int passings = 0;
+    for (int check = 0; check < 240; ++check) {
+        Step(0.25f);
+        const auto floating = World::FindAll<Floating>();
+        for (const Floating* egg : floating) {
+            if (!egg->letter) continue;
+            const Rect letter = ScreenRect(egg->letter.ChildAt(0));
+            for (const Floating* other : floating) {
+                if (other == egg) continue;
+                if (ScreenRect(other->node()).Overlaps(letter)) ++passings;
+                if (other->letter) {
+                    EXPECT_FALSE(ScreenRect(other->letter.ChildAt(0)).Overlaps(letter));
+                }
+            }
+        }
+    }
+    EXPECT_GT(passings, 0) << "eggs pass each other, under the letters";
+    EXPECT_GT(World::Find("Canvas/Letters").siblingIndex(), World::Find("Canvas/bornParent").siblingIndex());
+}
 
 TEST_F(PinyinEggs, ThreeLevelsAskForEverySyllableInOrder) {
     Enter("sjcj_pinyincaidan");

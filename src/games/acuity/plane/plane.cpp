@@ -28,7 +28,7 @@ void Gate(Node gate) {
 }
 
 void Scene(Node root) {
-    Camera& camera = kit::AddOwnCamera(root, "music/adventure");
+    Camera& camera = kit::AddOwnCamera(root, "music/race");
     kit::Gratings::Add(root, camera);
     for (const float side : {-1.f, 1.f}) {
         const Node edge = root.Child("Wall").At(0, side * kEdgeY).SetAngle(90 + 90 * side);

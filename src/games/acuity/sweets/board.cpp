@@ -14,14 +14,11 @@ constexpr int kDefaultClearColor = 0;
 }  // namespace
 
 std::optional<Int2> Board::CellOf(int id) const {
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
-            if (id != 0 && cells_[x][y].id == id) return Int2{x, y};
-    return {};
+    return cells_.Find([id](const Sweet& sweet) { return id != 0 && sweet.id == id; });
 }
 
 void Board::Create(Int2 cell, SweetsType type, int color) {
-    Slot(cell) = {type, type == SweetsType::Rainbow ? kAnyColor : color, ++lastId_};
+    cells_[cell] = {type, type == SweetsType::Rainbow ? kAnyColor : color, ++lastId_};
     onAppeared(At(cell), cell);
 }
 
@@ -30,7 +27,7 @@ void Board::PlaceBarriers() {
 }
 
 bool Board::IsUnderBarrier(Int2 cell) const {
-    for (cell -= kDown; Contains(cell); cell -= kDown)
+    for (cell -= kDown; cells_.Contains(cell); cell -= kDown)
         if (At(cell).type != SweetsType::Empty) return At(cell).type == SweetsType::Barrier;
     return false;
 }
@@ -39,23 +36,18 @@ std::optional<Int2> Board::FallTarget(Int2 cell) const {
     if (!At(cell).isCandy()) return {};
     for (int side : {0, -1, 1}) {
         const Int2 target = cell + Int2{side, 1};
-        if (Contains(target) && At(target).type == SweetsType::Empty && (side == 0 || IsUnderBarrier(target)))
+        if (cells_.Contains(target) && At(target).type == SweetsType::Empty && (side == 0 || IsUnderBarrier(target)))
             return target;
     }
     return {};
 }
 
 bool Board::Fill(RandomSource& random) {
-    bool moved = false;
-    for (int y = kRows - 2; y >= 0; --y)
-        for (int x = 0; x < kColumns; ++x)
-            if (const auto target = FallTarget({x, y})) {
-                Slot(*target) = std::exchange(cells_[x][y], {});
-                onMoved(At(*target), *target);
-                moved = true;
-            }
+    const auto moves = cells_.FallOneStep([this](Int2 cell) { return FallTarget(cell); });
+    for (const auto& move : moves) onMoved(At(move.to), move.to);
+    bool moved = !moves.empty();
     for (int x = 0; x < kColumns; ++x) {
-        Sweet& top = cells_[x][0];
+        Sweet& top = cells_[{x, 0}];
         if (top.type != SweetsType::Empty) continue;
         top = {SweetsType::Normal, random.Range(0, kColors), ++lastId_};
         onAppeared(top, Int2{x, -1});
@@ -92,15 +84,14 @@ std::vector<Int2> Board::MatchSweets(Int2 cell) const {
 
 void Board::ClearSweet(Int2 cell) {
     if (!At(cell).isCandy()) return;
-    onCleared(std::exchange(Slot(cell), {}));
-    for (Int2 next : {cell - kAcross, cell + kAcross, cell - kDown, cell + kDown})
-        if (At(next).type == SweetsType::Barrier) onCleared(std::exchange(Slot(next), {}));
+    onCleared(std::exchange(cells_[cell], {}));
+    for (Int2 next : cells_.Neighbours(cell))
+        if (At(next).type == SweetsType::Barrier) onCleared(std::exchange(cells_[next], {}));
 }
 
 void Board::ClearColor(int color) {
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
-            if (color == kAnyColor || cells_[x][y].color == color) ClearSweet({x, y});
+    for (Int2 cell : cells_.Cells())
+        if (color == kAnyColor || At(cell).color == color) ClearSweet(cell);
 }
 
 bool Board::ClearAllMatchedSweet(RandomSource& random) {
@@ -109,7 +100,7 @@ bool Board::ClearAllMatchedSweet(RandomSource& random) {
         for (int x = 0; x < kColumns; ++x) {
             const std::vector<Int2> match = MatchSweets({x, y});
             if (match.empty()) continue;
-            if (cells_[x][y].type == SweetsType::Rainbow) ClearColor(kDefaultClearColor);
+            if (At({x, y}).type == SweetsType::Rainbow) ClearColor(kDefaultClearColor);
             for (Int2 member : match) ClearSweet(member);
             if (match.size() >= kRainbowMatch) Create(random.Pick(match), SweetsType::Rainbow);
             cleared = true;
@@ -119,11 +110,11 @@ bool Board::ClearAllMatchedSweet(RandomSource& random) {
 
 bool Board::ExchangeSweets(Int2 a, Int2 b, RandomSource& random) {
     if (!At(a).isCandy() || !At(b).isCandy()) return false;
-    std::swap(Slot(a), Slot(b));
+    cells_.Swap(a, b);
     const auto [rainbow, partner] = At(b).type == SweetsType::Rainbow ? std::pair{b, a} : std::pair{a, b};
     const bool hasRainbow = At(rainbow).type == SweetsType::Rainbow;
     if (!hasRainbow && MatchSweets(a).empty() && MatchSweets(b).empty()) {
-        std::swap(Slot(a), Slot(b));
+        cells_.Swap(a, b);
         return false;
     }
     onMoved(At(a), a);

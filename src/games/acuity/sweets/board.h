@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/scene/event.h"
+#include "games/kit/cell_grid.h"
 
 namespace orvanta::sweets {
 
@@ -33,11 +34,10 @@ public:
     Event<Sweet, Int2> onAppeared, onMoved;
     Event<Sweet> onCleared;
 
-    static bool Contains(Int2 cell) { return cell.x >= 0 && cell.y >= 0 && cell.x < kColumns && cell.y < kRows; }
-    static bool IsFriend(Int2 a, Int2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+    static bool IsFriend(Int2 a, Int2 b) { return kit::CellGrid<Sweet>::AreNeighbours(a, b); }
 
     /// Empty outside the board.
-    Sweet At(Int2 cell) const { return Contains(cell) ? cells_[cell.x][cell.y] : Sweet{}; }
+    Sweet At(Int2 cell) const { return cells_.At(cell); }
     std::optional<Int2> CellOf(int id) const;
 
     void Create(Int2 cell, SweetsType type, int color = 0);
@@ -50,7 +50,6 @@ public:
     bool ExchangeSweets(Int2 a, Int2 b, RandomSource& random);
 
 private:
-    Sweet& Slot(Int2 cell) { return cells_[cell.x][cell.y]; }
     std::optional<Int2> FallTarget(Int2 cell) const;
     bool IsUnderBarrier(Int2 cell) const;
     /// The unbroken run of a colour on both sides of a cell, without that cell.
@@ -60,7 +59,7 @@ private:
     void ClearSweet(Int2 cell);
     void ClearColor(int color);
 
-    Sweet cells_[kColumns][kRows];
+    kit::CellGrid<Sweet> cells_{kColumns, kRows};
     int lastId_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "sweets_game.h"
 
-#include "engine/ui/screen_space.h"
+#include "games/kit/cell_layout.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta::sweets {
@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kSeconds = 180;
 constexpr float kCountSeconds = 0.05f;
-const Vec2 kMiddleCell = Vec2{Board::kColumns - 1, Board::kRows - 1} / 2.f;
-const Vec2 kCellStep{kCellSize, -kCellSize};
+const auto kCells = kit::CellLayout::Centred({Board::kColumns, Board::kRows}, {kCellSize, -kCellSize});
 
 std::string SpriteOf(Sweet sweet) {
     if (sweet.type == SweetsType::Normal) return fmt::format("sweet_{}", sweet.color);
@@ -18,11 +17,9 @@ std::string SpriteOf(Sweet sweet) {
 
 }  // namespace
 
-Vec2 SweetsGame::PositionOf(Int2 cell) { return (Vec2(cell) - kMiddleCell) * kCellStep; }
+Vec2 SweetsGame::PositionOf(Int2 cell) { return kCells.PositionOf(cell); }
 
-Int2 SweetsGame::PointedCell() const {
-    return Int2(glm::round(ScreenToLocal(tray, Input().pointer()) / kCellStep + kMiddleCell));
-}
+Int2 SweetsGame::PointedCell() const { return kit::CellUnder(tray, kCells, Input().pointer()); }
 
 void SweetsGame::OnStarted() {
     Begin(kSeconds);
@@ -46,14 +43,14 @@ void SweetsGame::PressSweet() {
     pressedSweet_ = board_.At(pressedCell_).id;
     enteredSweet_ = 0;
     shown_.at(pressedSweet_).move.Kill();
-    shown_.at(pressedSweet_).node.MoveToLast();
+    grip_ = kit::Grip::Take(shown_.at(pressedSweet_).node, Input().pointer());
     kit::PlayEffect("sfx/select");
 }
 
 void SweetsGame::OnFrame() {
     CountUp();
     if (!shown_.contains(pressedSweet_)) return;
-    shown_.at(pressedSweet_).node.At(ScreenToLocal(tray, Input().pointer()));
+    grip_->Follow(Input().pointer());
     const Int2 cell = PointedCell();
     if (const int id = board_.At(cell).id; id != 0 && id != pressedSweet_) {
         enteredSweet_ = id;

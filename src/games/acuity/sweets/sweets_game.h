@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board.h"
+#include "games/kit/drag_to_slot.h"
 #include "games/kit/timed_game.h"
 
 namespace orvanta::sweets {
@@ -47,6 +48,7 @@ private:
     std::map<int, Shown> shown_;
     /// The ids of the dragged piece and of the last other one under the pointer.
     int pressedSweet_ = 0, enteredSweet_ = 0;
+    std::optional<kit::Grip> grip_;
     Int2 pressedCell_{0}, enteredCell_{0};
     /// What clears before the first attempt at a swap is worth nothing.
     bool scoring_ = false;

@@ -91,7 +91,7 @@ Node SaveDialog(Node canvas) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/starlight");
+    kit::AddMusic(root, "music/rainbow");
     auto& studio = root.Add<Studio>();
     Easel(root, studio);
 

@@ -11,16 +11,11 @@ constexpr float kTraceWidth = 0.1f, kTraceStep = 0.1f;
 /// How much of an outline's length a tracing must have.
 constexpr float kLeastShare = 0.9f;
 
-Vec3 SurfacePoint(Vec2 screenPoint) { return {SteroController::CurrentCamera->ScreenToPlane(screenPoint), 0}; }
-
 /// Tells the judge where the outline now lies on the screen.
 void Measure(Studio::Picture& picture) {
     std::vector<Vec2> points;
     for (Vec2 point : picture.outline.points) points.push_back(LocalToScreen(picture.dots, point));
-    float length = 0;
-    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-    picture.judge.pointList = std::move(points);
-    picture.judge.minDistance = kLeastShare * length;
+    picture.judge.Aim(std::move(points), kLeastShare);
 }
 
 }  // namespace
@@ -57,17 +52,21 @@ void Studio::BeginStroke() {
     winImg.Hide();
     loseImg.Hide();
     switch (tool) {
-        case Tool::Trace: Measure(picture()); return BeginLine(picture().strokes, colors::kRed, kTraceWidth);
-        case Tool::Line: return BeginLine(lineLayer, paintColor, paintSize);
+        case Tool::Trace:
+            Measure(picture());
+            return BeginLine(picture().strokes, colors::kRed, kTraceWidth, kTraceStep);
+        case Tool::Line: return BeginLine(lineLayer, paintColor, paintSize, 0);
         case Tool::Paint: return drawingCanvas->Press(*last_);
     }
 }
 
-void Studio::BeginLine(Node parent, Color color, float width) {
-    line_ = parent.Child("Line").Add<LineRenderer>();
-    line_->SetTint(color);
-    line_->SetWidth(width);
-    line_->points = {SurfacePoint(*last_)};
+void Studio::BeginLine(Node parent, Color color, float width, float step) {
+    auto& renderer = parent.Child("Line").Add<LineRenderer>();
+    renderer.SetTint(color);
+    renderer.SetWidth(width);
+    line_ = renderer.node().Add<kit::DotLine>();
+    line_->step = step;
+    line_->Begin(*last_);
 }
 
 void Studio::OnFrame() {
@@ -83,9 +82,7 @@ void Studio::ContinueStroke(Vec2 to) {
     const Vec2 from = *std::exchange(last_, to);
     if (tool == Tool::Paint) return drawingCanvas->Drag(from, to);
     if (tool == Tool::Trace) picture().judge.Follow(from, to);
-    const Vec3 point = SurfacePoint(to);
-    if (line_ && (tool == Tool::Line || glm::distance(point, line_->points.back()) > kTraceStep))
-        line_->points.push_back(point);
+    if (line_) line_->To(to);
 }
 
 void Studio::ShowVerdict() {

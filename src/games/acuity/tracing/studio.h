@@ -1,9 +1,9 @@
 #pragma once
 
 #include "drawing_canvas.h"
-#include "engine/render/line_renderer.h"
+#include "games/kit/dot_line.h"
+#include "games/kit/figure_trace.h"
 #include "games/kit/game.h"
-#include "judge.h"
 #include "outline.h"
 
 namespace orvanta::tracing {
@@ -20,7 +20,7 @@ public:
         Node dots;
         /// Holds its tracings.
         Node strokes;
-        Judge judge;
+        kit::FigureTrace judge;
     };
 
     std::vector<Picture> pictures;
@@ -50,7 +50,7 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void OnDestroyed() override;
-    void BeginLine(Node parent, Color color, float width);
+    void BeginLine(Node parent, Color color, float width, float step);
     void ContinueStroke(Vec2 to);
     void ShowVerdict();
     Picture& picture() { return pictures[index_]; }
@@ -58,7 +58,7 @@ private:
     int index_ = 0;
     /// Where the pointer last was, during a stroke.
     std::optional<Vec2> last_;
-    Ref<LineRenderer> line_;
+    Ref<kit::DotLine> line_;
 };
 
 }  // namespace orvanta::tracing

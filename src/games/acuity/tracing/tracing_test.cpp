@@ -1,6 +1,5 @@
 #include "engine/platform/files.h"
 #include "engine/ui/screen_space.h"
-#include "painting.h"
 #include "studio.h"
 #include "tests/support/app_test.h"
 
@@ -8,35 +7,6 @@ namespace orvanta::tracing {
 namespace {
 
 constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
-
-TEST(TracingJudge, AQuarterMayStray) {
-    Judge judge;
-    judge.pointList = {{0, 0}};
-    judge.minDistance = 400;
-    judge.Follow({59, 0}, {359, 0});
-    EXPECT_FALSE(judge.wins()) << "too short";
-    judge.Follow({60, 0}, {160, 0});
-    EXPECT_TRUE(judge.wins());
-    judge.Follow({160, 0}, {161, 0});
-    EXPECT_FALSE(judge.wins());
-}
-
-TEST(TracingBrushes, BlendAndStayInsideThePicture) {
-    const Bitmap blank({20, 20}, colors::kWhite);
-    Bitmap picture = blank;
-    DrawPencil(picture, {5, 5}, {6, 5}, 3, kBlack, Stroke::Blend);
-    DrawTexture(picture, {18, 18}, Bitmap({4, 4}, colors::kClear));
-    EXPECT_EQ(picture, blank);
-
-    DrawCircleFill(picture, {0, 0}, 5, {0, 0, 0, 128});
-    EXPECT_EQ(picture.At(5, 0), (Pixel{127, 127, 127, 255}));
-    EXPECT_EQ(picture.At(6, 0), kWhite);
-    DrawRectangle(picture, {18, 18}, {5, 5}, kBlack);
-    EXPECT_EQ(std::ranges::count(picture.pixels(), kBlack), 4);
-    DrawCircle(picture, {10, 10}, 3, kBlack);
-    EXPECT_EQ(picture.At(10, 13), kBlack);
-    EXPECT_EQ(picture.At(10, 10), kWhite);
-}
 
 class TracingGame : public AppTest {
 protected:

@@ -1,10 +1,10 @@
 #include "treasure_hook.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
 #include "games/kit/gratings.h"
+#include "games/kit/level_file.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::treasure_hook {
@@ -29,13 +29,34 @@ constexpr Kind kKinds[] = {{"Rock", "rock", 0.55f, 5},      {"SmallGold", "gold"
                            {"Mouse", "mouse", 0.6f, -1000}, {"Diamond", "diamond", 0.42f, 200},
                            {"boom", "bomb", 0.5f, 0}};
 
-/// From "<kind> <the arm's angle> <the rope's length>".
-void Bury(Node parent, std::string_view entry) {
-    const auto words = Split(Trim(entry), " ");
-    const Kind& kind = *std::ranges::find(kKinds, words.at(0), &Kind::name);
-    const Vec2 way = Heading(ParseFloat(words.at(1)).value() - 90);
-    const Node object = parent.Child(words[0]).SetScale(kind.scale);
-    object.At(kWinch + way * ParseFloat(words.at(2)).value() * kWorldUnitsPerLength);
+constexpr auto kKindNames = [] {
+    std::array<std::string_view, std::size(kKinds)> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kKinds[i].name;
+    return names;
+}();
+
+/// One treasure of a level: its kind, and where it lies from the winch.
+struct Buried {
+    int kind;
+    float angle;   ///< of the arm, in degrees
+    float length;  ///< of the rope
+};
+
+/// A level is a row of treasures, each "<kind> <angle> <length>", apart by commas.
+std::vector<Buried> ReadLevel(kit::LevelRow& row) {
+    std::vector<Buried> level;
+    do level.push_back({row.OneOf(kKindNames), row.Float(), row.Float()});
+    while (row.Take(','));
+    return level;
+}
+
+const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel);
+
+void Bury(Node parent, const Buried& buried) {
+    const Kind& kind = kKinds[buried.kind];
+    const Vec2 way = Heading(buried.angle - 90);
+    const Node object = parent.Child(std::string(kind.name)).SetScale(kind.scale);
+    object.At(kWinch + way * buried.length * kWorldUnitsPerLength);
     AddSprite(object.Child("Halo").SetScale(2.6f / Asset<Sprite>("ui/circle")->size().x), "ui/circle", 1).color =
         palette::kSand;
     AddSprite(object, kind.sprite, 2);
@@ -69,17 +90,17 @@ const RegisterScene kScene("sjcj_zhuabao", Scene);
 }  // namespace
 
 void GameManage::OnStarted() {
-    kit::BeginStimulation();
+    play_.BeginOnOwnCamera(node());
     SetLength(1);
     SetBombs(1);
     BeginLevel();
 }
 
 void GameManage::BeginLevel() {
-    FrameActions::SetTitleAndValue3("目标：", ToText(levelScore_), SlotIcon::Level);
+    play_.SetTarget(levelScore_);
     treasures.DestroyChildren();
-    const auto levels = Split(Asset<TextAsset>("levels/treasures")->text, "\n");
-    for (const std::string& entry : Split(levels.at(level_ - 1), ",")) Bury(treasures, entry);
+    const auto levels = kLevels.Load();
+    for (const Buried& buried : levels.at(level_ - 1)) Bury(treasures, buried);
 
     const Node canvas = bombButton.parent();
     canvas.Find("Level").Destroy();
@@ -96,8 +117,8 @@ void GameManage::OnFrame() {
         case State::Shorten: WindBack(); break;
     }
     times_ -= Time::delta();
-    FrameActions::SetTimeText(ToText(static_cast<int>(times_)));
-    if (grade_.points() >= levelScore_) CompleteLevel();
+    play_.Show(kit::Slot::Time, ToText(static_cast<int>(times_)));
+    if (play_.score() >= levelScore_) CompleteLevel();
 }
 
 void GameManage::Swing() {
@@ -139,7 +160,7 @@ void GameManage::Collect() {
     if (treasure.bomb) SetBombs(boomNum_ + 1);
     if (treasure.points != 0) kit::ShowPoints(hook, fmt::format("{:+}", treasure.points));
     kit::PlayEffect(treasure.points < 0 ? "sfx/wrong" : "sfx/coin");
-    grade_.Add(treasure.points);
+    play_.AddScore(treasure.points);
     std::exchange(held_, {}).Destroy();
 }
 
@@ -155,12 +176,11 @@ void GameManage::UseBomb() {
 
 void GameManage::CompleteLevel() {
     SetEnabled(false);
-    grossScore_ += grade_.points();
-    grade_ = kit::Score();
-    grade_.Show();
-    TreatManager::LastGameScore = grossScore_;
+    grossScore_ += play_.score();
+    play_.SetScore(0);
+    play_.Record(grossScore_);
     if (level_ == kLastLevel) return GameOver();
-    FrameActions::OpenLevelCompletePanel([this] { BtnNext(); }, "下一关", "恭喜闯关成功！", true);
+    play_.LevelWon([this] { BtnNext(); }, "下一关", "恭喜闯关成功！");
 }
 
 void GameManage::BtnNext() {
@@ -181,7 +201,7 @@ void GameManage::SetBombs(int count) { txtBoomNum->text = ToText(boomNum_ = coun
 
 void GameManage::GameOver() {
     SetEnabled(false);
-    FrameActions::OpenGameoverPanel();
+    play_.GameOver();
 }
 
 }  // namespace orvanta::treasure_hook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/kit/score.h"
+#include "games/kit/play.h"
 #include "games/kit/stimulation.h"
 
 namespace orvanta::treasure_hook {
@@ -46,8 +46,9 @@ private:
     float length_ = 1;
     Node held_;
     int level_ = 1, levelScore_ = 120;
-    /// The points of this level, which the frame shows, and of the levels completed.
-    kit::Score grade_;
+    /// The score is the points of this level, which the frame shows.
+    kit::Play play_;
+    /// Those of the levels completed.
     int grossScore_ = 0;
     int boomNum_ = 0;
     float times_ = 180;

@@ -1,6 +1,7 @@
 #include "e_game.h"
 
 #include "core/gamepad/joystick_watcher.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
 
 namespace orvanta::tumbling_e {
@@ -10,6 +11,9 @@ using kit::Direction;
 
 constexpr int kLastLevel = 15, kPointsRight = 5, kPointsWrong = -1;
 constexpr float kLaterRoundSeconds = 120, kWanderSpeed = 150;
+constexpr int kJumpAttempts = 20;
+/// How far `kit::Pulse` swells what it moves.
+constexpr float kPulseScale = 1.2f;
 constexpr Color kColors[] = {colors::kBlack, colors::kBlack, colors::kGreen,
                              colors::kBlue,  colors::kRed,   Color::Bytes(255, 235, 4)};
 
@@ -141,9 +145,22 @@ void JumpingE::OnClickBtnNext() {
 }
 
 void JumpingE::Jump() {
-    e.At(Vec2{Random().Range(-800.f, 700.f), Random().Range(-300.f, 400.f)});
-    carrier.At(e.anchoredPosition());
+    // Where the rabbit's card lies over no arrow; a few tries find such a place.
+    for (int attempt = 0; attempt < kJumpAttempts; ++attempt) {
+        e.At(Vec2{Random().Range(-800.f, 700.f), Random().Range(-300.f, 400.f)});
+        carrier.At(e.anchoredPosition());
+        if (!CoversAnArrow()) break;
+    }
     kit::Pulse(carrier);
+}
+
+bool JumpingE::CoversAnArrow() const {
+    // Also when it swells as it lands.
+    const Rect card = ScreenRect(carrier.Find("Picture"));
+    const Rect swollen = Rect::Around(card.center(), card.size * kPulseScale);
+    return std::ranges::any_of(kit::kDirections, [this, &swollen](kit::Direction direction) {
+        return ScreenRect(canvas->node().Find(kit::NameOf(direction))).Overlaps(swollen);
+    });
 }
 
 }  // namespace orvanta::tumbling_e

@@ -97,6 +97,7 @@ private:
     void OnAnswer(kit::Direction answer, bool right) override;
     std::string TimeText(float seconds) const override { return ToText(static_cast<int>(seconds)); }
     void Jump();
+    bool CoversAnArrow() const;
 
     int surenum_ = 10;  ///< right answers that the level still needs
 };

@@ -1,5 +1,7 @@
 #include "e_game.h"
+#include "engine/ui/screen_space.h"
 #include "tests/support/app_test.h"
+#include "tests/support/floating_signs.h"
 
 namespace orvanta::tumbling_e {
 namespace {
@@ -42,13 +44,28 @@ TEST_F(TumblingE, WanderingScoresUntilItsRoundIsOver) {
     EXPECT_EQ(Score(), 4);
 }
 
+TEST_F(TumblingE, TheSignOfAnAnswerStaysClearOfTheArrowsWhereverTheEIs) {
+    Enter("sjjx_wandering_e");
+    for (const float x : {-800.f, 0.f, 800.f}) {
+        for (float y = -450; y <= 450; y += 150) {
+            The<EGame>().carrier.At(x, y);
+            Answer(x < 0);
+            EXPECT_THAT(ControlsUnderFloatingSigns(*this), testing::IsEmpty()) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(TumblingE, JumpingEndsAfterFifteenLevels) {
     Enter("sjjx_jumping_e");
     SaveShot("jumping_e");
+    const Node card = The<EGame>().carrier.Find("Picture");
     for (int level = 1; level <= 15; ++level) {
         for (int i = 0; i < (level == 1 ? 10 : level + 5); ++i) {
             ASSERT_TRUE(ClockRuns());
             Answer(true);
+            for (const kit::Direction arrow : kit::kDirections)
+                EXPECT_FALSE(
+                    ScreenRect(card).Overlaps(ScreenRect(The<EGame>().canvas->node().Find(kit::NameOf(arrow)))));
         }
         ASSERT_FALSE(ClockRuns());
         Step(0.5f);

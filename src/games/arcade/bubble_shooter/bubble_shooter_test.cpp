@@ -138,6 +138,8 @@ TEST_F(BubbleShooter, AClearedBoardBringsTheNextAndCarelessShotsLose) {
     for (int shots = 0; shots < 500 && Game().state() == State::Aiming; ++shots) Fire(90);
     EXPECT_TRUE(ShowsText("游戏结束"));
     EXPECT_EQ(Game().scores->gameOverScoreText->text, ToText(Score()) + "分");
+    EXPECT_FALSE(Game().scores->gameOverPanel.active()) << "the frame's card alone shows the score";
+    EXPECT_TRUE(ShowsText(fmt::format("得分：{}", Score())));
     Step(0.5f);
     SaveShot("bubble_lost");
 }

@@ -34,7 +34,6 @@ ScoreBoard& Scores(Node canvas) {
 
 void Scene(Node root) {
     kit::AddMusic(root, "music/island");
-    root.Add<UIAction>().EnableScoreText = true;
     kit::AsBackground(kit::WorldBackdrop(root, "reef").node()).eyeBrightness = 0.3f;
     kit::AsBackground(AddSprite(root.Child("Water"), "water", -10).node());
 

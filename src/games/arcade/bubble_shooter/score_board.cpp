@@ -5,7 +5,7 @@ namespace orvanta::bubble_shooter {
 void ScoreBoard::ShowBest() {
     const int best = KeepBest();
     highText->text = Tr("{}分", best);
-    FrameActions::SetTitleAndValue3("最高分:", ToText(best), SlotIcon::Level);
+    play->Show(kit::Slot::Best, ToText(best), "最高分:");
 }
 
 void ScoreBoard::AddScore(int points) {
@@ -19,9 +19,9 @@ void ScoreBoard::AddScore(int points) {
 }
 
 void ScoreBoard::Close() {
+    // The frame's game-over card shows the score: the board's own panel stays hidden, so that no copy lies beneath it.
     gameOverScoreText->text = Tr("{}分", score_.points());
     gameOverHighText->text = Tr("{}分", KeepBest());
-    gameOverPanel.Show();
     score_ = kit::Score();
 }
 

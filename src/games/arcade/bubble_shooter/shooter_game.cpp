@@ -30,7 +30,8 @@ SteroSide SideOf(BubbleType type) {
 }  // namespace
 
 void PPLBubbleManager::OnStarted() {
-    kit::BeginTraining();
+    play_.Begin(node());
+    scores->play = &play_;
     SteroController::SetOrthographicSize(kViewHalfHeight);
     if (const auto text = FindAsset<TextAsset>("levels/leveldata")) levels_ = ReadLevels(text->text);
     scores->ShowBest();
@@ -44,7 +45,7 @@ void PPLBubbleManager::OnClickStart() {
     CancelCalls();
     After(kStartDelaySeconds, [this] {
         state_ = State::Aiming;
-        QZController::StartTime();
+        play_.TrainingClock(true);
     });
 }
 
@@ -152,7 +153,7 @@ void PPLBubbleManager::Lose() {
     Log::Info("输了...");
     state_ = State::Waiting;
     scores->Close();
-    FrameActions::OpenGameoverPanel();
+    play_.GameOver();
 }
 
 }  // namespace orvanta::bubble_shooter

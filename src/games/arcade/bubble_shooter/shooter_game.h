@@ -42,6 +42,7 @@ private:
     void ThrowOff(Cell cell, Vec2 velocity);
     void Lose();
 
+    kit::Play play_;
     std::vector<LevelData> levels_;
     Board board_;
     std::map<Cell, Node> bubbles_;

@@ -79,6 +79,13 @@ TEST_F(BalloonShooting, BubblesSwapTheEyesAndLastTenMinutes) {
     PointerMove(kEmptySky);
     ExpectForOneEye(The<Tss_003_MainAction>().miaozhunjing_obj, SteroSide::Right);
     Step(8);
+    // The sea's clock and the frame's read differently: minutes and seconds, and seconds.
+    const std::string frameTime = QZController::UI->TimeText.Find("Value").Get<Text>().text;
+    const int left = ParseInt(frameTime).value_or(0);
+    EXPECT_NEAR(left, 588, 2);
+    EXPECT_EQ(The<Tss_003_MainAction>().timeText->text, fmt::format("{}:{:02}", left / 60, left % 60));
+    EXPECT_EQ(std::ranges::count(Texts(), frameTime), 1);
+    SaveShot("tss_sheqiqiu_clock");
     MissOnceAndHitThrice();
     ExpectEndWithin(610, 15);
 }

@@ -33,8 +33,9 @@ Node Hat(Node root, float x) {
     kit::EyeSprite(hat, "emoji/top-hat", SteroSide::Right, 1).flipY = true;
     auto& spawner = hat.Add<CreatModel_A>();
     spawner.templates = {Balloon(MoveUp)};
-    spawner.LimitBox = hat.Child("LimitBox").At(0, 1.5f).SetScale(0.2f);
-    spawner.ScaleMax = 0.7f;
+    spawner.box = hat.Child("LimitBox").At(0, 1.5f).SetScale(0.2f);
+    spawner.into = root;
+    spawner.scaleMax = 0.7f;
     return hat;
 }
 
@@ -49,8 +50,8 @@ void Fair(Node root) {
     auto& spawner = root.Child("Balloons").Add<CreatQipao>();
     for (auto motion : {StopMove, MoveUp, MoveDown, MoveLeft, MoveRight, MoveUpAndDown, MoveLeftAndRight})
         spawner.templates.push_back(Balloon(motion));
-    spawner.LimitBox = root.Child("LimitBox").At(-2, -6.5f).SetScale(Vec3{9, 0.5f, 0});
-    spawner.ScaleMin = 0.75f;
+    spawner.box = root.Child("LimitBox").At(-2, -6.5f).SetScale(Vec3{9, 0.5f, 0});
+    spawner.scaleMin = 0.75f;
 }
 
 void Sea(Node root) {
@@ -62,16 +63,20 @@ void Sea(Node root) {
     game.miaozhunjing_obj = widgets::Picture(canvas, "Crosshair", "crosshair", {0, 0, 160, 160}).node();
     kit::ForEyes(game.miaozhunjing_obj, SteroSide::Right);
     // The sea's own clock, on the sand.
-    const Node clock = widgets::Group(canvas, "Clock", {0, 22, 240, 80, anchor::kBottom});
-    kit::ForEyes(widgets::Picture(clock, "Icon", "icons/clock", {-80, 0, 62, 62}, palette::kInk).node());
-    game.timeText = widgets::Label(clock, "Time", "", {40, 0, 150, 76}, {.size = 52, .align = widgets::Align::Left});
+    const Node clock = widgets::Group(canvas, "Clock", {0, 22, 440, 80, anchor::kBottom});
+    kit::ForEyes(widgets::Picture(clock, "Icon", "icons/clock", {-180, 0, 62, 62}, palette::kInk).node());
+    game.timeBar = widgets::ProgressBar(clock, "Bar", {0, 0, 230, 30}, palette::kInk);
+    kit::ForEyes(clock.Find("Bar"));
+    kit::ForEyes(game.timeBar->node());
+    game.timeText = widgets::Label(clock, "Time", "", {185, 0, 110, 70}, {.size = 44, .align = widgets::Align::Left});
     kit::ForEyes(game.timeText->node());
 
     auto& spawner = root.Child("Bubbles").Add<Tss_003_CreatQipao>();
     for (int kind = 1; kind <= kBubbleKinds; ++kind)
         spawner.templates.emplace_back(
             "BallSprite", [kind](Node node) { Target(node, fmt::format("bubble_{}", kind), SteroSide::Left, 0.92f); });
-    spawner.LimitBox = root.Child("LimitBox").At(0, -5.8f).SetScale(Vec3{12, 0.2f, 0});
+    spawner.box = root.Child("LimitBox").At(0, -5.8f).SetScale(Vec3{12, 0.2f, 0});
+    spawner.into = root;
 }
 
 const RegisterScene kScenes[] = {{"tss_happyshooting", Fair}, {"tss_sheqiqiu", Sea}};

@@ -101,8 +101,9 @@ void Tss_003_MainAction::OnStarted() {
 
 Routine Tss_003_MainAction::Timer() {
     for (int left = kBubbleGameSeconds; left >= 0; --left) {
-        timeText->text = std::to_string(left);
-        FrameActions::SetTimeText(timeText->text);
+        timeText->text = fmt::format("{}:{:02}", left / 60, left % 60);
+        timeBar->fillAmount = static_cast<float>(left) / kBubbleGameSeconds;
+        FrameActions::SetTimeText(std::to_string(left));
         co_await Seconds(1);
     }
     EndGame();

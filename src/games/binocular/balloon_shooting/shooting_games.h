@@ -49,7 +49,10 @@ class Tss_003_MainAction : public ShootingGame {
 public:
     /// The crosshair, on `canvas`.
     Node miaozhunjing_obj;
+    /// The sea's own clock, in minutes and seconds over a draining bar, so that it reads as no copy of the frame's
+    /// count of seconds.
     Ref<Text> timeText;
+    Ref<Image> timeBar;
 
 private:
     void OnStarted() override;

@@ -19,7 +19,7 @@ constexpr const char* kPictures[] = {"emoji/butterfly", "emoji/honeybee", "emoji
 
 void Scene(Node root) {
     using namespace widgets;
-    kit::AddMusic(root, "music/garden");
+    kit::AddMusic(root, "music/orchard");
     auto& game = root.Add<HuDie>();
 
     const Node canvas = ScreenCanvas(root);

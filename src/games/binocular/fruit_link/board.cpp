@@ -5,7 +5,7 @@
 namespace orvanta::fruit_link {
 
 void Board::Deal(int pictures, RandomSource& random) {
-    const Int2 inner = size_ - 2;
+    const Int2 inner = fruits_.size() - 2;
     std::vector<int> dealt;
     while (std::ssize(dealt) < inner.x * inner.y) dealt.insert(dealt.end(), 2, random.Range(0, pictures));
     random.Shuffle(dealt);
@@ -20,16 +20,12 @@ void Board::Deal(int pictures, RandomSource& random) {
 }
 
 std::vector<Int2> Board::cells() const {
-    std::vector<Int2> taken;
-    for (int y = 0; y < size_.y; ++y)
-        for (int x = 0; x < size_.x; ++x)
-            if (!IsFree({x, y})) taken.emplace_back(x, y);
+    std::vector<Int2> taken = fruits_.Cells();
+    std::erase_if(taken, [this](Int2 cell) { return IsFree(cell); });
     return taken;
 }
 
-bool Board::IsFree(Int2 cell) const {
-    return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y && (*this)[cell].picture == kEmpty;
-}
+bool Board::IsFree(Int2 cell) const { return fruits_.Contains(cell) && fruits_[cell].picture == kEmpty; }
 
 bool Board::StraightLink(Int2 from, Int2 to) const {
     if ((from.x == to.x) == (from.y == to.y)) return false;
@@ -47,7 +43,7 @@ bool Board::OneCornerLink(Int2 from, Int2 to) const {
 }
 
 bool Board::TwoCornerLink(Int2 from, Int2 to) const {
-    for (const Int2& step : {Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}})
+    for (const Int2& step : kit::kNeighbourSteps)
         for (Int2 cell = from + step; IsFree(cell); cell += step)
             if (OneCornerLink(cell, to)) return true;
     return false;

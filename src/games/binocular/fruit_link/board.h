@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "games/kit/cell_grid.h"
 
 namespace orvanta::fruit_link {
 
@@ -20,12 +21,12 @@ public:
     };
 
     /// An empty board. The number of columns is even.
-    Board(int columns, int rows) : size_(columns + 2, rows + 2), fruits_(size_.x * size_.y) {}
+    Board(int columns, int rows) : fruits_(columns + 2, rows + 2) {}
 
     /// Fills it with pairs of one picture and one depth.
     void Deal(int pictures, RandomSource& random);
-    Fruit& operator[](Int2 cell) { return fruits_.at(cell.y * size_.x + cell.x); }
-    const Fruit& operator[](Int2 cell) const { return fruits_.at(cell.y * size_.x + cell.x); }
+    Fruit& operator[](Int2 cell) { return fruits_[cell]; }
+    const Fruit& operator[](Int2 cell) const { return fruits_[cell]; }
     /// The cells that hold a fruit, row by row.
     std::vector<Int2> cells() const;
 
@@ -40,8 +41,7 @@ private:
     bool OneCornerLink(Int2 from, Int2 to) const;
     bool TwoCornerLink(Int2 from, Int2 to) const;
 
-    Int2 size_;
-    std::vector<Fruit> fruits_;
+    kit::CellGrid<Fruit> fruits_;
 };
 
 }  // namespace orvanta::fruit_link

@@ -3,6 +3,7 @@
 #include "checks/common/stereopsis_constants.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/platform/screen.h"
+#include "games/kit/cell_layout.h"
 #include "games/kit/feedback.h"
 #include "games/kit/scenery.h"
 #include "treatment/scene_manager.h"
@@ -15,7 +16,8 @@ using Game = NewController_lts_001;
 constexpr int kSeconds = 300, kPoints = 5;
 constexpr float kPickSeconds = 0.2f, kVanishSeconds = 0.2f;
 constexpr float kViewSize = 4.2f;
-const Vec2 kPitch{1.4f, -1}, kFirstCellShift{0, 0.3f};
+/// From the corner of the ring of empty cells.
+const kit::CellLayout kCells{.origin = {0, 0.3f}, .pitch = {1.4f, -1}};
 /// Few kinds, so that look-alikes turn up at both depths.
 constexpr const char* kFruits[] = {"emoji/red-apple", "emoji/banana",    "emoji/grapes",
                                    "emoji/cherries",  "emoji/pineapple", "emoji/watermelon"};
@@ -26,10 +28,11 @@ void Scene(Node root) {
     game.clock = root.Add<kit::Countdown>();
     kit::AsGround(kit::WorldBackdrop(root, "stall").node(), 0);
     game.maps = root.Child("Maps");
-    game.line = kit::InOwnColors(root.Child("Line")).Add<LineRenderer>();
-    game.line->SetWidth(0.08f);
-    game.line->SetTint(palette::kNight);
-    game.line->sortingOrder = 10;
+    auto& line = kit::InOwnColors(root.Child("Line")).Add<LineRenderer>();
+    line.SetWidth(0.08f);
+    line.SetTint(palette::kNight);
+    line.sortingOrder = 10;
+    game.line = line.node().Add<kit::DotLine>();
 }
 
 const RegisterScene kScene("lts_lianliankan", Scene);
@@ -59,7 +62,7 @@ void Game::Xiayiguan() {
 }
 
 void Game::MakeFruit(Int2 cell) const {
-    const Node root = maps.Child("Fruit").At(Vec2(cell) * kPitch + kFirstCellShift);
+    const Node root = maps.Child("Fruit").At(kCells.PositionOf(cell));
     AddBoxCollider3D(root, {1.3f, 0.98f, 0.2f});
     auto& fruit = root.Add<Fruit_lts_001>();
     fruit.cell = cell;
@@ -103,13 +106,14 @@ Routine Game::RemovePair(Ref<Fruit_lts_001> first, Ref<Fruit_lts_001> second) {
     score_.Add(kPoints);
     kit::ShowVerdict(second->node(), true);
     const std::array pair{first, second};
-    line->points.clear();
+    std::vector<Vec3> ends;
     for (const auto& fruit : pair) {
         fruit->node().Get<Collider3D>().SetEnabled(false);
-        line->points.push_back(fruit->node().position());
+        ends.push_back(fruit->node().position());
     }
+    line->Join(std::move(ends));
     co_await Seconds(kVanishSeconds);
-    line->points.clear();
+    line->Clear();
     for (const auto& fruit : pair) {
         board[fruit->cell] = {};
         fruit->node().Destroy();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board.h"
-#include "engine/render/line_renderer.h"
 #include "games/kit/countdown.h"
 #include "games/kit/disparity_steps.h"
+#include "games/kit/dot_line.h"
 #include "games/kit/score.h"
 
 namespace orvanta::fruit_link {
@@ -25,7 +25,8 @@ class NewController_lts_001 : public Component {
 public:
     /// The parent of the fruits.
     Node maps;
-    Ref<LineRenderer> line;
+    /// Joins the fruits of a pair while they vanish.
+    Ref<kit::DotLine> line;
     Ref<kit::Countdown> clock;
     Board board{6, 6};
 

@@ -30,7 +30,7 @@ Node Tray(Node root, std::string name, float x) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/garden");
+    kit::AddMusic(root, "music/orchard");
     kit::FaintBackdrop(root, "stall");
     auto& game = root.Add<Controller_tss_006>();
     game.fruit = Fruit;

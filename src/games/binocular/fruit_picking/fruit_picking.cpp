@@ -17,7 +17,7 @@ constexpr int kLeastLead = 6;
 
 void Scene(Node root) {
     using namespace widgets;
-    kit::AddMusic(root, "music/garden");
+    kit::AddMusic(root, "music/orchard");
     auto& game = root.Add<Game>();
 
     const Node dots = ScreenCanvas(root, "Dots");

@@ -49,13 +49,14 @@ Node Hint(Node canvas, MainAction& game) {
 }
 
 void Scene(Node root) {
-    kit::AddMusic(root, "music/starlight");
+    kit::AddMusic(root, "music/rainbow");
     root.Child("Camera").At(0, 0, -10).Add<Camera>();
     auto& game = root.Add<MainAction>();
     const Node canvas = widgets::ScreenCanvas(root);
     widgets::Backdrop(canvas, "night");
     kit::TipLine(canvas, "闪烁的蓝色小星星在等你点亮它。");
-    const Node pictures = widgets::Group(canvas, "Pictures");
+    // A little smaller and lower than the screen's middle, so that the stars at a picture's top stay below the tip.
+    const Node pictures = widgets::Group(canvas, "Pictures").At(0, -40).SetScale(0.9f);
     std::istringstream outlines(Asset<TextAsset>("levels/outlines")->text);
     for (std::string outline; std::getline(outlines, outline);)
         game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));

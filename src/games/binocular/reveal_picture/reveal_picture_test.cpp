@@ -1,5 +1,7 @@
 #include "reveal_picture.h"
 
+#include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
 #include "tests/support/app_test.h"
 
 namespace orvanta::Games_tss_008 {
@@ -15,6 +17,18 @@ protected:
         return {};
     }
 };
+
+TEST_F(RevealPicture, NoStarLiesOverTheTip) {
+    Enter("reveal_picture");
+    const Rect tip = ScreenRect(World::Find("Canvas/Tip"));
+    for (const Twinkle* twinkle : World::FindAll<Twinkle>()) EXPECT_FALSE(ScreenRect(twinkle->node()).Overlaps(tip));
+    for (const Node picture : World::Find("Canvas/Pictures").children()) {
+        for (const Node dot : picture.Find("PointGroup").children()) {
+            EXPECT_FALSE(ScreenRect(dot.Find("Star")).Overlaps(tip)) << picture.name();
+            EXPECT_TRUE(Rect({}, Screen::size()).Encloses(ScreenRect(dot.Find("Star")))) << picture.name();
+        }
+    }
+}
 
 TEST_F(RevealPicture, EveryPictureCanBeRevealedAndTheLastOneCountsToo) {
     constexpr int kPictures = 10;

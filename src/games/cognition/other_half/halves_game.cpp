@@ -17,21 +17,19 @@ constexpr float kCardBrightness = 0.3f;
 }  // namespace
 
 void FindOtherHalfGameManager::OnStarted() {
-    kit::BeginTraining(canvas);
-    score_.Show();
-    countdown->onEnd.Add([this] {
-        canClick_ = false;
-        Log::Info("Fail");
-        Start(ShowResultPanel(false));
-    });
+    play_.Begin(node(), canvas);
     InitLevel();
 }
 
 void FindOtherHalfGameManager::InitLevel() {
     const LevelInfo& level = kLevelInfos[currentLevel_ % std::size(kLevelInfos)];
-    countdown->Run(kLevelSeconds);
+    play_.RunClock(kLevelSeconds, [this] {
+        canClick_ = false;
+        Log::Info("Fail");
+        Start(ShowResultPanel(false));
+    });
     canClick_ = true;
-    FrameActions::SetGuanKaText(ToText(currentLevel_ + 1));
+    play_.SetLevel(currentLevel_ + 1);
 
     givenImage->sprite = fmt::format("left/{}", level.picture);
     answerImage->node().Hide();
@@ -70,7 +68,7 @@ void FindOtherHalfGameManager::InitStero() {
 
 void FindOtherHalfGameManager::OnOptionClick(int index) {
     if (!std::exchange(canClick_, false)) return;
-    countdown->Stop();
+    play_.StopClock();
     Start(TryHalf(index));
 }
 
@@ -84,21 +82,20 @@ Routine FindOtherHalfGameManager::TryHalf(int index) {
 
     const bool right = index == deal_.answerIndex;
     Log::Info(right ? "true" : "false");
-    kit::ShowVerdict(options[index].holder, right);
+    play_.Verdict(options[index].holder, right);
     right ? kit::Pulse(question) : kit::Wag(question);
     co_await ShowResultPanel(right);
 }
 
 Routine FindOtherHalfGameManager::ShowResultPanel(bool right) {
     co_await Seconds(kResultSeconds);
-    if (right) score_.Add(countdown->secondsLeft() / kSecondsPerBonusPoint + 1);
-    const int best = kit::KeepBestScore("FindOtherHalf_TopScore", score_.points());
-    if (!right) co_return FrameActions::OpenGameoverPanel();
+    if (right) play_.AddScore(play_.secondsLeft() / kSecondsPerBonusPoint + 1);
+    const int best = kit::Play::KeepBest("FindOtherHalf_TopScore", play_.score());
+    if (!right) co_return play_.GameOver();
 
     ++currentLevel_;
-    FrameActions::OpenLevelCompletePanel(
-        [this] { InitLevel(); }, "闯下一关",
-        Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", currentLevel_, score_.points(), best), true);
+    play_.LevelWon([this] { InitLevel(); }, "闯下一关",
+                   Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", currentLevel_, play_.score(), best));
 }
 
 }  // namespace orvanta::other_half

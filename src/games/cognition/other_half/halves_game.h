@@ -1,9 +1,8 @@
 #pragma once
 
 #include "boards.h"
-#include "games/kit/countdown.h"
 #include "games/kit/game.h"
-#include "games/kit/score.h"
+#include "games/kit/play.h"
 
 namespace orvanta::other_half {
 
@@ -17,12 +16,12 @@ public:
     };
 
     Ref<Canvas> canvas;
-    Ref<kit::Countdown> countdown;
     Node question, gap;
     Ref<Image> givenImage, answerImage;
     std::array<Option, kOptions> options;
 
     void OnOptionClick(int index);
+    int secondsLeft() const { return play_.secondsLeft(); }
 
 private:
     void OnStarted() override;
@@ -35,7 +34,7 @@ private:
 
     Deal deal_;
     int currentLevel_ = 0;
-    kit::Score score_;
+    kit::Play play_;
     bool canClick_ = false;
 };
 

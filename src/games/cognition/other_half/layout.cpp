@@ -24,13 +24,11 @@ void Option(Node canvas, FindOtherHalfGameManager& game, int index) {
 
 void Scene(Node root) {
     kit::AddMusic(root, "music/garden");
-    root.Add<UIAction>();
     const Node canvas = widgets::ScreenCanvas(root);
     kit::AsBackground(widgets::Backdrop(canvas, "studio").node()).eyeBrightness = 0.2f;
 
     auto& game = root.Add<FindOtherHalfGameManager>();
     game.canvas = canvas.Get<Canvas>();
-    game.countdown = root.Add<kit::Countdown>();
     Question(canvas, game);
     for (int index = 0; index < kOptions; ++index) Option(canvas, game, index);
 }

@@ -23,7 +23,7 @@ protected:
         return found;
     }
     void WaitUntilSecondsLeft(int seconds) {
-        ASSERT_TRUE(StepUntil([=] { return Game().countdown->secondsLeft() == seconds; }, 91));
+        ASSERT_TRUE(StepUntil([=] { return Game().secondsLeft() == seconds; }, 91));
     }
     void WinLevel() {
         ASSERT_EQ(Options(true).size(), 1u);
@@ -78,7 +78,15 @@ TEST_F(OtherHalf, ThePickStopsTheTimeAndTheTimeStopsThePicks) {
 
 TEST_F(OtherHalf, TheLeftEyeSeesTheGivenHalfAndTheRightEyeTheOptionsOfThisDeal) {
     Enter("other_half", 0);
-    WinLevel();
+    // Round all the boards and into the first again, whose options then come anew.
+    for (size_t level = 0; level <= std::size(kLevelInfos); ++level) {
+        ASSERT_NO_FATAL_FAILURE(WinLevel());
+        for (const auto& option : Game().options) {
+            if (!option.holder.active()) continue;
+            ASSERT_EQ(option.picture->node().Get<Stero2D>().Right0.node.Get<Image>().sprite->name,
+                      option.picture->sprite->name);
+        }
+    }
     Step(0.5f);
     SaveShot("half_0");
     const Bitmap shot = Shot();

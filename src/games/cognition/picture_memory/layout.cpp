@@ -47,7 +47,6 @@ void Controls(Node canvas, MemoryTrainingGameManager& game) {
 
 void Scene(Node root) {
     kit::AddMusic(root, "music/pond");
-    root.Add<UIAction>();
     const Node canvas = widgets::ScreenCanvas(root);
     kit::AsBackground(widgets::Backdrop(canvas, "forest").node()).eyeBrightness = 0.15f;
 

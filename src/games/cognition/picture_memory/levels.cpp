@@ -3,7 +3,23 @@
 #include <algorithm>
 #include <numeric>
 
+#include "games/kit/level_file.h"
+
 namespace orvanta::picture_memory {
+namespace {
+
+LevelInfoData ReadLevel(kit::LevelRow& row) {
+    const LevelInfoData level{row.Int(), row.Int(), row.Int(), row.Int(), row.Int()};
+    if (level.CharacterCount > level.MatrixLength * level.MatrixLength) row.Fail("more pictures than cells");
+    if (level.pictures < 1 || level.pictures > level.CharacterCount) row.Fail("the pictures do not fit the cells");
+    return level;
+}
+
+const kit::LevelFile<LevelInfoData> kLevels("picture_memory", "levels/levels", ReadLevel);
+
+}  // namespace
+
+std::vector<LevelInfoData> LoadLevels() { return kLevels.Load(); }
 
 std::vector<int> LevelInfoData::Deal(RandomSource& random) const {
     std::vector<int> pool(pictures);

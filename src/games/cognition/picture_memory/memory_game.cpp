@@ -14,8 +14,8 @@ void RunBar(Node fill, float seconds) { Tween(fill).Size(fill.parent().size(), s
 }  // namespace
 
 void MemoryTrainingGameManager::OnStarted() {
-    kit::BeginTraining(canvas);
-    score_.Show();
+    levels_ = LoadLevels();
+    play_.Begin(node(), canvas);
     InitLevel();
 }
 
@@ -33,7 +33,7 @@ CharacterItem* MemoryTrainingGameManager::NextToFind() const {
 void MemoryTrainingGameManager::InitLevel() {
     Random().Shuffle(pictures_);
     selectKey_ = 0;
-    FrameActions::SetGuanKaText(std::to_string(currentLevel_ + 1));
+    play_.SetLevel(static_cast<int>(currentLevel_) + 1);
     EmptyBar(memoryScheduleObj);
     EmptyBar(gameScheduleObj);
     MakeCells();
@@ -89,7 +89,7 @@ void MemoryTrainingGameManager::SelectCharacter(CharacterItem& cell) {
     cell.Open(right);
     if (!right) return EndLevel(false);
 
-    score_.Add(1);
+    play_.AddScore(1);
     if (NextToFind()) return;
     if (++selectKey_ == level().pictures) return EndLevel(true);
     hintImage->sprite = PictureOf(selectKey_);
@@ -107,16 +107,15 @@ void MemoryTrainingGameManager::EndLevel(bool won) {
     finding_ = false;
     phases_.Stop();
     Tween::KillAll(gameScheduleObj);
-    Start(ShowResult(won, kit::KeepBestScore("MemoryTraining_TopScore", score_.points())));
+    Start(ShowResult(won, kit::Play::KeepBest("MemoryTraining_TopScore", play_.score())));
 }
 
 Routine MemoryTrainingGameManager::ShowResult(bool won, int best) {
     co_await RealSeconds(kClosingSeconds);
-    if (!won) co_return FrameActions::OpenGameoverPanel();
+    if (!won) co_return play_.GameOver();
 
-    FrameActions::OpenLevelCompletePanel([this] { InitLevel(); }, "下一关",
-                                         Tr("恭喜过关！！\n分数:{} 最高分:{}", score_.points(), best), true);
-    currentLevel_ = (currentLevel_ + 1) % std::size(kLevels);
+    play_.LevelWon([this] { InitLevel(); }, "下一关", Tr("恭喜过关！！\n分数:{} 最高分:{}", play_.score(), best));
+    currentLevel_ = (currentLevel_ + 1) % levels_.size();
     hintKeyCount_ += level().PassGiveKeyCount;
     ShowKeys();
 }

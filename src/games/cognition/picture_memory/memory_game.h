@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cell.h"
-#include "games/kit/score.h"
+#include "games/kit/play.h"
 
 namespace orvanta::picture_memory {
 
@@ -24,7 +24,7 @@ public:
 private:
     void OnStarted() override;
 
-    const LevelInfoData& level() const { return kLevels[currentLevel_]; }
+    const LevelInfoData& level() const { return levels_[currentLevel_]; }
     Asset<Sprite> PictureOf(int key) const;
     /// The first covered cell that holds the picture asked for; null when all are found.
     CharacterItem* NextToFind() const;
@@ -44,7 +44,8 @@ private:
     bool finding_ = false;
     int selectKey_ = 0;
     size_t currentLevel_ = 0;
-    kit::Score score_;
+    kit::Play play_;
+    std::vector<LevelInfoData> levels_;
     int hintKeyCount_ = 3;
 };
 

@@ -43,8 +43,9 @@ protected:
 TEST_F(PictureMemory, EveryLevelIsWonAtAChildsPaceAndThenTheFirstComesAgain) {
     Enter("picture_memory", 3);
     int cells = 0;
-    for (const LevelInfoData& level : kLevels) {
-        if (&level == &kLevels[9]) SaveShot("memory_3");
+    const std::vector<LevelInfoData> levels = LoadLevels();
+    for (const LevelInfoData& level : levels) {
+        if (&level == &levels[9]) SaveShot("memory_3");
         AwaitFinding();
         FindAll(1.1f);
         ASSERT_NO_FATAL_FAILURE(GoOn());

@@ -1,20 +1,70 @@
+#include "deal.h"
+#include "games/kit/bot.h"
 #include "pairs_game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
+#include "tests/support/world_test.h"
 
 namespace orvanta::gabor_pairs {
 namespace {
+
+TEST(GaborDeal, EveryBoardHasTwoOfEachPairAndNoTwoPairsLeanAlike) {
+    for (const int cards : {12, 42, 72})
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            RandomSource random(seed);
+            const Deal deal = Deal::Of(cards, random);
+            std::vector<int> count(cards / 2);
+            for (int pair : deal.pairOfCard) ++count.at(pair);
+            EXPECT_THAT(count, testing::Each(2));
+            std::vector angles = deal.angleOfPair;
+            std::ranges::sort(angles);
+            EXPECT_GE(angles.front(), 0);
+            EXPECT_LT(angles.back(), Deal::kHalfTurn);
+            // Far enough apart, also across the turn from 179 back to 0.
+            angles.push_back(angles.front() + Deal::kHalfTurn);
+            for (size_t i = 1; i < angles.size(); ++i)
+                EXPECT_GE(angles[i] - angles[i - 1], Deal::kHalfTurn / (cards / 2));
+        }
+}
+
+/// Twins lie side by side, as a player would match them: by their stripes alone.
+std::vector<GaborImageGenerator*> CardsByAngle() {
+    auto cards = World::FindAll<GaborImageGenerator>();
+    std::ranges::sort(cards, {}, &GaborImageGenerator::Angle);
+    return cards;
+}
+
+class GaborPairsRules : public GameWorldTest {};
+
+TEST_F(GaborPairsRules, EachPairScoresAndTheLastWinsTheLevelWithMoreTimeForTheNext) {
+    Open("gabor_pairs");
+    EXPECT_TRUE(play.trainingClock);
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "60");
+    for (const auto* card : CardsByAngle()) Tap(card->node());
+    EXPECT_EQ(play.result, 6);
+    ASSERT_TRUE(play.levelPanel);
+    EXPECT_EQ(play.levelPanel->message, "恭喜你，进入下一关！");
+    play.PressPanelButton();
+    EXPECT_EQ(CardsByAngle().size(), 16u);
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "90");
+}
+
+TEST_F(GaborPairsRules, TheBotWinsEveryLevel) {
+    Open("gabor_pairs");
+    const kit::Bot& bot = *kit::BotOf("gabor_pairs");
+    for (int level = 1; level <= 9; ++level) {
+        for (int move = 0; move < 200 && !play.levelPanel; ++move) Tap(bot().value().from);
+        ASSERT_TRUE(play.levelPanel) << "level " << level;
+        play.PressPanelButton();
+    }
+    EXPECT_EQ(play.result, 174);
+    EXPECT_EQ(play.gameOvers, 0);
+}
 
 class GaborPairs : public AppTest {
 protected:
     GaborPairs() { options.size = Int2{1280, 720}; }
 
-    /// Twins lie side by side, as a player would match them: by their stripes alone.
-    static std::vector<GaborImageGenerator*> CardsByAngle() {
-        auto cards = World::FindAll<GaborImageGenerator>();
-        std::ranges::sort(cards, {}, &GaborImageGenerator::Angle);
-        return cards;
-    }
     static bool Selected(const GaborImageGenerator* card) { return card->node().Find("Selection").active(); }
 
     void ClearBoard() {

@@ -13,7 +13,6 @@ void Scene(Node root) {
     game.canvas = canvas.Get<Canvas>();
     game.tableTrans = widgets::Box(canvas, "Table", {0, -4, 860, 860}, Color::Hex(0x6B4A33)).node();
     game.bgmAudioSource = kit::AddMusic(root, "music/puzzle");
-    game.countdown = root.Add<kit::Countdown>();
 }
 
 const RegisterScene kScene("gabor_pairs", Scene);

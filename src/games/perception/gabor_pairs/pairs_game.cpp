@@ -1,46 +1,43 @@
 #include "pairs_game.h"
 
+#include "deal.h"
 #include "games/kit/feedback.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::gabor_pairs {
 namespace {
 
-struct Level {
-    int rows, columns;
-    float contrast;
+Board ReadBoard(kit::LevelRow& row) {
+    Board level{row.Int(), row.Int(), row.Float()};
+    if (level.cards() % 2 != 0) row.Fail("a board of pairs needs an even number of cards");
+    return level;
+}
 
-    int cards() const { return rows * columns; }
-};
-
-constexpr Level kLevels[] = {{3, 4, 0.5f},  {4, 4, 0.45f}, {4, 5, 0.4f},  {5, 6, 0.35f}, {6, 6, 0.3f},
-                             {6, 7, 0.25f}, {7, 8, 0.2f},  {8, 8, 0.15f}, {8, 9, 0.1f}};
+const kit::LevelFile<Board> kLevels("gabor_pairs", "levels/boards", ReadBoard);
 constexpr int kFirstSeconds = 60, kMoreSecondsPerLevel = 30;
 constexpr float kGridHeight = 850, kCardShare = 0.93f, kTableRim = 14;
-/// Stripes look the same again after this many degrees.
-constexpr int kHalfTurn = 180;
 
 }  // namespace
 
 void GaborZXTManager::OnStarted() {
-    SetAllEnables(true);
-    EnableScoreText = EnableGuanKaText = false;
-    Init();
-    kit::BeginTraining(canvas);
-    // The 0 shows for its whole second.
-    countdown->onEnd.Add([this] { After(1, [this] { GameOver(false); }); });
+    levels_ = kLevels.Load();
+    play_.Begin(node(), canvas);
+    play_.onOver.Add([this] { bgmAudioSource->Stop(); });
     StartGame();
 }
 
 void GaborZXTManager::StartGame() {
-    QZController::StartTime();
+    play_.TrainingClock(true);
     bgmAudioSource->Play();
-    countdown->Run(kFirstSeconds + curGameLevel_ * kMoreSecondsPerLevel);
+    // The 0 shows for its whole second.
+    play_.RunClock(kFirstSeconds + curGameLevel_ * kMoreSecondsPerLevel, kit::Countdown::Steps::Frames,
+                   kit::Play::ClockEnd::SecondAfterZero);
     LayOutCards();
     DealPairs();
 }
 
 void GaborZXTManager::LayOutCards() {
-    const Level& level = kLevels[curGameLevel_];
+    const Board& level = levels_[curGameLevel_];
     for (int index = std::ssize(cards_); index < level.cards(); ++index) {
         const Node card = Node::Instantiate({"Card", GaborImageGenerator::Build}, tableTrans);
         card.Get<Button>().onClick.Add([this, index] { OnClickItem(index); });
@@ -56,17 +53,14 @@ void GaborZXTManager::LayOutCards() {
     }
 }
 
-// The pairs' angles lie as far apart as they can, from a random start, so that no two pairs look alike.
 void GaborZXTManager::DealPairs() {
-    const Level& level = kLevels[curGameLevel_];
-    const int pairs = pairsLeft_ = level.cards() / 2;
-    const int firstAngle = Random().Range(0, kHalfTurn);
-    std::vector dealt(cards_.begin(), cards_.begin() + level.cards());
-    Random().Shuffle(dealt);
+    const Board& level = levels_[curGameLevel_];
+    pairsLeft_ = level.cards() / 2;
+    const Deal deal = Deal::Of(level.cards(), Random());
     for (int i = 0; i < level.cards(); ++i) {
-        GaborImageGenerator& card = *dealt[i];
-        card.Index = i / 2;
-        card.Angle = static_cast<float>((firstAngle + card.Index * kHalfTurn / pairs) % kHalfTurn);
+        GaborImageGenerator& card = *cards_[i];
+        card.Index = deal.pairOfCard[i];
+        card.Angle = deal.AngleOfCard(i);
         card.E = level.contrast;
     }
 }
@@ -80,25 +74,21 @@ void GaborZXTManager::OnClickItem(int index) {
     GaborImageGenerator& first = *cards_[*std::exchange(selected_, std::nullopt)];
     first.SetSelect(false);
     if (&first == &card) return;
-    if (first.Index != card.Index) return kit::ShowVerdict(card.node(), false);
+    if (first.Index != card.Index) return play_.Verdict(card.node(), false);
 
     first.SetDuiHao();
     card.SetDuiHao();
     kit::PlayEffect("sfx/correct");
-    score_.Add(1);
-    if (--pairsLeft_ == 0) GameOver(true);
+    play_.AddScore(1);
+    if (--pairsLeft_ == 0) WinLevel();
 }
 
-void GaborZXTManager::GameOver(bool isWin) {
+void GaborZXTManager::WinLevel() {
     bgmAudioSource->Stop();
-    countdown->Stop();
-    CancelCalls();
-    if (!isWin) return OpenGameoverPanel();
-
-    curGameLevel_ = (curGameLevel_ + 1) % std::ssize(kLevels);
+    curGameLevel_ = (curGameLevel_ + 1) % std::ssize(levels_);
     const bool finished = curGameLevel_ == 0;
-    OpenLevelCompletePanel([this] { StartGame(); }, finished ? "再玩一次" : "下一关",
-                           finished ? "恭喜通关" : "恭喜你，进入下一关！", true);
+    play_.LevelWon([this] { StartGame(); }, finished ? "再玩一次" : "下一关",
+                   finished ? "恭喜通关" : "恭喜你，进入下一关！");
 }
 
 }  // namespace orvanta::gabor_pairs

@@ -17,6 +17,9 @@ public:
 
     void ResetState();
     void SetSelect(bool isShow) { selectImage_.SetActive(isShow); }
+    bool selected() const { return selectImage_.activeSelf(); }
+    /// Its twin has been found.
+    bool found() const { return duiHaoImage_.activeSelf(); }
     /// Ticks the card as found.
     void SetDuiHao();
 

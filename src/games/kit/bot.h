@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+
+namespace orvanta::kit {
+
+/// A move of a game's bot, made through the same input as a child's: a tap, a drag or a key, at screen points.
+struct BotMove {
+    enum class Kind { Tap, Drag, Key };
+
+    Kind kind = Kind::Tap;
+    Vec2 from{}, to{};
+    Key key{};
+
+    static BotMove Tap(Vec2 point) { return {Kind::Tap, point, point}; }
+    static BotMove Tap(Node node);
+    static BotMove Drag(Vec2 from, Vec2 to) { return {Kind::Drag, from, to}; }
+    static BotMove Press(Key key) { return {Kind::Key, {}, {}, key}; }
+};
+
+/// Plays a game well: looks at the scene as it stands and says what to do next, or nothing while it waits. Tests play
+/// a game to its end with it, and the every-scene test's random player mixes its moves into its own.
+using Bot = std::function<std::optional<BotMove>()>;
+
+/// Made as a static of the game's folder: `const kit::RegisterBot kBot("gabor_pairs", NextMove);`
+struct RegisterBot {
+    RegisterBot(std::string_view scene, Bot bot);
+};
+/// The bot of a scene, or null.
+const Bot* BotOf(std::string_view scene);
+
+}  // namespace orvanta::kit

@@ -1,0 +1,99 @@
+#include "games/kit/level_file.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/strings.h"
+
+namespace orvanta::kit {
+namespace {
+
+std::vector<RegisteredLevelFile>& Registry() {
+    static std::vector<RegisteredLevelFile> files;
+    return files;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void LevelRow::SkipBlanks() {
+    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+}
+
+std::string_view LevelRow::NextField() {
+    SkipBlanks();
+    const size_t start = at_;
+    while (at_ < text_.size() && !IsBlank(text_[at_]) && text_[at_] != ',' && text_[at_] != ';') ++at_;
+    if (at_ == start) {
+        at_ = start;
+        Fail("a field is missing");
+    }
+    return text_.substr(start, at_ - start);
+}
+
+template <class T>
+T LevelRow::ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind) {
+    const size_t start = (SkipBlanks(), at_);
+    const std::string_view field = NextField();
+    if (const auto value = parse(field)) return *value;
+    at_ = start;
+    Fail(fmt::format("\"{}\" is not {}", field, kind));
+}
+
+std::string LevelRow::Word() { return std::string(NextField()); }
+
+int LevelRow::Int() { return ReadAs(ParseInt, "a whole number"); }
+
+float LevelRow::Float() { return ReadAs(ParseFloat, "a number"); }
+
+int LevelRow::OneOf(std::span<const std::string_view> names) {
+    const size_t start = (SkipBlanks(), at_);
+    const std::string_view field = NextField();
+    if (const auto found = std::ranges::find(names, field); found != names.end())
+        return static_cast<int>(found - names.begin());
+    at_ = start;
+    Fail(fmt::format("\"{}\" is none of {}", field, fmt::join(names, ", ")));
+}
+
+bool LevelRow::Take(char mark) {
+    SkipBlanks();
+    if (at_ >= text_.size() || text_[at_] != mark) return false;
+    ++at_;
+    return true;
+}
+
+bool LevelRow::AtEnd() {
+    SkipBlanks();
+    return at_ >= text_.size();
+}
+
+void LevelRow::End() {
+    if (!AtEnd()) Fail(fmt::format("\"{}\" is more than the row holds", text_.substr(at_)));
+}
+
+void LevelRow::Fail(std::string_view problem) const {
+    // Columns count characters from 1, as an editor shows them.
+    const int column = 1 + CharacterCount(text_.substr(0, at_));
+    throw LevelError(fmt::format("{}:{}:{}: {}", file_, line_, column, problem));
+}
+
+std::vector<RegisteredLevelFile> LevelFilesOf(std::string_view scene) {
+    std::vector<RegisteredLevelFile> found;
+    for (const RegisteredLevelFile& file : Registry())
+        if (file.scene == scene) found.push_back(file);
+    return found;
+}
+
+void RegisterLevelFile(RegisteredLevelFile file) { Registry().push_back(std::move(file)); }
+
+std::string LevelAssetText(std::string_view asset) {
+    const auto text = FindAsset<TextAsset>(asset);
+    if (!text) throw LevelError(fmt::format("{}: there is no such level file", asset));
+    return text->text;
+}
+
+}  // namespace orvanta::kit

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::kit {
+
+/// A level file that does not read: its message names the file, the line and the column ("levels/a:3:12: ...").
+struct LevelError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One row of a level file, read field by field from the left. Fields stand apart by blanks; a row may also hold
+/// punctuation of its own, such as commas between entries, which `Take` reads.
+class LevelRow {
+public:
+    LevelRow(std::string_view file, int line, std::string_view text) : file_(file), line_(line), text_(text) {}
+
+    /// The next field as a word, a whole number or a number; each throws `LevelError` where there is none.
+    std::string Word();
+    int Int();
+    float Float();
+    /// The next word, which must be one of `names`: its index.
+    int OneOf(std::span<const std::string_view> names);
+    /// Takes the mark if it comes next.
+    bool Take(char mark);
+    bool AtEnd();
+    /// Throws unless the row has been read to its end.
+    void End();
+
+    /// Throws `LevelError` at the present column.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    void SkipBlanks();
+    std::string_view NextField();
+    template <class T>
+    T ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind);
+
+    std::string_view file_;
+    int line_;
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// The text of a level asset; throws `LevelError` when it is missing.
+std::string LevelAssetText(std::string_view asset);
+
+/// Reads a text of rows: one `Row` from each line that is not blank and does not start with "#".
+template <class Row>
+std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&));
+
+/// A game's file of levels, such as "levels/treasures", read by one function a row. Made as a static of the game's
+/// folder, it also names the file to the every-scene test, which reads every one.
+///
+///     const kit::LevelFile<Level> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel);
+///     const Level& level = kLevels.Load().at(index);
+template <class Row>
+class LevelFile {
+public:
+    using Reader = Row (*)(LevelRow&);
+
+    LevelFile(std::string_view scene, std::string asset, Reader read);
+
+    /// Throws `LevelError` where a row does not read, and where the file is missing.
+    std::vector<Row> Load() const { return ReadLevelText(asset_, LevelAssetText(asset_), read_); }
+
+private:
+    std::string asset_;
+    Reader read_;
+};
+
+/// The level files of a scene, each with a check that reads it whole.
+struct RegisteredLevelFile {
+    std::string scene, asset;
+    std::function<void()> check;
+};
+std::vector<RegisteredLevelFile> LevelFilesOf(std::string_view scene);
+void RegisterLevelFile(RegisteredLevelFile file);
+
+template <class Row>
+std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&)) {
+    std::vector<Row> rows;
+    int line = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view content = text.substr(start, end - start);
+        if (content.ends_with('\r')) content.remove_suffix(1);
+        ++line;
+        start = end + 1;
+        if (content.find_first_not_of(" \t") == std::string_view::npos || content.starts_with('#')) continue;
+        LevelRow row(file, line, content);
+        rows.push_back(read(row));
+        row.End();
+    }
+    return rows;
+}
+
+template <class Row>
+LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read)
+    : asset_(std::move(asset)), read_(read) {
+    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
+}
+
+}  // namespace orvanta::kit

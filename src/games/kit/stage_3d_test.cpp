@@ -1,0 +1,65 @@
+#include "games/kit/stage_3d.h"
+
+#include "engine/physics/physics_3d.h"
+#include "tests/support/picture.h"
+#include "tests/support/world_test.h"
+
+namespace orvanta::kit {
+namespace {
+
+using Stage = WorldTest;
+
+/// Seen level from two units up: the ground reaches the horizon through the fog, the pointer finds the ground and a
+/// box on it, and framing an area fits it to the view.
+TEST_F(Stage, FadesTheGroundIntoTheSkyPicksAndFrames) {
+    picture::Open(400, 300);
+    auto& stage = AddStage3D(Node::Create("Stage"), {.sky = colors::kBlue,
+                                                     .ground = colors::kRed,
+                                                     .fogStart = 10,
+                                                     .fogEnd = 60,
+                                                     .sunIntensity = 0,
+                                                     .ambient = colors::kWhite});
+    stage.LookAt({0, 2, -10}, {0, 2, 0});
+    const Camera& camera = stage.camera();
+    const auto rowAtDepth = [&](float depth) { return RoundToInt(camera.WorldToScreen({0, 0, depth - 10}).y); };
+
+    const Bitmap picture = picture::Draw();
+    EXPECT_EQ(picture.At(200, rowAtDepth(5)), picture::kRed);
+    const Pixel halfway = picture.At(200, rowAtDepth(35));
+    EXPECT_NEAR(halfway.r, 128, 3);
+    EXPECT_NEAR(halfway.b, 128, 3);
+    EXPECT_EQ(picture.At(200, rowAtDepth(80)), picture::kBlue);
+    EXPECT_EQ(picture.At(200, 280), picture::kBlue);
+
+    const Vec3 onGround{-3, 0, 4};
+    const auto found = stage.OnGround(camera.WorldToScreen(onGround));
+    ASSERT_TRUE(found);
+    EXPECT_LT(glm::distance(*found, onGround), 1e-3f);
+    EXPECT_FALSE(stage.OnGround({200, 280})) << "above the horizon";
+
+    constexpr int kBoxLayer = 9;
+    const Node box = Node::Create("Box").SetLayer(kBoxLayer).SetPosition({1, 0.5f, 3});
+    AddBoxCollider3D(box, {1, 1, 1});
+    const Vec2 overBox = camera.WorldToScreen(box.position());
+    ASSERT_TRUE(stage.Pick(overBox));
+    EXPECT_EQ(stage.Pick(overBox)->node, box);
+    EXPECT_FALSE(stage.Pick(overBox, ~MaskOf(kBoxLayer)));
+    EXPECT_FALSE(stage.Pick(camera.WorldToScreen(onGround)));
+
+    stage.LookAt({0, 30, -30}, {0, 0, 0});
+    const Vec3 centre{5, 0, 5};
+    stage.Frame(centre, {16, 6});
+    const Node eye = camera.node();
+    EXPECT_NEAR(camera.WorldToViewport(centre).x, 0.5f, 1e-4f);
+    EXPECT_NEAR(camera.WorldToViewport(centre).y, 0.5f, 1e-4f);
+    EXPECT_NEAR(camera.WorldToViewport(centre + eye.right() * 8.f).x, 1, 1e-4f) << "the width is the tighter side";
+    EXPECT_LT(camera.WorldToViewport(centre + eye.up() * 3.f).y, 1);
+
+    stage.ownCamera->orthographic = true;
+    stage.Frame(centre, {16, 6});
+    EXPECT_NEAR(camera.WorldToViewport(centre + eye.right() * 8.f).x, 1, 1e-4f);
+    EXPECT_NEAR(camera.WorldToViewport(centre).y, 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace orvanta::kit

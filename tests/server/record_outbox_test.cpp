@@ -1,0 +1,221 @@
+// What becomes of a game record by the way the server answers it.
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "core/server/bll.h"
+#include "core/server/record_outbox.h"
+#include "core/settings/setting.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/platform/files.h"
+#include "tests/server/server_fixture.h"
+#include "treatment/scene_manager.h"
+#include "treatment/treat_manager.h"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using Reply = StandInServer::CannedReply;
+
+/// Takes connections on the loopback address and drops each without an answer: at once after the request's head, so
+/// that the body never goes out, or once it has read the whole body.
+class DroppingServer {
+public:
+    enum class When { BeforeBody, AfterBody };
+
+    explicit DroppingServer(When when) : when_(when) {
+        auto* address = reinterpret_cast<sockaddr*>(&address_);
+        socklen_t size = sizeof address_;
+        EXPECT_EQ(bind(socket_, address, size) | listen(socket_, 8) | getsockname(socket_, address, &size), 0);
+        thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    }
+    ~DroppingServer() {
+        thread_.request_stop();
+        thread_.join();
+        close(socket_);
+    }
+
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/api/", ntohs(address_.sin_port)); }
+    /// The bodies that it has read whole.
+    std::vector<std::string> bodies() const {
+        const std::lock_guard lock(mutex_);
+        return bodies_;
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = socket_, .events = POLLIN};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            const int client = accept(socket_, nullptr, nullptr);
+            std::string bytes = ReadUntil(client, [](const std::string& read) { return Contains(read, "\r\n\r\n"); });
+            if (when_ == When::AfterBody) {
+                const std::string head = bytes.substr(0, bytes.find("\r\n\r\n") + 4);
+                const size_t length =
+                    ParseInt(Split(Split(ToLower(head), "content-length: ").back(), "\r")[0]).value_or(0);
+                send(client, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+                bytes = ReadUntil(
+                    client, [&](const std::string& read) { return read.size() >= length; }, bytes.substr(head.size()));
+                const std::lock_guard lock(mutex_);
+                bodies_.push_back(bytes);
+            }
+            // A reset, as of a server that fails.
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            close(client);
+        }
+    }
+
+    static std::string ReadUntil(int client, const std::function<bool(const std::string&)>& enough,
+                                 std::string read = {}) {
+        char block[4096];
+        while (!enough(read)) {
+            const ssize_t count = recv(client, block, sizeof block, 0);
+            if (count <= 0) break;
+            read.append(block, count);
+        }
+        return read;
+    }
+
+    When when_;
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    mutable std::mutex mutex_;
+    std::vector<std::string> bodies_;
+    std::jthread thread_;
+};
+
+/// One way in which an upload ends.
+struct Ending {
+    const char* name;
+    std::optional<Reply> reply;
+    /// Else the stand-in answers, or is away when there is no reply either.
+    std::optional<DroppingServer::When> dropped;
+    RecordOutbox::Fate fate;
+    /// How often the server has taken the record once a normal upload has followed.
+    int taken;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+using Fate = RecordOutbox::Fate;
+using When = DroppingServer::When;
+
+const Ending kEndings[] = {
+    {"answered", {}, {}, Fate::Delivered, 1},
+    {"another_code", Reply{R"({"code":"20001","msg":"参数错误"})"}, {}, Fate::Refused, 0},
+    {"a_page", Reply{"<html>OK</html>"}, {}, Fate::Refused, 0},
+    {"bad_request", Reply{R"({"message":"bad"})", 400}, {}, Fate::Refused, 0},
+    {"unauthorised", Reply{R"({"code":"401"})", 401}, {}, Fate::Refused, 0},
+    {"time_out", Reply{"", 408}, {}, Fate::Kept, 1},
+    {"too_many", Reply{"", 429}, {}, Fate::Kept, 1},
+    {"error", Reply{R"({"message":"null"})", 500}, {}, Fate::Kept, 1},
+    {"bad_gateway", Reply{"<html>", 502}, {}, Fate::Kept, 1},
+    {"maintenance", Reply{"<html>维护中</html>", 503}, {}, Fate::Kept, 1},
+    {"gateway_time_out", Reply{"", 504}, {}, Fate::Kept, 1},
+    {"refused", {}, {}, Fate::Kept, 1},
+    {"cut_before_the_body", {}, When::BeforeBody, Fate::Kept, 1},
+    {"cut_after_the_body", {}, When::AfterBody, Fate::Unconfirmed, 0},
+};
+
+class RecordOutboxTest : public ServerTest, public testing::WithParamInterface<Ending> {
+protected:
+    RecordOutboxTest() {
+        Log::Listen([this](Log::Level level, std::string_view line) {
+            if (level != Log::Level::Info) warnings_.emplace_back(line);
+        });
+    }
+
+    void LeaveGameWith(int score) {
+        SceneManager::lastSceneInfo = Scene("game", SceneType::Train);
+        TreatManager::LastGameScore = score;
+        Await(BLL::UpRecord());
+        TakeBoxes();
+    }
+
+    int Taken(int score) {
+        return static_cast<int>(std::ranges::count(server().GameRecords(), score,
+                                                   [](const Json& record) { return record["score"].Int(); }));
+    }
+
+    static std::vector<fs::path> Files(const fs::path& folder) {
+        std::vector<fs::path> found;
+        std::error_code missing;
+        for (fs::recursive_directory_iterator entry(folder, missing); !missing && entry != fs::end(entry); ++entry)
+            if (entry->is_regular_file()) found.push_back(entry->path());
+        return found;
+    }
+
+    bool Logged(std::string_view words, std::string_view content) const {
+        return std::ranges::any_of(
+            warnings_, [&](const std::string& line) { return Contains(line, words) && Contains(line, content); });
+    }
+
+    std::vector<std::string> warnings_;
+};
+
+TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
+    const Ending& ending = GetParam();
+    Login();
+    const fs::path outbox = DataFolder() / "outbox";
+    const std::string serverUrl = Setting::CurrentServerURL;
+    std::optional<DroppingServer> dropping;
+    if (ending.reply) server().SetReply("gameRecord2023", *ending.reply);
+    if (ending.dropped) Setting::CurrentServerURL = dropping.emplace(*ending.dropped).url();
+    if (!ending.reply && !ending.dropped && ending.fate != Fate::Delivered) server().SetReachable(false);
+
+    LeaveGameWith(7);
+    EXPECT_EQ(RecordOutbox::FateOf(HttpResponse{}), Fate::Kept);
+    const auto refused = Files(outbox / "refused");
+    const auto all = Files(outbox);
+    switch (ending.fate) {
+        case Fate::Delivered:
+        case Fate::Unconfirmed: EXPECT_THAT(all, testing::IsEmpty()); break;
+        case Fate::Kept:
+            ASSERT_THAT(all, testing::SizeIs(1));
+            EXPECT_EQ(all[0].extension(), ".json");
+            EXPECT_TRUE(Contains(ReadFile(all[0]).value_or(""), R"("score":"7")"));
+            break;
+        case Fate::Refused:
+            ASSERT_THAT(refused, testing::SizeIs(2));
+            EXPECT_THAT(all, testing::SizeIs(2));
+            EXPECT_TRUE(
+                Contains(ReadFile(refused[0]).value_or("") + ReadFile(refused[1]).value_or(""), R"("score":"7")"));
+            EXPECT_TRUE(
+                Contains(ReadFile(refused[0]).value_or("") + ReadFile(refused[1]).value_or(""), ending.reply->body));
+            EXPECT_TRUE(Logged("did not take a record", ending.reply->body));
+            break;
+    }
+    if (ending.fate == Fate::Unconfirmed) {
+        EXPECT_THAT(dropping->bodies(), testing::SizeIs(1));
+        EXPECT_TRUE(Logged("the server may have it", R"("score":"7")"));
+    }
+
+    // The server is back, and the next record follows.
+    dropping.reset();
+    Setting::CurrentServerURL = serverUrl;
+    server().ClearReplies();
+    server().SetReachable(true);
+    LeaveGameWith(8);
+    EXPECT_EQ(Taken(7), ending.taken);
+    EXPECT_EQ(Taken(8), 1);
+    EXPECT_THAT(Files(outbox), testing::SizeIs(ending.fate == Fate::Refused ? 2 : 0));
+    if (ending.fate == Fate::Kept) {
+        const auto records = server().GameRecords();
+        ASSERT_GE(records.size(), 2u);
+        EXPECT_EQ(records[records.size() - 2]["score"].Int(), 7) << "out of order";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheEndOfItsUpload, RecordOutboxTest, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvanta

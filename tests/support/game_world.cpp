@@ -1,0 +1,53 @@
+#include "core/bundles/bundle_unit.h"
+#include "engine/assets/bundle.h"
+#include "engine/scene/input.h"
+#include "engine/ui/screen_space.h"
+#include "stereo/stereo_controller.h"
+#include "tests/support/picture.h"
+#include "tests/support/world_test.h"
+#include "treatment/scene_manager.h"
+
+namespace orvanta {
+
+void kit::StandInPlay::Begin(Ref<Canvas> canvas, int gameType, const std::vector<Slot>& shownSlots) {
+    begun = true;
+    if (std::ranges::find(shownSlots, Slot::Score) != shownSlots.end()) Show(Slot::Score, "0", {});
+    if (gameType == Play::kOwnCamera) return;
+    SteroController::GameCanvas = std::move(canvas);
+    SteroController::gameType = gameType;
+    if (SteroController::_instance) SteroController::ApplyChange();
+}
+
+Node GameWorldTest::Open(std::string_view scene) {
+    picture::Open(1920, 1080);
+    Node::Create("root").Child("Zero", SteroController::Build);
+    SteroController::_instance->Load();
+    const std::string path = SceneManager::get_scene_path(scene);
+    const Template game = BundleUnit::LoadTemplate(path);
+    if (!game) throw std::runtime_error("No template for " + path);
+    bundle_ = BundleUnit::LoadBundleWithBundleName(BundleUnit::GetBundleNames(path));
+    Mount(bundle_);
+    SceneManager::currentSceneInfo.sceneName = SceneManager::currentSceneInfo.prefabName = std::string(scene);
+    Node made;
+    Node::Instantiate(game, Node::Create(std::string(scene)), [&made](Node node) { made = node.SetName("main"); });
+    RunFrames(1);
+    return made;
+}
+
+void GameWorldTest::TearDown() {
+    WorldTest::TearDown();
+    if (bundle_) Unmount(bundle_);
+    BundleUnit::loadedBundles.clear();
+    SceneManager::currentSceneInfo = {};
+}
+
+void GameWorldTest::Tap(Vec2 point) {
+    PostInput(input_event::MouseButton{0, true, point});
+    RunFrames(1);
+    PostInput(input_event::MouseButton{0, false, point});
+    RunFrames(1);
+}
+
+void GameWorldTest::Tap(Node node) { Tap(ScreenRect(node).center()); }
+
+}  // namespace orvanta
