@@ -6,10 +6,13 @@
 //   "quit"    the frame's quit button can be pressed
 //   "replay"  the frame's replay loads it again (never asked of checks and mocks)
 //
+// In stage 0 each object that one eye sees is dimmed for that eye to the last check's contrast, and no further.
+//
 // ORVANTA_PLAY_SECONDS and ORVANTA_SEED make the random play longer or different.
 
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
+#include "core/server/game_param.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio.h"
 #include "engine/base/strings.h"
@@ -21,6 +24,7 @@
 #include "stereo/stereo_object.h"
 #include "tests/support/app_test.h"
 #include "tools/drive/random_player.h"
+#include "treatment/alpha_manager.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 
@@ -170,6 +174,47 @@ protected:
             EXPECT_TRUE(!sound.loop || sound.clip == "music/lobby") << sound.clip;
     }
 
+    /// Enters afresh with the same random numbers, and measures how much each object that one eye sees changes that
+    /// eye's channel on the bare ground, alone: red for the left eye, blue for the right, as the tests' glasses have
+    /// it. Over other pictures of that eye a change would not be in proportion to the eye's contrast.
+    std::map<std::string, std::pair<SteroSide, int>> OneEyeContrasts() {
+        constexpr size_t kMostObjects = 8;
+        Random() = RandomSource(static_cast<uint64_t>(Setting("ORVANTA_SEED", 1)));
+        EnterScene();
+        Step(0.5f);
+        std::vector<std::pair<Node, bool>> copies;
+        std::vector<Stero2D*> objects;
+        for (Stero2D* object : SteroController::Container2D) {
+            for (const Node copy : {object->Left0.node, object->Right0.node})
+                if (copy) copies.emplace_back(copy, copy.activeSelf());
+            if (object->node().active() && object->Left0.node && object->steroObjectType == SteroObjectType::Normal &&
+                (object->steroSide == SteroSide::Left || object->steroSide == SteroSide::Right))
+                objects.push_back(object);
+        }
+        std::ranges::sort(objects, {}, [](const Stero2D* object) { return object->node().path(); });
+        if (objects.size() > kMostObjects) objects.resize(kMostObjects);
+
+        for (const auto& [copy, shown] : copies) copy.Hide();
+        const Bitmap ground = Shot();
+        std::map<std::string, std::pair<SteroSide, int>> contrasts;
+        for (Stero2D* object : objects) {
+            const bool left = object->steroSide == SteroSide::Left;
+            const Node copy = (left ? object->Left0 : object->Right0).node;
+            copy.Show();
+            const Bitmap alone = Shot();
+            copy.Hide();
+            int most = 0;
+            for (int y = 0; y < ground.height(); ++y)
+                for (int x = 0; x < ground.width(); ++x) {
+                    const Pixel a = alone.At(x, y), b = ground.At(x, y);
+                    most = std::max(most, std::abs(left ? a.r - b.r : a.b - b.b));
+                }
+            contrasts[object->node().path()] = {object->steroSide, most};
+        }
+        for (const auto& [copy, shown] : copies) copy.SetActive(shown);
+        return contrasts;
+    }
+
     RandomPlayer player_{*this, static_cast<uint64_t>(Setting("ORVANTA_SEED", 1))};
     bool timeCounted_ = false, eyesParted_ = false;
 };
@@ -200,6 +245,37 @@ TEST_P(EveryScene, SurvivesRandomPlayAndLeavesNothingBehind) {
     if (GetParam().edition != Edition::Online) return;
     ASSERT_EQ(server().GameRecords().size(), records + 1);
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+// The contrast trainer dims the weaker eye's pictures to the contrast of the last check, and nothing else may dim
+// them further: what one eye sees changes that eye's channel half as much where the check dimmed it to a half as
+// where it dimmed the other eye.
+TEST_P(EveryScene, DimsTheWeakerEyeToTheChecksContrastAndNoFurther) {
+    if (GetParam().stage != 0 || GetParam().edition != Edition::Online) GTEST_SKIP() << "for stage 0, online";
+    constexpr float kContrast = 0.5f, kLeeway = 0.1f;
+    constexpr int kPlain = 60;
+    server().AddCheck("simultaneousvisioncheck", "右眼被抑制", "对比度:0.5");
+    // Once before, so that both measured visits come from the same place by the same way.
+    EnterScene();
+    if (SceneManager::currentSceneInfo.sceneType != SceneType::Train) GTEST_SKIP() << "for games";
+    if (!AlphaManager::IsEnable) GTEST_SKIP() << "for games that train with the contrast trainer";
+    Leave();
+    const auto leftDimmed = OneEyeContrasts();
+    ASSERT_EQ(AlphaManager::Alpha, kContrast);
+    Leave();
+    server().AddCheck("simultaneousvisioncheck", "左眼被抑制", "对比度:0.5");
+    GameParam::NeedUpdate_SimultaneousVision = true;
+    const auto rightDimmed = OneEyeContrasts();
+
+    for (const auto& [path, seen] : leftDimmed) {
+        const auto other = rightDimmed.find(path);
+        if (other == rightDimmed.end() || other->second.first != seen.first) continue;
+        const bool left = seen.first == SteroSide::Left;
+        const int dimmed = left ? seen.second : other->second.second, full = left ? other->second.second : seen.second;
+        if (full < kPlain) continue;
+        EXPECT_NEAR(static_cast<float>(dimmed) / full, kContrast, kLeeway)
+            << path << " for the " << (left ? "left" : "right") << " eye: " << dimmed << " dimmed, " << full << " full";
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {

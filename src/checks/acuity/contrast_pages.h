@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/common/gabor_graph.h"
+
 namespace orvanta::acuity {
 
 /// The pages of the contrast-sensitivity check, and one eye's answers.
@@ -13,6 +15,7 @@ struct GaborCheck {
     /// The pages' cycles per degree, and their wavelengths in millimetres at 60 cm.
     static constexpr std::array CPDValues{1.5f, 3.f, 6.f, 9.f, 12.f, 15.f};
     static constexpr std::array LambdaCMList{6.98f, 3.5f, 1.74f, 1.16f, 0.88f, 0.7f};
+    static_assert(CPDValues == GaborGraph::MarkerCPD, "the graph shows each page's answer at its frequency");
 
     /// One for each answered page.
     std::vector<float> sensitivities;

@@ -1,8 +1,11 @@
+#include <map>
 #include <ranges>
 
 #include "checks/common/gabor_graph.h"
 #include "checks/common/visual_check.h"
 #include "core/look/widgets.h"
+#include "engine/base/strings.h"
+#include "engine/ui/text.h"
 #include "tests/support/app_test.h"
 
 namespace orvanta {
@@ -63,6 +66,27 @@ TEST_F(ChecksCommon, TheGraphReusesItsSegmentsAndPlotsNoMoreThanItsMarkers) {
     SaveShot("contrast_graph");
     Tap(graph.buttonClose);
     EXPECT_FALSE(graph.graph.active());
+}
+
+TEST_F(ChecksCommon, TheGraphPlotsEachPageAtItsFrequencyOnTheAxis) {
+    Boot();
+    Node canvas = widgets::ShellCanvas(Node::Create("Test"), "Canvas", widgets::order::kPanels);
+    auto& graph = canvas.Child("Graph", GaborGraphTemplate).Get<GaborGraph>();
+    graph.ReadRemark("2|1.5,5|3,20|6,50|9,100|12,200|15;2|1.5,5|3,20|6,50|9,100|12,200|15");
+    graph.RanderGraph();
+    for (const auto* points : {&graph.PointsLeft, &graph.PointsRight}) {
+        std::map<std::string, float> labels;
+        for (const Text* label : points->front().parent().FindAllInTree<Text>())
+            if (label->node().name() == "CPDScale") labels[label->text] = label->node().anchoredPosition().x;
+        ASSERT_EQ(labels.size(), GaborGraph::CPDScale.size());
+        for (size_t i = 0; i < graph.rightEyeCPDValues.size(); ++i) {
+            const std::string frequency = ToText(graph.rightEyeCPDValues[i]);
+            ASSERT_TRUE(labels.contains(frequency)) << frequency;
+            EXPECT_FLOAT_EQ((*points)[i].anchoredPosition().x, labels[frequency]) << frequency;
+        }
+    }
+    Step(0.5f);
+    SaveShot("contrast_graph_axis");
 }
 
 }  // namespace

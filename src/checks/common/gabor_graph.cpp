@@ -10,8 +10,7 @@ namespace {
 
 using namespace widgets;
 
-/// The frequencies of the check's pages, and so of the markers.
-const std::vector<float> kFrequencies{0.5f, 1, 2, 4, 8, 16};
+const std::vector<float> kFrequencies(GaborGraph::MarkerCPD.begin(), GaborGraph::MarkerCPD.end());
 
 constexpr float kPlotTop = 25, kPlotHeight = 225, kMaxSensitivity = 250;
 constexpr float kPlotLeft = -150, kPlotWidth = 340;
@@ -20,7 +19,8 @@ constexpr float kMarkerSize = 14, kLineWidth = 2;
 constexpr float kZoom = 1.6f;
 
 float HeightOf(float sensitivity) { return kPlotTop - (1 - sensitivity / kMaxSensitivity) * kPlotHeight; }
-float PlaceOf(float frequency) { return kPlotLeft + frequency / kFrequencies.back() * kPlotWidth; }
+/// The axis runs from its first label to its last.
+float PlaceOf(float frequency) { return kPlotLeft + frequency / GaborGraph::CPDScale.back() * kPlotWidth; }
 
 void ReadEye(std::string_view detail, std::vector<float>& values, std::vector<float>& frequencies) {
     if (Trim(detail).empty()) {

@@ -15,6 +15,8 @@ public:
     static constexpr std::array CSFScale{0.f, 50.f, 100.f, 150.f, 200.f, 250.f};
     /// Cycles per degree.
     static constexpr std::array CPDScale{0.f, 1.5f, 3.f, 6.f, 9.f, 12.f, 15.f};
+    /// Where the markers stand on the frequency axis, in cycles per degree: the frequencies of the check's pages.
+    static constexpr std::array MarkerCPD{1.5f, 3.f, 6.f, 9.f, 12.f, 15.f};
     static constexpr Color LeftColor = colors::kRed, RightColor = colors::kBlue;
 
     /// Sensitivities from 0 to 250, in the order of the markers.

@@ -239,6 +239,39 @@ TEST_F(Trainings, FlipperStrengthensItsLensesAndEndsWithAGrowingOptotype) {
         195);
 }
 
+/// After a run of quick right answers the flipper's result names many powers; its lines stay readable.
+class LongFlipperResult : public Trainings, public testing::WithParamInterface<Int2> {
+protected:
+    LongFlipperResult() { options.size = GetParam(); }
+};
+
+TEST_P(LongFlipperResult, KeepsItsLinesReadable) {
+    constexpr int kManyLines = 10;
+    constexpr float kLeastLinePixels = 18;
+    Begin("flipper_lens", 3);
+    ASSERT_NO_FATAL_FAILURE(ActEvery(1, 179, [this] {
+        ReadOptotype();
+        Step(0.3f);
+        ReadOptotype();
+    }));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Part("ResultPanel")); }, 30));
+    Step(0.5f);
+    auto& result = Part("ResultPanel/Panel/Result").Get<Text>();
+    const int lines = static_cast<int>(std::ranges::count(result.text, '\n'));
+    ASSERT_GE(lines, kManyLines) << result.text;
+
+    const Bitmap with = Shot();
+    result.SetEnabled(false);
+    const Rect letters = picture::ChangedArea(with, Shot());
+    result.SetEnabled(true);
+    SaveShot(fmt::format("flipper_lens_long_{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GE(letters.size.y / lines, kLeastLinePixels) << lines << " lines in " << letters.size.y << " pixels";
+    EXPECT_LE(letters.max().y, Screen::size().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtWideAndSquareScreens, LongFlipperResult, testing::Values(Int2{1920, 1080}, Int2{1440, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 TEST_F(Trainings, RedLightBlinksAfterARightAnswer) {
     Begin("red_light_flipper", 3);
     const Color& light = Part("Canvas/Light").Get<Image>().color;

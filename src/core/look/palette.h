@@ -9,6 +9,8 @@ namespace orvanta::palette {
 inline constexpr Color kInk = Color::Hex(0x33406B);
 inline constexpr Color kSoftInk = Color::Hex(0x7C84A3);
 inline constexpr Color kWhite = Color::Hex(0xFFFFFF);
+/// For texts on yellow and orange, where ink or white would vanish for one eye behind colour-filter glasses.
+inline constexpr Color kBlueInk = Color::Hex(0x1F4FD1);
 
 // Surfaces
 inline constexpr Color kPaper = Color::Hex(0xFFFAEE);

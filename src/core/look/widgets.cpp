@@ -25,10 +25,21 @@ Image& Round(Node node, Color color, float thickness) {
     return image;
 }
 
-/// Ink on a pale colour, white on any other.
+/// How far a text stands out for the eye that sees the least of it through colour-filter glasses, which leave the
+/// one eye the red channel and the other the blue.
+float ContrastForBothEyes(Color text, Color ground) {
+    return std::min(std::abs(text.r - ground.r), std::abs(text.b - ground.b));
+}
+
+/// Ink on a pale colour, white on any other; but where that would vanish for one eye, as ink does on yellow through
+/// the blue glass and white on orange through the red, the colour of the three that both eyes see best.
 Color LegibleOn(Color ground) {
+    constexpr float kEnough = 0.25f;
     const float brightness = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b;
-    return brightness > 0.75f ? palette::kInk : palette::kWhite;
+    const Color usual = brightness > 0.75f ? palette::kInk : palette::kWhite;
+    if (ContrastForBothEyes(usual, ground) >= kEnough) return usual;
+    return std::ranges::max({palette::kInk, palette::kWhite, palette::kBlueInk}, {},
+                            [ground](Color text) { return ContrastForBothEyes(text, ground); });
 }
 
 int TextSizeFor(float height, float share = 0.42f) { return RoundToInt(height * share); }

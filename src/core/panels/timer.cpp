@@ -21,6 +21,15 @@ constexpr float kLongWidth = 256;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kMargin = 14;
 constexpr Color kCardColor = palette::kPaper.WithAlpha(0.92f);
+/// The stage's name and the figures stand out in blue. Through colour-filter glasses blue on the light card vanishes
+/// for the eye behind the blue glass, so in the stages that are trained with them they take a deep green, which both
+/// glasses show dark.
+constexpr std::string_view kFigures = "blue", kFiguresThroughGlasses = "#17753A";
+
+std::string_view FigureColour() {
+    return TreatManager::currentStage <= static_cast<int>(TreatmentType::Stereopsis) ? kFiguresThroughGlasses
+                                                                                     : kFigures;
+}
 
 }  // namespace
 
@@ -53,15 +62,16 @@ void Timer::OnFrame() {
     const bool english = TipsController::IsEnglish();
     cn.SetActive(!english);
     en.SetActive(english);
+    const std::string_view colour = FigureColour();
     if (!english) {
         textCN->text =
-            fmt::format("<color=blue>{}</color>剩余训练时间<color=blue>{:02}</color>分<color=blue>{:02}</color>秒",
-                        project, minutes, seconds);
+            fmt::format("<color={0}>{1}</color>剩余训练时间<color={0}>{2:02}</color>分<color={0}>{3:02}</color>秒",
+                        colour, project, minutes, seconds);
         return;
     }
     textEN->text = fmt::format(
-        "<color=blue>{}</color>\nRemaining\ntraining time\n<color=blue>{:02}</color>Min<color=blue>{:02}</color>Sec",
-        project, minutes, seconds);
+        "<color={0}>{1}</color>\nRemaining\ntraining time\n<color={0}>{2:02}</color>Min<color={0}>{3:02}</color>Sec",
+        colour, project, minutes, seconds);
     textENPlay->text = fmt::format("{:02}:{:02}", minutes, seconds);
     // The long card stands taller than the short one and than the Chinese one, over what a game keeps in that corner.
     const bool brief = FilePath::IsPLAY || LongCardWouldCoverAGame();

@@ -11,21 +11,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Empty where the user has none of their own: the system's root is no place for a user's films.
 fs::path Home() {
     const char* variable = std::getenv("HOME");
-    return variable && *variable == '/' ? variable : "/";
+    const passwd* user = getpwuid(getuid());
+    const fs::path home = variable && *variable == '/' ? variable : user && user->pw_dir ? user->pw_dir : "";
+    std::error_code ignored;
+    return home.has_relative_path() && is_directory(home, ignored) ? home : fs::path();
 }
 
 }  // namespace
 
 fs::path MediaAccess::VideoFolder() {
     std::error_code ignored;
-    return is_directory(Home() / "Videos", ignored) ? Home() / "Videos" : Home();
+    const fs::path home = Home();
+    return !home.empty() && is_directory(home / "Videos", ignored) ? home / "Videos" : home;
 }
 
 std::vector<fs::path> MediaAccess::StartFolders() {
-    std::vector<fs::path> folders{VideoFolder()};
-    if (folders.front() != Home()) folders.push_back(Home());
+    std::vector<fs::path> folders;
+    if (const fs::path home = Home(); !home.empty()) {
+        if (VideoFolder() != home) folders.push_back(VideoFolder());
+        folders.push_back(home);
+    }
     // Where the desktop mounts a memory stick or a disc.
     const passwd* user = getpwuid(getuid());
     if (!user) return folders;

@@ -19,9 +19,11 @@ struct MediaAccess {
     /// Asks the user, who answers later.
     static inline std::function<void(const std::string& permission, std::function<void(Answer)>)> request;
 
-    /// Where the file chooser starts: "Videos" in the home folder, or else that folder.
+    /// Where the file chooser starts: "Videos" in the home folder, or else that folder; empty for a user without a home
+    /// folder.
     static std::filesystem::path VideoFolder();
-    /// What the file chooser offers to start from: that folder, the home folder and each medium mounted for the user.
+    /// What the file chooser offers to start from, and never leaves: that folder, the home folder and each medium
+    /// mounted for the user. Never the system's root.
     static std::vector<std::filesystem::path> StartFolders();
 };
 

@@ -99,7 +99,16 @@ std::string CheckScreen::GlassesHint() {
                                       "请佩戴<color=red>右红</color><color=blue>左蓝</color>3D眼镜",
                                       "请佩戴<color=green>右绿</color><color=red>左红</color>3D眼镜",
                                       "请佩戴<color=red>右红</color><color=green>左绿</color>3D眼镜"};
-    return SteroController::deviceType == 0 ? Tr(kHints[SteroController::modelType]) : "";
+    if (SteroController::deviceType != 0) return "";
+    // Read through the glasses, pure red would vanish for the eye behind the red glass, and blue or green for the
+    // other: deep shades of them keep the words in their colours and dark for both eyes.
+    constexpr std::pair<std::string_view, std::string_view> kDeepShades[] = {
+        {"<color=red>", "<color=#8C0A22>"}, {"<color=blue>", "<color=#0E2680>"}, {"<color=green>", "<color=#0F7A35>"}};
+    std::string hint = Tr(kHints[SteroController::modelType]);
+    for (const auto& [named, deep] : kDeepShades)
+        for (size_t at = hint.find(named); at != std::string::npos; at = hint.find(named, at + deep.size()))
+            hint.replace(at, named.size(), deep);
+    return hint;
 }
 
 void CheckScreen::OfferButtons(const std::vector<Node>& buttons, int columns) {

@@ -39,12 +39,16 @@ std::string StartFolderName(const fs::path& folder) {
 }
 
 /// Where going back from the only folder of the history leads: the parent of a folder whose name ends with the
-/// separator, else the folder two levels up.
+/// separator, else the folder two levels up; but a start folder is as far as it goes, so that the system's own
+/// folders are never shown.
 std::string Above(std::string_view folder) {
     const std::vector<std::string> parts = Split(folder, std::string(1, kSeparator));
     std::string target = parts.front() + kSeparator;
     for (size_t part = 1; part + 2 < parts.size(); ++part) target += parts[part] + kSeparator;
-    return target;
+    const auto starts = MediaAccess::StartFolders();
+    const bool within = std::ranges::any_of(
+        starts, [&target](const fs::path& start) { return target.starts_with(StartFolderName(start)); });
+    return within ? target : std::string(folder);
 }
 
 /// The kind that the server gives a film; a film without one is not listed.
@@ -74,9 +78,13 @@ bool OpenStorageReadPermission() {
     return false;
 }
 
-Node Source(Node panel, const char* name, const char* picture, const char* caption, float x, Action choose) {
+/// On a disc of a colour against which the picture stands out for both eyes behind the glasses: a yellow folder
+/// would vanish on white for the eye behind the red glass.
+Node Source(Node panel, const char* name, const char* picture, Color disc, const char* caption, float x,
+            Action choose) {
     const Node card = Card(panel, name, {x, -20, 380, 380}).node();
-    Picture(card, "Picture", picture, {0, 44, 220, 220});
+    Picture(card, "Disc", "ui/circle", {0, 44, 250, 250}, disc);
+    Picture(card, "Picture", picture, {0, 44, 200, 200});
     Label(card, "Caption", caption, {0, -124, 340, 80});
     return Pressable(card, std::move(choose)).node();
 }
@@ -96,9 +104,9 @@ void VideoBrowser::OnCreated() { FilePath::IsPLAY = false; }
 void VideoBrowser::BuildChooser(Node canvas) {
     const Node panel = Dialog(canvas, "Chooser", "选择视频", {1000, 580}, [this] { chooser_.Hide(); });
     chooser_ = panel.parent();
-    Source(panel, "Local", "emoji/open-file-folder", "本地视频", Loading::IsVKDVersion ? 0 : -220,
+    Source(panel, "Local", "emoji/open-file-folder", palette::kBlue, "本地视频", Loading::IsVKDVersion ? 0 : -220,
            [this] { PickVideo(); });
-    Source(panel, "Network", "emoji/clapper-board", "网络视频", 220, [this] {
+    Source(panel, "Network", "emoji/clapper-board", palette::kMist, "网络视频", 220, [this] {
         OnNetworkBtnClick();
     }).SetActive(!Loading::IsVKDVersion);
 }
@@ -116,6 +124,12 @@ void VideoBrowser::BuildList(Node canvas) {
     dropdown_ = Choice(list_, "DiskDropdown", {}, {370, -62, 890, 92, anchor::kTopLeft});
     dropdown_->caption->richText = dropdown_->caption->wrap = false;
     dropdown_->onValueChanged.Add([this](int option) { OnDropdownOnValueChanged(option); });
+    // The drop-down's own caption would name the start folder chosen; it only lends the list its look.
+    folderName_ = dropdown_->caption;
+    Text& look = dropdown_->node().Child("ListLook").Hide().Add<Text>();
+    static_cast<TextFormat&>(look) = *folderName_;
+    look.color = folderName_->color;
+    dropdown_->caption = look;
     ScrollList(list_, "Entries", {0, 50, kListWidth, 600, anchor::kBottom});
 }
 
@@ -130,6 +144,11 @@ void VideoBrowser::PickVideo() {
     dropdown_->options.clear();
     for (const fs::path& folder : MediaAccess::StartFolders()) dropdown_->options.push_back(StartFolderName(folder));
     dropdown_->value = 0;
+    if (dropdown_->options.empty()) {
+        Log::Error("There is no folder for films: no home folder and no medium");
+        folderName_->text.clear();
+        return Show({});
+    }
     GetAllFiles(dropdown_->options.front(), false);
 }
 
@@ -167,7 +186,7 @@ void VideoBrowser::Esc() {
 
 void VideoBrowser::GetAllFiles(std::string path, bool back, const std::vector<VideoEntry>* series) {
     listing_.Stop();
-    dropdown_->caption->text = path;
+    folderName_->text = path;
     // The device's folders have a way to their start folders; the server's list has none.
     const bool local = !series && !IsNetworkRoot(path);
     for (const Node node : {dirPic_, dropdown_->node()}) node.SetActive(local);

@@ -11,6 +11,7 @@
 namespace orvanta {
 
 class Dropdown;
+class Text;
 class QZVideo;
 class VideoBrowser;
 
@@ -46,7 +47,7 @@ public:
     /// Asks where the film is to come from.
     void OpenSelectPanel() const;
     void OnVideoFinish();
-    /// Goes back one folder.
+    /// Goes back one folder, but never beyond the start folders.
     void Esc();
     /// Shows the server's list again, without noting it as a step to go back to.
     void OnBtnExitClick();
@@ -74,6 +75,8 @@ private:
     Ref<QZVideo> video_;
     Node chooser_, list_, dirPic_;
     Ref<Dropdown> dropdown_;
+    /// Over the drop-down, which offers the start folders, the name of the folder shown, which may lie below them.
+    Ref<Text> folderName_;
     RoutineHandle listing_;
     /// The name of the server's list, in the language shown.
     std::string netwrokPath = "网络视频";

@@ -2,6 +2,7 @@
 #include "core/settings/edata.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
+#include "engine/platform/media_access.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/projection_screen.h"
 #include "engine/platform/screen.h"
@@ -223,15 +224,23 @@ TEST_F(Films, BackRetracesTheFoldersShownAndTheDropDownOffersTheStartFolders) {
     EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
     Press({"Entry1", "Entry0"});
     EXPECT_THAT(Listed(), testing::ElementsAre("pond.mp4"));
+    EXPECT_TRUE(ShowsText(home + "Videos/Cartoons"));
     Press({"Back"});
     EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
+    EXPECT_TRUE(ShowsText(home + "Videos"));
     Press({"Back", "Back"});
     EXPECT_THAT(Listed(), testing::ElementsAre("Cartoons"));
     // With one folder left in the history, back leads to its parent, which takes the place of it.
     Press({"Back"});
     EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+    EXPECT_TRUE(ShowsText(home));
+    EXPECT_FALSE(ShowsText(home + "Videos"));
     EXPECT_THAT(VideoBrowser::OldPath, testing::ElementsAre(home));
     EXPECT_EQ(Edata::GetData("LiSiDir", ""), home);
+    // But not beyond the start folders.
+    Press({"Back"});
+    EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+    EXPECT_THAT(VideoBrowser::OldPath, testing::ElementsAre(home));
 
     // The server's list is not a step to go back to; the series in it is, as the list itself.
     Press({"Home"});
@@ -241,7 +250,14 @@ TEST_F(Films, BackRetracesTheFoldersShownAndTheDropDownOffersTheStartFolders) {
     Press({"Entry0", "Back"});
     EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
     Press({"Back"});
-    EXPECT_THAT(Listed(), testing::Contains("home"));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Music", "Videos"));
+}
+
+TEST_F(Films, TheSystemsRootIsNoStartFolder) {
+    for (const char* home : {"/", "", "relative"}) {
+        setenv("HOME", home, 1);
+        EXPECT_THAT(MediaAccess::StartFolders(), testing::Not(testing::Contains(std::filesystem::path("/")))) << home;
+    }
 }
 
 TEST_F(Films, BackFromTheServersListStaysThereAndShowingItStopsTheClock) {

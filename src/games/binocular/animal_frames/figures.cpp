@@ -17,7 +17,10 @@ void AinmalControlelr::OnFrame() {
 void MoveController::OnStarted() {
     const auto check = TreatManager::AdjustSetting("simultaneousvisioncheck");
     const bool dimmed = check.mainEye == "右眼为主导眼" || check.mainEye == "右眼被抑制";
-    node().Get<SpriteRenderer>().color.a = dimmed ? check.Alpha : 1;
+    // Where the frame is drawn through eye copies, the contrast trainer dims the left eye's copy already; the frame's
+    // own opacity would dim it a second time, to the square of the contrast.
+    const bool dimmedByTheEye = stereo_type::HasTwoEyes(SteroController::steroType);
+    node().Get<SpriteRenderer>().color.a = dimmed && !dimmedByTheEye ? check.Alpha : 1;
 }
 
 void MoveController::OnFrame() {

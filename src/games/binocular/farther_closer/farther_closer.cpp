@@ -95,8 +95,12 @@ void HuDie::StartTrial() {
 
 void HuDie::OnFrame() {
     if (Input().KeyDown(Key::Space) || Input().KeyDown(Key::Down)) SpaceKey();
+    // The key word pulses from red to blue, or to green. At half brightness it stays dark on its light card for both
+    // eyes: at full, its red would vanish behind the red glass and its blue behind the blue one.
+    constexpr float kDepth = 0.5f;
     const float pulse = 0.5f * std::sin(2 * Time::elapsed()) + 0.5f;
-    tipsTop->color = asksFarther() ? Color{1 - pulse, 0, pulse} : Color{1 - pulse, pulse, 0};
+    const Color hue = asksFarther() ? Color{1 - pulse, 0, pulse} : Color{1 - pulse, pulse, 0};
+    tipsTop->color = Color{hue.r * kDepth, hue.g * kDepth, hue.b * kDepth};
 }
 
 void HuDie::SpaceKey() {

@@ -3,6 +3,7 @@
 #include "core/server/game_param.h"
 #include "tests/support/app_test.h"
 #include "tests/support/disparity.h"
+#include "tests/support/eyes.h"
 
 namespace orvanta::farther_closer {
 namespace {
@@ -60,6 +61,18 @@ TEST(TrialKinds, FollowTheSharesAndAlternateWithoutAny) {
             dealt += ToText(static_cast<int>(move.model));
         }
         EXPECT_EQ(dealt, expected);
+    }
+}
+
+TEST_F(FartherCloser, BothEyesReadTheKeyWordThroughoutItsPulse) {
+    Enter("rhs_dongtaishicharonghe");
+    Step(2.1f);
+    for (int moment = 0; moment < 8; ++moment) {  // a pulse lasts pi seconds
+        Step(0.4f);
+        const auto readings = eyes::ReadTexts(*this);
+        const auto word = std::ranges::find(readings, std::string("更远"), &eyes::Reading::text);
+        ASSERT_NE(word, readings.end());
+        EXPECT_TRUE(word->ByBothEyes()) << "left " << word->left << ", right " << word->right;
     }
 }
 

@@ -54,5 +54,29 @@ TEST_F(FruitPairs, AnswersMoveTheContrastThatTheDimmedEyeSees) {
     EXPECT_NEAR(ContrastOf(Fruit(24, Right)).y, atHalf * 0.45f / 0.5f, 2);
 }
 
+TEST_F(FruitPairs, BothEyesSeeTheWholeTrophy) {
+    constexpr int kChange = 24;
+    Enter("tss_zhaopipei");
+    for (int id = 1; id <= kFruitCount; ++id) Match(id);
+    Step(0.5f);
+    const Node trophy = The<Controller_tss_006>().winImg;
+    ASSERT_TRUE(trophy.active());
+    SaveShot("tss_zhaopipei_win");
+    const Bitmap with = Shot();
+    trophy.Hide();
+    const Bitmap without = Shot();
+    trophy.Show();
+    // The pixels that it changes for the left eye, in red, and for the right eye, in blue.
+    Int2 changed{0};
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const Pixel a = with.At(x, y), b = without.At(x, y);
+            changed += Int2{std::abs(a.r - b.r) >= kChange, std::abs(a.b - b.b) >= kChange};
+        }
+    EXPECT_GT(changed.x, 0);
+    EXPECT_NEAR(static_cast<float>(changed.x) / static_cast<float>(changed.y), 1, 0.25f)
+        << changed.x << " pixels for the left eye, " << changed.y << " for the right";
+}
+
 }  // namespace
 }  // namespace orvanta::tss_006

@@ -38,7 +38,11 @@ void Scene(Node root) {
     game.redpoint = Tray(root, "redpoint", 3.35f);
     game.bluepoint = Tray(root, "bluepoint", -3.35f);
     game.board = root.Child("object");
-    game.winImg = widgets::Picture(widgets::ScreenCanvas(root), "Win", "emoji/trophy", {0, 0, 420, 420}).node();
+    // Drawn for both eyes from its brightness, so that each sees the whole cup: over the coloured ground its gold
+    // would leave the eye behind the red glass only the dark foot.
+    constexpr int kInFront = 50;
+    game.winImg = root.Child("Win");
+    kit::EyeSprite(game.winImg, "emoji/trophy", SteroSide::Both, kInFront);
     widgets::PopsUp(game.winImg).Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/app_test.h"
 #include "tests/support/disparity.h"
+#include "tests/support/eyes.h"
 
 namespace orvanta::hidden_letters {
 namespace {
@@ -52,6 +53,21 @@ TEST_F(HiddenLetters, TheLetterFloatsAtTheDisparityThatTheAnswersHaveEarned) {
     const int score = Score();
     Answer(true);
     EXPECT_EQ(Score(), score);
+}
+
+TEST_F(HiddenLetters, BothEyesReadEveryLetterOfThePad) {
+    Enter("lts_bianshishibiao");
+    std::set<std::string> read;
+    for (int trial = 0; trial < 4; ++trial) {
+        for (const eyes::Reading& reading : eyes::ReadTexts(*this))
+            if (reading.text.size() == 1) {
+                read.insert(reading.text);
+                EXPECT_TRUE(reading.ByBothEyes())
+                    << reading.text << ": left " << reading.left << ", right " << reading.right;
+            }
+        Answer(true);
+    }
+    EXPECT_GE(read.size(), 16u);
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ void ShaderController::OnPointerClick(Vec2 screenPoint) {
     const Vec2 point = kit::ToReferenceFrame(screenPoint);
     for (int place = 0; place < kPlaces; ++place) {
         const Node animal = steroUIs[place]->node();
-        // The place of an animal already found is empty: a tap there is no miss.
-        if (!animal.activeSelf() || glm::distance(point, animal.anchoredPosition()) > kReach) continue;
+        // A place counts whether its animal is still there or was found in this set: a tap on an empty place is as
+        // wrong as a tap on the wrong animal.
+        if (glm::distance(point, animal.anchoredPosition()) > kReach) continue;
         place == rightQueue_.front() ? Right(animal) : Wrong(animal);
     }
 }

@@ -1,5 +1,6 @@
 #include "near_to_far.h"
 
+#include "core/server/game_param.h"
 #include "tests/support/app_test.h"
 #include "tests/support/disparity.h"
 
@@ -42,16 +43,23 @@ TEST_F(NearToFar, ThreeSetsMakeItHarderAndTwoMissesEasier) {
     EXPECT_TRUE(ShowsText("游戏结束"));
 }
 
-TEST_F(NearToFar, TheEmptyPlaceOfAFoundAnimalIsNoMiss) {
+TEST_F(NearToFar, TheEmptyPlaceOfAFoundAnimalIsAMiss) {
     Enter("lts_zhaoyuanjin");
+    const float start = QZController::changeDisPix;
     const Node nearest = NearestFirst()[0]->node();
     const Vec2 place = ScreenPointOf(nearest);
     Tap(nearest);
     std::vector<float> offsets;
     for (const auto& animal : NearestFirst()) offsets.push_back(animal->offset);
     for (int tap = 0; tap < 2; ++tap) Tap(place);
-    for (size_t i = 0; const auto& animal : NearestFirst()) EXPECT_EQ(animal->offset, offsets[i++]);
+    // Each tap pushes every picture, the found one too, a step further out.
+    for (size_t i = 0; const auto& animal : NearestFirst())
+        EXPECT_FLOAT_EQ(animal->offset, offsets[i++] - 2 * GameParam::stereopsis);
     EXPECT_EQ(Score(), 1);
+    // The second miss also makes the next set a step easier.
+    for (const auto& animal : NearestFirst())
+        if (animal->node().activeSelf()) Tap(animal->node());
+    EXPECT_EQ(NearestShown(), -(start + GameParam::stereopsis));
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/drive/driver.h"
+
+namespace orvanta::eyes {
+
+// What each eye makes of the screen through glasses of model 0: the left eye sees the red channel, the right eye the
+// blue one.
+
+/// The least that a text's letters must stand out from what lies behind them, in an eye's channel, to be read.
+inline constexpr int kReadable = 64;
+/// The share of a text's pixels that must stand out for each eye: less, and a part of it is gone for that eye. The
+/// soft edges of small letters keep it below 1.
+inline constexpr float kWhole = 0.7f;
+
+struct Reading {
+    std::string text;
+    /// How far its letters stand out from what lies behind them, for the left and the right eye (0 to 255).
+    int left = 0, right = 0;
+    /// How many of its pixels stand out half that far for either eye, and for each: fewer for one eye where a part
+    /// of it is in a colour that its glass takes away.
+    int pixels = 0, leftPixels = 0, rightPixels = 0;
+
+    /// Both eyes read all of it.
+    bool ByBothEyes() const { return left >= kReadable && right >= kReadable && WholeForBothEyes(kWhole); }
+    /// Every part of it stands out for this share of its pixels or more, for each eye.
+    bool WholeForBothEyes(float share) const { return leftPixels >= share * pixels && rightPixels >= share * pixels; }
+    /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
+    /// see faintly, as one behind the shade of a dialog does, is not this.
+    bool ByOneEyeOnly() const {
+        const bool faint = left < kReadable && right < kReadable;
+        return !ByBothEyes() && !faint &&
+               (std::max(left, right) >= 2 * std::min(left, right) || std::min(left, right) >= kReadable);
+    }
+};
+
+/// Every text on the screen that is meant for both eyes, as each eye sees it. Texts that a stereo component shows to
+/// one eye on purpose are left out, and so are those behind the veil of a box or a panel and those that neither eye
+/// can see, being covered. Runs three frames.
+std::vector<Reading> ReadTexts(Driver& driver);
+
+/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each text that only one eye can read; empty when
+/// there is none.
+std::vector<std::string> UnreadableTexts(Driver& driver);
+
+}  // namespace orvanta::eyes
