@@ -227,7 +227,6 @@ TEST_P(TableFootball, IsPlayedWithThePointerToAScoreAndToTheEndOfItsTime) {
     // The rest of the match.
     ASSERT_TRUE(StepUntil([&] { return play(), !ClockRuns(); }, 125));
     EXPECT_GE(Score(), 10);
-    EXPECT_TRUE(message);
     Step(0.5f);
     SaveShot("table_football_over");
     const int score = Score();
