@@ -4,6 +4,7 @@
 #include "games/kit/bot.h"
 #include "rules.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::big_fish {
@@ -205,6 +206,13 @@ TEST_P(BigFish, IsSteeredByThePointerToAScoreAndToItsEnd) {
     const int score = Score();
     Leave();
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+class BigFishInStimulation : public AppTest {};
+
+TEST_F(BigFishInStimulation, SwimsOverTheMovingGratings) {
+    Enter("big_fish", 4);
+    EXPECT_TRUE(ShowsGratings(*this));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BigFish, ScreensOf(3, 4), NameOfScreen);
