@@ -19,18 +19,23 @@ Vec2 Chase::Next(Vec2 at, float radius, std::span<const Prey> others) const {
                 }
         return worst;
     };
-    // A step towards the food, and a step each way round.
+    // Where it is, a step towards the food, and a step or half a step each way round.
     Vec2 best = at;
     float bestScore = -1e9f;
-    for (int way = -1; way < 16; ++way) {
-        const float angle = static_cast<float>(way) * kPi / 8;
-        const Vec2 step = way < 0 ? (food ? Normalized(*food - at) : Vec2{0}) : Vec2{std::cos(angle), std::sin(angle)};
-        const Vec2 point = glm::clamp(at + step * stride, low, high);
+    const auto consider = [&](Vec2 step) {
+        const Vec2 point = glm::clamp(at + step, low, high);
         const float safe = safety(point);
         const float hunger = food ? -glm::distance(point, *food) : 0;
         const float score = (safe < shyness ? safe * 100 : shyness * 100) + hunger;
         if (score > bestScore) bestScore = score, best = point;
-    }
+    };
+    consider(Vec2{0});
+    if (food) consider(Normalized(*food - at) * stride);
+    for (const float length : {stride, stride / 2})
+        for (int way = 0; way < 16; ++way) {
+            const float angle = static_cast<float>(way) * kPi / 8;
+            consider(Vec2{std::cos(angle), std::sin(angle)} * length);
+        }
     return best;
 }
 

@@ -32,8 +32,9 @@ struct Chase {
     /// Where the player may go.
     Vec2 low{-1e9f}, high{1e9f};
 
-    /// The next place of a player at `at`, of `radius`: a stride towards the nearest that it can eat, or each way
-    /// round, whichever keeps clear of the bigger ones and then comes nearest the food.
+    /// The next place of a player at `at`, of `radius`: where it is, a stride towards the nearest that it can eat, or
+    /// a stride or half of one each way round, whichever keeps clear of the bigger ones and then comes nearest the
+    /// food.
     Vec2 Next(Vec2 at, float radius, std::span<const Prey> others) const;
 };
 
