@@ -9,6 +9,7 @@
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/simultaneous_test.h"
 #include "tests/support/world_test.h"
 
@@ -251,6 +252,13 @@ TEST_F(Slingshot, GivesTheBallAndTheWallsADepthInStereopsis) {
     StepFrames(3);
     EXPECT_NE(game()._wallCaches.at(0).Find("Plank").Get<Stero2D>().offset, 0);
     SaveShot("slingshot_basket_stereopsis");
+}
+
+class SlingshotInStimulation : public AppTest {};
+
+TEST_F(SlingshotInStimulation, StandsOverTheMovingGratings) {
+    Enter("slingshot_basket", 4);
+    EXPECT_TRUE(ShowsGratings(*this));
 }
 
 class SlingshotOnScreens : public OnScreens {};
