@@ -2,7 +2,9 @@
 
 #include "core/gaze/eye_tracer.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
+#include "engine/ui/event_system.h"
 #include "stereo/stereo_controller.h"
 
 namespace orvanta::kit {
@@ -52,6 +54,13 @@ std::optional<RayHit> Stage3D::Pick(Vec2 screen, LayerMask mask) const {
 
 Vec2 Stage3D::AimPoint() {
     return QZEyeTracer::IsUseEyeTracering ? Vec2{QZEyeTracer::tracerX, QZEyeTracer::tracerY} : Input().pointer();
+}
+
+std::optional<Vec3> Stage3D::SteerAcross(bool over) const {
+    const Vec2 aim = AimPoint();
+    Screen::cursorVisible = over || EventSystem::IsOverGraphic(aim);
+    if (over || (!ownCamera && !SteroController::CurrentCamera)) return std::nullopt;
+    return OnPlane(aim, {0, 0, 0}, {0, 0, 1});
 }
 
 Stage3D& AddStage3D(Node root, const StageLook& look) {

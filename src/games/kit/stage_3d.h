@@ -61,6 +61,10 @@ public:
 
     /// Where the player aims: the gaze where the eye tracker steers, else the pointer.
     static Vec2 AimPoint();
+    /// For a game seen from above and steered across the plane z = 0: where the aim point stands on it. Shows the
+    /// system pointer only while it rests on a button of the frame or once the game is over; none then, or while the
+    /// rig has no camera.
+    std::optional<Vec3> SteerAcross(bool over) const;
 };
 
 /// Gives `root` a stage with a camera, light, ground and fog of its own, all below it.

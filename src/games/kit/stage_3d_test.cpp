@@ -1,6 +1,10 @@
 #include "games/kit/stage_3d.h"
 
+#include "core/look/widgets.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/input.h"
+#include "engine/ui/screen_space.h"
 #include "tests/support/picture.h"
 #include "tests/support/world_test.h"
 
@@ -59,6 +63,35 @@ TEST_F(Stage, FadesTheGroundIntoTheSkyPicksAndFrames) {
     stage.Frame(centre, {16, 6});
     EXPECT_NEAR(camera.WorldToViewport(centre + eye.right() * 8.f).x, 1, 1e-4f);
     EXPECT_NEAR(camera.WorldToViewport(centre).y, 0.5f, 1e-4f);
+}
+
+/// Seen from above, the pointer steers across the plane z = 0; the system pointer shows over a button and at the end.
+TEST_F(Stage, SteersAcrossThePlaneAndShowsThePointerOnlyOverButtonsAndAtTheEnd) {
+    picture::Open(400, 300);
+    const Node root = Node::Create("Stage");
+    auto& stage = AddStage3D(root, {.view = {0, 0, 0}});
+    stage.ownCamera->orthographic = true;
+    stage.camera().node().SetPosition({0, 0, -10});
+    stage.Frame({0, 0, 0}, {16, 12});
+    const Node canvas = widgets::ScreenCanvas(root);
+    const Node button = widgets::TextButton(canvas, "Button", "退出", {-100, 60, 120, 80}, [] {}).node();
+    RunFrames(1);
+
+    const Vec3 there{3, -2, 0};
+    PostInput(input_event::MouseMove{Vec2{stage.camera().WorldToScreen(there)}});
+    RunFrames(1);
+    const auto steered = stage.SteerAcross(false);
+    ASSERT_TRUE(steered);
+    EXPECT_LT(glm::distance(*steered, there), 1e-3f);
+    EXPECT_FALSE(Screen::cursorVisible);
+    EXPECT_FALSE(stage.SteerAcross(true));
+    EXPECT_TRUE(Screen::cursorVisible);
+
+    PostInput(input_event::MouseMove{ScreenRect(button).center()});
+    RunFrames(1);
+    EXPECT_TRUE(stage.SteerAcross(false));
+    EXPECT_TRUE(Screen::cursorVisible);
+    Screen::cursorVisible = true;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
-#include "engine/ui/event_system.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 #include "mainscene/frame/ui_frame.h"
@@ -84,10 +83,7 @@ void Player::RefershSize() {
 
 void Player::OnFixedStep() {
     const MainAction& game = *MainAction::Instance;
-    const Vec2 pointer = kit::Stage3D::AimPoint();
-    Screen::cursorVisible = game.isOver || EventSystem::IsOverGraphic(pointer);
-    if (game.isOver || !SteroController::CurrentCamera) return;
-    if (const auto world = game.stage->OnPlane(pointer, {0, 0, 0}, {0, 0, 1}))
+    if (const auto world = game.stage->SteerAcross(game.isOver))
         node().SetPosition(Vec3{world->x, world->y + kAboveFinger, 0});
 }
 
