@@ -27,7 +27,8 @@ void DragToSlot::OnFrame() {
 }
 
 bool DragToSlot::IsNear(Vec2 slot) const {
-    return glm::length(Vec3{node().anchoredPosition() - slot, lift}) <= snapDistance;
+    const float distance = glm::length(Vec3{node().anchoredPosition() - slot, lift});
+    return snapAtEdge ? distance <= snapDistance : distance < snapDistance;
 }
 
 void DragToSlot::OnPointerUp(const PointerEvent& event) {
@@ -37,11 +38,18 @@ void DragToSlot::OnPointerUp(const PointerEvent& event) {
     // A drop while the game stands still is no move.
     placed_ = Time::scale > 0 && IsNear(target);
     const bool refused =
-        !placed_ && Time::scale > 0 && std::ranges::any_of(wrongSlots, [this](Vec2 slot) { return IsNear(slot); });
+        !placed_ && Time::scale > 0 &&
+        (everyMissIsWrong || std::ranges::any_of(wrongSlots, [this](Vec2 slot) { return IsNear(slot); }));
     node().At(placed_ ? target : grip.home());
     PlayEffect(placed_ ? "sfx/correct" : refused ? "sfx/wrong" : "sfx/drop");
     if (placed_) onPlaced();
     if (refused) onRefused();
+}
+
+void DragToSlot::SendBack(Vec2 home) {
+    grip_.reset();
+    placed_ = false;
+    node().At(home);
 }
 
 void DragToSlot::OnDisabled() {

@@ -36,11 +36,17 @@ public:
     /// How near to a slot a drop must land, in the parent's units. A held object hovers `lift` above the slots, and
     /// that height counts towards the distance.
     float snapDistance = 80, lift = 0;
+    /// Whether a drop exactly `snapDistance` away still lands on the slot.
+    bool snapAtEdge = true;
+    /// Whether every drop off its own slot is a wrong one, or only one near another slot.
+    bool everyMissIsWrong = false;
     /// After the object has moved to its slot, or back.
     Event<> onPlaced, onRefused;
 
     bool placed() const { return placed_; }
     bool held() const { return grip_.has_value(); }
+    /// Takes it off its slot, or out of the hand, to `home`, from where it can be dragged again.
+    void SendBack(Vec2 home);
 
 protected:
     void OnPointerDown(const PointerEvent& event) override;

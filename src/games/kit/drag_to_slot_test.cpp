@@ -96,5 +96,22 @@ TEST_F(DraggedToSlots, GoesBackWhenDroppedWhileTheGameIsPausedOrWhenHiddenWhileH
     EXPECT_EQ(item.node().anchoredPosition(), kHome);
 }
 
+TEST_F(DraggedToSlots, CanMissAtItsReachCallEveryMissWrongAndBeSentBackFromItsSlot) {
+    DragToSlot& item = NewItem();
+    item.snapAtEdge = false;
+    item.everyMissIsWrong = true;
+    DropAt(item, kTarget + Vec2{0, 90});
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(item.node().anchoredPosition(), kHome);
+    DropAt(item, kTarget + Vec2{0, 79});
+    EXPECT_TRUE(item.placed());
+    EXPECT_EQ(refused, 1);
+    item.SendBack(kHome + Vec2{10, 0});
+    EXPECT_FALSE(item.placed());
+    EXPECT_EQ(item.node().anchoredPosition(), (kHome + Vec2{10, 0}));
+    DropAt(item, kTarget);
+    EXPECT_EQ(placed, 2);
+}
+
 }  // namespace
 }  // namespace orvanta::kit
