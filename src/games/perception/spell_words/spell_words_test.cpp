@@ -156,6 +156,14 @@ TEST_F(SpellWordsGame, TheDealShowsSlotsAfterASecondAndLetsTheTilesGoEveryFourTe
     EXPECT_EQ(Game().timeText->text, "时间：117");
 }
 
+TEST_F(SpellWordsGame, EveryWordOfTheListHasItsSpokenClip) {
+    Open("spell_words");
+    for (const Entry& entry : Game().words()) {
+        EXPECT_TRUE(FindAsset<AudioClip>("zhaozimu/" + entry.word)) << entry.word;
+        EXPECT_FALSE(entry.translation.empty()) << entry.word;
+    }
+}
+
 TEST_F(SpellWordsGame, AWrongDropGlidesAgainAndASpelledWordIsSpokenScoredAndFollowedOnce) {
     Open("spell_words");
     Dealt();
