@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace orvanta::kit {
 
@@ -23,5 +24,9 @@ private:
     void OnStarted() override;
     void Act() const;
 };
+
+/// The bar below a game's field, between the frame's lower corners: a pill for the game's own labels, then its replay
+/// and quit buttons, in the same colours for both eyes. Returns the pill, 560 x 76 units.
+Node GameBar(Node canvas, float y);
 
 }  // namespace orvanta::kit

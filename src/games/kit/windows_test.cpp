@@ -52,6 +52,20 @@ TEST_F(GameWindows, OwnButtonsActOnTheFrame) {
     EXPECT_EQ(SceneName(), "mainscene");
 }
 
+TEST_F(GameWindows, TheGameBarReplaysAndLeaves) {
+    const Node info = GameBar(NewCanvas(), -200);
+    EXPECT_EQ(info.layer(), layers::kCanvas2d);
+    StepFrames(2);
+    Tap("Own/Bar/Replay");
+    Settle();
+    EXPECT_EQ(server().GameRecords().size(), 1u);
+    GameBar(NewCanvas(), -200);
+    StepFrames(2);
+    Tap("Own/Bar/Quit");
+    Settle();
+    EXPECT_EQ(SceneName(), "mainscene");
+}
+
 TEST_F(GameWindows, ResultWindowLeadsToTheNextLevelAndAfterTheLastToTheFirst) {
     auto& window = ResultWindow::Add(NewCanvas());
     window.progressKey = "level";

@@ -30,21 +30,15 @@ void TaskAndBar(Node canvas, UIManager& game) {
     game.upleftTitle = widgets::Label(task, "Text", "", {0, 0, kTask.width - 60, 70}, {.size = 46});
     kit::InOwnColors(task);
 
-    const Node bar = widgets::Group(canvas, "Bar", {20, kBarY, 820, 96});
-    const Node info = widgets::Pill(bar, "Info", {-100, 0, 560, 76}, palette::kPaper).node();
+    const Node info = kit::GameBar(canvas, kBarY);
     const widgets::TextStyle small{.size = 32, .color = palette::kInk};
     game.levelDesign = widgets::Label(info, "Level", "", {-185, 0, 170, 60}, small);
     game.countDownText = widgets::Label(info, "CountDown", "", {0, 0, 190, 60}, small);
     game.scoreText = widgets::Label(info, "Score", "", {185, 0, 170, 60}, small);
     game.levelDesign->text = Tr("关卡:{}", 1);
     game.scoreText->text = Tr("得分：{}", 0);
-    widgets::IconButton(bar, "Replay", "icons/replay", {245, 4, 96, 96}, {}, palette::kOrange)
-        .node()
-        .Add<kit::GameGlobalBtn>(kit::GameGlobalBtn::Btn_Type::RePlay);
-    widgets::IconButton(bar, "Quit", "icons/home", {355, 4, 96, 96}, {}, palette::kRed)
-        .node()
-        .Add<kit::GameGlobalBtn>(kit::GameGlobalBtn::Btn_Type::Quit);
-    kit::InOwnColors(bar);
+    // Labels made after the bar took its colours take them too.
+    kit::InOwnColors(info);
 }
 
 void Popup(Node canvas, UIManager& game) {
