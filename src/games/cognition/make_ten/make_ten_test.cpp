@@ -264,6 +264,20 @@ TEST_F(MakeTen, LeavingDuringTheClosingWaitOpensNoPanelInTheLobby) {
     EXPECT_FALSE(Won() || Lost());
 }
 
+TEST_F(MakeTen, InEnglishAtFourByThreeTheLargestBoardFits) {
+    UseEnglish();
+    options.size = Int2{1440, 1080};
+    Enter("make_ten", 3);
+    for (int level = 1; level < 6; ++level) {
+        PlayLevel();
+        ASSERT_NO_FATAL_FAILURE(GoOn());
+    }
+    EXPECT_EQ(Game().cells(), 40);
+    EXPECT_TRUE(ShowsText("Pairs left: 8"));
+    Tap(Game().cell(39));
+    SaveShot("make_ten_3_en_last");
+}
+
 TEST_F(MakeTen, InEnglishTheBannerCountsThePairsLeftBehindTheGratings) {
     UseEnglish();
     options.size = Int2{1440, 1080};
