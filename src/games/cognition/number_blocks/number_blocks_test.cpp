@@ -212,7 +212,7 @@ protected:
 };
 
 TEST_F(NumberBlocks, RightLanesScoreThroughRealTapsAndThreeWrongOnesEndTheGame) {
-    options.size = Int2{1920, 1080};
+    options.size = Int2{1440, 1080};
     Enter("number_blocks", 3);
     SaveShot("number_blocks_3_start");
     ASSERT_TRUE(PlayTo(11));
@@ -237,9 +237,9 @@ TEST_F(NumberBlocks, RightLanesScoreThroughRealTapsAndThreeWrongOnesEndTheGame) 
     ASSERT_EQ(server().GameRecords().size(), 1u);
 }
 
-TEST_F(NumberBlocks, InEnglishAtFourByThreeTheShaftStandsOverTheGratings) {
+TEST_F(NumberBlocks, InEnglishTheShaftStandsOverTheGratings) {
     UseEnglish();
-    options.size = Int2{1440, 1080};
+    options.size = Int2{1920, 1080};
     Enter("number_blocks", 4);
     EXPECT_TRUE(ShowsGratings(*this));
     ASSERT_TRUE(PlayTo(2));
