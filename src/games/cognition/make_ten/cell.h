@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/kit/digit_number.h"
+#include "games/kit/game.h"
+
+namespace orvanta::make_ten {
+
+/// A cell of the board: a tile with a digit, and a frame that shows while it is selected.
+class NumberItem : public Component {
+public:
+    static constexpr float kPitch = 150;
+    static void Build(Node cell);
+
+    /// The digit, or 0 once the cell is cleared.
+    int number() const { return number_; }
+
+    /// Shows the digit, in one of the cell's ten colours.
+    void SetNumber(int number);
+    void Select(bool selected);
+    /// Empties the cell, as its pair is made.
+    void Clear();
+    /// The tile lies behind at `offset` and shows to neither eye in simultaneous vision; the digit shows to one eye
+    /// drawn at random; the frame lies in front, for both.
+    void SetUpStereo(float offset);
+
+private:
+    int number_ = 0;
+    Ref<kit::DigitNumber> digit_;
+    Node frame_, pop_;
+};
+
+}  // namespace orvanta::make_ten
