@@ -42,7 +42,7 @@ bool RandomPlayer::AnswerPanels() {
 void RandomPlayer::Follow(const kit::BotMove& move) {
     switch (move.kind) {
         case kit::BotMove::Kind::Tap: driver_.Tap(move.from); break;
-        case kit::BotMove::Kind::Drag: driver_.Drag(move.from, move.to); break;
+        case kit::BotMove::Kind::Drag: driver_.Drag(move.from, move.to, move.seconds); break;
         case kit::BotMove::Kind::Key: driver_.PressKey(move.key); break;
     }
 }

@@ -16,10 +16,16 @@ struct BotMove {
     Kind kind = Kind::Tap;
     Vec2 from{}, to{};
     Key key{};
+    /// How long a drag takes from its press to its release.
+    float seconds = kDragSeconds;
+
+    static constexpr float kDragSeconds = 0.2f;
 
     static BotMove Tap(Vec2 point) { return {Kind::Tap, point, point}; }
     static BotMove Tap(Node node);
     static BotMove Drag(Vec2 from, Vec2 to) { return {Kind::Drag, from, to}; }
+    /// A press held still for that long, then released.
+    static BotMove Hold(Vec2 point, float seconds) { return {Kind::Drag, point, point, {}, seconds}; }
     static BotMove Press(Key key) { return {Kind::Key, {}, {}, key}; }
 };
 
