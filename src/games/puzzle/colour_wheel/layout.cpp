@@ -54,8 +54,10 @@ void Scene(Node root) {
                                              {0, -30, kPreviewSide, kPreviewSide})
                                 .node()
                                 .Hide();
-    widgets::Label(canvas, "Tip", "点一点转盘，把和小球一样的颜色转到上面！", {0, 470, 1100, 70},
-                   {.size = 40, .bold = false});
+    // Below the wheel, clear of the frame's slots and buttons, on a card that stays legible over the gratings.
+    const Node tip = widgets::Panel(canvas, "TipCard", {0, -478, 1000, 84});
+    widgets::Label(tip, "Tip", "点一点转盘，把和小球一样的颜色转到上面！", {0, 0, 960, 70},
+                   {.size = 38, .bold = false});
     game.bg = kit::AddMusic(root, "music/wheel_spin");
 }
 
