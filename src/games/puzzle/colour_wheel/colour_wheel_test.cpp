@@ -100,6 +100,20 @@ TEST_F(ColourWheelRules, TapsTurnTheWheelAndARightCatchScoresTwoAndSpeedsUp) {
     EXPECT_EQ(play.gameOvers, 0);
 }
 
+TEST_F(ColourWheelRules, EachBallMatchesItsOwnSegmentAndNoOther) {
+    OpenGame();
+    for (int segment = 0; segment < colour_wheel::kSegments; ++segment) {
+        const std::string sprite = Game().wheel.Find(fmt::format("Segment{}", segment)).Get<Image>().sprite->name;
+        const std::string colour = sprite.substr(sprite.find('_') + 1);
+        for (int ball = 0; ball < colour_wheel::kSegments; ++ball) {
+            CatchRules rules{4};
+            EXPECT_EQ(rules.Land(Game().Balls[ball].name() + "(Clone)", colour) == CatchRules::Landing::Right,
+                      ball == segment)
+                << Game().Balls[ball].name() << " on " << colour;
+        }
+    }
+}
+
 TEST_F(ColourWheelRules, AWrongFirstCatchEndsTheRunAtZeroAndNothingFallsAfter) {
     OpenGame();
     const int colour = Showing();
