@@ -42,7 +42,10 @@ public:
     STATE state = STATE::IDLE, next_state = STATE::NONE;
 
     void Init(std::function<void(bool)> callBackAction);
-    void Grab() { next_state = STATE::GRAB; }
+    /// A ball waiting, or come to rest, can be grabbed; one in flight cannot.
+    void Grab() {
+        if (state == STATE::IDLE) next_state = STATE::GRAB;
+    }
     void Release() {
         if (state == STATE::GRAB || state == STATE::DRAG) next_state = STATE::RELEASE;
     }
