@@ -11,7 +11,7 @@ std::optional<kit::BotMove> NextMove() {
     if (!game || !game->isCanClick() || !game->isCanMove()) return std::nullopt;
     const std::string seen = game->peekPicture->sprite->name;
     for (int button = 0; button < JuBuGanZhiManager::kButtons; ++button)
-        if (game->selectTexts[button]->text == seen) return kit::BotMove::Tap(game->selectBtns[button]->node());
+        if (game->question().names[button] == seen) return kit::BotMove::Tap(game->selectBtns[button]->node());
     return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ void Table(Node canvas, Game& game) {
     game.peek = Group(game.saoMioaRect, "Peek", {0, 0, kTableWidth, kTableHeight});
     Box(game.peek, "Paper", {0, 0, kTableWidth, kTableHeight}, palette::kWhite).raycastTarget = false;
     game.peekPicture = Picture(game.peek, "Picture", kPictures[0], {0, 0, kPictureSize, kPictureSize});
-    Picture(game.saoMioaRect, "Ring", "scan_ring", {0, 0, kWindowSize, kWindowSize});
+    game.ring = Picture(game.saoMioaRect, "Ring", "scan_ring", {0, 0, kWindowSize, kWindowSize}).node();
 
     const Node hint = Pill(canvas, "Hint", {kTableAt.x + 640, kTableAt.y - 200, 420, 100}, palette::kYellow).node();
     Label(hint, "Text", "再看看小窗", {0, 0, 380, 80}, {.size = 40});

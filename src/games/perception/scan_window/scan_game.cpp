@@ -1,5 +1,6 @@
 #include "scan_game.h"
 
+#include "core/localisation/tips_controller.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
 
@@ -39,7 +40,7 @@ void JuBuGanZhiManager::RandomCaiContext() {
     for (int child = 0; child < tableTransform.childCount(); ++child)
         tableTransform.ChildAt(child).SetActive(child == question_.picture);
     peekPicture->sprite = tableTransform.ChildAt(question_.picture).Get<Image>().sprite;
-    for (int button = 0; button < kButtons; ++button) selectTexts[button]->text = question_.names[button];
+    for (int button = 0; button < kButtons; ++button) selectTexts[button]->text = Tr(question_.names[button]);
 }
 
 void JuBuGanZhiManager::OnFrame() {
@@ -48,6 +49,10 @@ void JuBuGanZhiManager::OnFrame() {
 
 void JuBuGanZhiManager::MoveWindow(Vec2 at) {
     saoMioaRect.At(Clamped(at, wall()));
+    // Away from the picture the window shows nothing, and its ring would only stand over the buttons.
+    const Vec2 off = glm::abs(saoMioaRect.anchoredPosition() - tableTransform.anchoredPosition());
+    const Vec2 reach = (tableTransform.size() + saoMioaRect.size() / 2.0f) / 2.0f;
+    ring.SetActive(off.x < reach.x && off.y < reach.y);
     // The copy inside stays over the picture, so that the window shows the part of it below.
     peek.At(tableTransform.anchoredPosition() - saoMioaRect.anchoredPosition());
 }

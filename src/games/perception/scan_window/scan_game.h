@@ -25,7 +25,7 @@ public:
     /// The covers, one shown per question.
     std::vector<Node> maskBgList;
     /// The window that follows the pointer, and the copy of the shown picture inside it.
-    Node saoMioaRect, peek;
+    Node saoMioaRect, peek, ring;
     Ref<Image> peekPicture;
     std::vector<Ref<Button>> selectBtns;
     std::vector<Ref<Text>> selectTexts;

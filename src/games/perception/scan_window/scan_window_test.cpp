@@ -128,6 +128,7 @@ TEST_F(ScanWindowRules, TheWindowFollowsThePointerWithinTheCanvasAndShowsThePict
     const Vec2 canvas = Game().saoMioaRect.parent().size();
     EXPECT_EQ(Game().wall(), (canvas / 2.0f - Vec2{60, 60}));
     PointAt({100, 50});
+    EXPECT_TRUE(Game().ring.activeSelf()) << "over the picture";
     EXPECT_NEAR(Game().saoMioaRect.anchoredPosition().x, 100, 0.5f);
     EXPECT_NEAR(Game().saoMioaRect.anchoredPosition().y, 50, 0.5f);
     // The copy inside lies exactly over the picture.
@@ -137,6 +138,7 @@ TEST_F(ScanWindowRules, TheWindowFollowsThePointerWithinTheCanvasAndShowsThePict
                 ScreenRect(Game().tableTransform.ChildAt(Game().question().picture)).center().y, 0.5f);
     for (const Vec2& far : {Vec2{5000, 5000}, Vec2{-5000, -5000}}) {
         PointAt(far);
+        EXPECT_FALSE(Game().ring.activeSelf()) << "far from the picture";
         const Vec2 at = Game().saoMioaRect.anchoredPosition();
         EXPECT_NEAR(std::abs(at.x), Game().wall().x, 0.5f);
         EXPECT_NEAR(std::abs(at.y), Game().wall().y, 0.5f);
