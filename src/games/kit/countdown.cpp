@@ -15,6 +15,11 @@ void Countdown::Run(int seconds) {
     PlayHost::Current().Show(Slot::Time, std::to_string(seconds), {});
 }
 
+void Countdown::Add(int seconds) {
+    secondsLeft_ += seconds;
+    PlayHost::Current().Show(Slot::Time, std::to_string(secondsLeft_), {});
+}
+
 void Countdown::OnFrame() {
     constexpr float kSecond = 0.9999f;  // sixty frames, whatever the rounding
     Count(Steps::Frames, kSecond);

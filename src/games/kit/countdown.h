@@ -20,6 +20,8 @@ public:
 
     /// Starts afresh.
     void Run(int seconds);
+    /// Gives a running clock more seconds (or fewer), and goes on counting the second that it is in.
+    void Add(int seconds);
     void Stop() { running_ = false; }
     bool running() const { return running_; }
     int secondsLeft() const { return secondsLeft_; }

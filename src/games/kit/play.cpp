@@ -159,6 +159,10 @@ void Play::StopClock() {
     if (clock_) clock_->Stop();
 }
 
+void Play::AddToClock(int seconds) {
+    if (clock_) clock_->Add(seconds);
+}
+
 int Play::secondsLeft() const { return clock_ ? clock_->secondsLeft() : 0; }
 
 void Play::Show(Slot slot, std::string_view value, std::string_view title) { host().Show(slot, value, title); }

@@ -96,6 +96,8 @@ public:
     /// The same clock, for a game that does something else first when its time is up.
     Countdown& RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps = Countdown::Steps::Frames);
     void StopClock();
+    /// Adds seconds to the running clock, without starting its second afresh.
+    void AddToClock(int seconds);
     int secondsLeft() const;
 
     /// The level slot, counted from 1.

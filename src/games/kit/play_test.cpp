@@ -67,6 +67,19 @@ TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {
     }
 }
 
+TEST_F(PlayTest, SecondsAddedToTheClockShowAtOnceAndKeepTheSecondThatRuns) {
+    Play play;
+    play.Begin(game);
+    play.RunClock(5);
+    RunSeconds(0.5f);
+    play.AddToClock(10);
+    EXPECT_EQ(host.shown.at(Slot::Time), "15");
+    RunSeconds(0.5f);
+    EXPECT_EQ(host.shown.at(Slot::Time), "14") << "the half second before the addition counts";
+    RunSeconds(14);
+    EXPECT_TRUE(play.over());
+}
+
 TEST_F(PlayTest, ALevelWonStopsTheClockUntilThePanelsButtonGoesOn) {
     Play play;
     play.Begin(game);
