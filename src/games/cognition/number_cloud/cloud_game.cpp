@@ -23,7 +23,7 @@ constexpr float kBackgroundAbove = 9.7f;
 const Vec3 kHolderStart{0, -2.895f, 0};
 
 void Cloud(Node cloud) {
-    AddSprite(cloud, "cloud_0", 0);
+    AddSprite(cloud, "cloud_0", -2);
     AddBoxTrigger(cloud.Child("CloudTrigger").At(0, 0.15f), {2.4f, 0.5f});
     cloud.Add<NumberCloudItem>();
 }

@@ -25,7 +25,8 @@ NumberCloudAvatarController& Avatar(Node root) {
     const Node holder = root.Child("Holder").SetScale(
         Vec3{NumberCloudAvatarController::kRestScaleY, NumberCloudAvatarController::kRestScaleY, 1});
     const Node avatar = holder.Child("Avatar").At(0, NumberCloudAvatarController::kStartHeight);
-    AddSprite(avatar, "avatar", 5);
+    // Over the clouds and under their numbers, so that the one it stands on can still be read.
+    AddSprite(avatar, "avatar", -1);
     AddBody2D(avatar).freezeRotation = true;
     AddBoxCollider(avatar, {1.1f, 1.4f});
     auto& controller = avatar.Add<NumberCloudAvatarController>();
