@@ -200,6 +200,10 @@ void NumberCloudGameManager::Scored() {
     AddLevel();
 }
 
+void NumberCloudGameManager::SetPauseStatus(bool isPause) {
+    avatar->body().type = isPause ? BodyType::Static : BodyType::Dynamic;
+}
+
 void NumberCloudGameManager::GameResult(bool result) {
     _start = false;
     avatar->body().type = BodyType::Static;

@@ -93,6 +93,8 @@ public:
     const std::vector<Ref<NumberCloudLine>>& cloudList() const { return cloudList_; }
     const std::vector<Node>& bgList() const { return bgList_; }
     static int topScore() { return kit::Play::Best(kBestKey); }
+    /// For a pause control of the template: holds the avatar still in the air, or lets it go on.
+    void SetPauseStatus(bool isPause);
 
 private:
     void OnStarted() override;

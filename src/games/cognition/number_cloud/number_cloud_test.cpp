@@ -163,6 +163,8 @@ TEST_F(NumberCloudGame, AScoredCloudOnlyBouncesAndTapsDuringALaneMoveOrPastTheEd
     OpenGame();
     const int lane = Game().cloudList()[0]->rightLane();
     while (LaneOf(Avatar().holder.localPosition().x) != lane) TapSide(lane < 0 ? -1.f : 1.f);
+    // The body falls with gravity and still follows its holder sideways.
+    EXPECT_FLOAT_EQ(Avatar().node().position().x, lane * kLaneX);
     ASSERT_TRUE(RunUntil([] { return Game().currentScore() == 1; }, 5));
     // Now stay in a lane where the second line's cloud is wrong: it melts, and the first line's scored cloud bounces.
     const int second = Game().cloudList()[1]->rightLane();
