@@ -72,18 +72,6 @@ protected:
         return Open("ball_run");
     }
     static Vec2 ScreenOf(Vec3 world) { return Vec2(SteroController::CurrentCamera->WorldToScreen(world)); }
-    /// Presses, moves in steps of a frame, and lets go.
-    static void Drag(Vec2 from, Vec2 to, int frames = 12, int hold = 0) {
-        PostInput(input_event::MouseButton{0, true, from});
-        RunFrames(1);
-        for (int frame = 1; frame <= frames; ++frame) {
-            PostInput(input_event::MouseMove{Lerp(from, to, static_cast<float>(frame) / frames)});
-            RunFrames(1);
-        }
-        RunFrames(hold);
-        PostInput(input_event::MouseButton{0, false, to});
-        RunFrames(1);
-    }
     void PlayWithBot(float seconds) {
         const kit::Bot& bot = *kit::BotOf("ball_run");
         for (int frame = 0; frame < seconds * 60 && play.gameOvers == 0; ++frame)
