@@ -179,7 +179,7 @@ protected:
     /// it. Over other pictures of that eye a change would not be in proportion to the eye's contrast.
     std::map<std::string, std::pair<SteroSide, int>> OneEyeContrasts() {
         constexpr size_t kMostObjects = 8;
-        Random() = RandomSource(static_cast<uint64_t>(Setting("ORVANTA_SEED", 1)));
+        SeedRandom(static_cast<uint64_t>(Setting("ORVANTA_SEED", 1)));
         EnterScene();
         Step(0.5f);
         std::vector<std::pair<Node, bool>> copies;

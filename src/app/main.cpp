@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
             std::fputs(Options::Usage(), stdout);
             return EXIT_SUCCESS;
         }
-        Random() = RandomSource(std::random_device{}());
+        SeedRandom(std::random_device{}());
         Audio::SetOutput(Audio::Output::Device);
         Boot(options, Surface::Window);
         CrashReports::CatchFatalSignals();

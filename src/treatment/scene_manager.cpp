@@ -9,6 +9,7 @@
 #include "core/server/bll.h"
 #include "core/settings/setting.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
@@ -145,6 +146,7 @@ void SceneManager::load_other(SceneInfo scene) {
     firstGameObject = World::nextId();
     game_root = Node::Create(currentSceneInfo.prefabName).With<GameSoundController>();
     Time::RestartSceneClock();
+    SeedRandomFor(currentSceneInfo.prefabName);
     BuildScene(game, game_root, game_curr);
 }
 

@@ -50,4 +50,16 @@ void GameWorldTest::Tap(Vec2 point) {
 
 void GameWorldTest::Tap(Node node) { Tap(ScreenRect(node).center()); }
 
+void GameWorldTest::Drag(Vec2 from, Vec2 to, int frames, int hold) {
+    PostInput(input_event::MouseButton{0, true, from});
+    RunFrames(1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        PostInput(input_event::MouseMove{Lerp(from, to, static_cast<float>(frame) / frames)});
+        RunFrames(1);
+    }
+    RunFrames(hold);
+    PostInput(input_event::MouseButton{0, false, to});
+    RunFrames(1);
+}
+
 }  // namespace orvanta

@@ -107,6 +107,8 @@ protected:
     /// Mouse presses at a screen point, each followed by a frame.
     static void Tap(Vec2 point);
     static void Tap(Node node);
+    /// Presses at `from`, moves to `to` in as many frames, holds there for `hold` frames, and lets go.
+    static void Drag(Vec2 from, Vec2 to, int frames = 8, int hold = 0);
 
 private:
     std::shared_ptr<void> useStandIn_ = kit::PlayHost::Use(play);

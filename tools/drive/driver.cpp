@@ -60,7 +60,7 @@ void Driver::Boot() {
     if (options.server.empty()) options.server = server().url();
     Deployment::dpi = kDefaultDpi;
     VideoPlayer::followsFrames = true;
-    Random() = RandomSource(seed);
+    SeedRandom(seed);
     Time::UseVirtualClock(ThisMorning());
     ReplaceCredentials(std::make_unique<MemoryCredentialStore>());
     Application::browser = [](const std::string& url) { Log::Info("Browser: " + url); };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace orvanta {
@@ -31,7 +32,14 @@ private:
     uint64_t state_;
 };
 
-/// The application's generator. Assign to it to seed it.
+/// The application's generator. Assign to it to seed it for what follows.
 RandomSource& Random();
+
+/// Seeds the application's generator, and the streams that scenes draw from as they open.
+void SeedRandom(uint64_t seed);
+/// Gives the application's generator a stream of the scene's own as it opens, from the seed, the scene's name and
+/// how often it has opened since: what a game deals then hangs on nothing drawn before it, in the lobby or by the
+/// other scenes that the application holds.
+void SeedRandomFor(std::string_view scene);
 
 }  // namespace orvanta

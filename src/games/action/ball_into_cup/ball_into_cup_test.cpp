@@ -77,21 +77,10 @@ protected:
     static PitchBallGameManager& Game() { return *World::Find<PitchBallGameManager>(); }
     static PanabolaCTRL& Ball() { return *Game().theBall(); }
     static Vec2 ScreenOf(Vec2 world) { return Vec2(SteroController::CurrentCamera->WorldToScreen(Vec3{world, 0})); }
-    static void Drag(Vec2 from, Vec2 to, int frames = 6, int hold = 4) {
-        PostInput(input_event::MouseButton{0, true, from});
-        RunFrames(1);
-        for (int frame = 1; frame <= frames; ++frame) {
-            PostInput(input_event::MouseMove{Lerp(from, to, static_cast<float>(frame) / frames)});
-            RunFrames(1);
-        }
-        RunFrames(hold);
-        PostInput(input_event::MouseButton{0, false, to});
-        RunFrames(1);
-    }
     /// Pulls the ball by `pull` from its place, through the mouse.
     static void Pull(Vec2 pull) {
         const Vec2 at = Ball().place();
-        Drag(ScreenOf(at), ScreenOf(at + pull));
+        Drag(ScreenOf(at), ScreenOf(at + pull), 6, 4);
     }
     void PlayLevel(int index) {
         Game()._currentLevel = index;
@@ -103,7 +92,7 @@ protected:
         const kit::Bot& bot = *kit::BotOf("ball_into_cup");
         for (int frame = 0; frame < seconds * 60 && !play.levelPanel && play.gameOvers == 0; ++frame) {
             if (const auto move = bot()) {
-                Drag(move->from, move->to);
+                Drag(move->from, move->to, 6, 4);
             } else {
                 World::RunFrame();
             }

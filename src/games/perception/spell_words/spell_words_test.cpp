@@ -100,17 +100,6 @@ class SpellWordsGame : public GameWorldTest {
 protected:
     static LevelManager& Game() { return *World::Find<LevelManager>(); }
     static Vec2 At(const Component* part) { return ScreenRect(part->node()).center(); }
-    static void Drag(Vec2 from, Vec2 to) {
-        constexpr int kSteps = 8;
-        PostInput(input_event::MouseButton{0, true, from});
-        RunFrames(1);
-        for (int step = 1; step <= kSteps; ++step) {
-            PostInput(input_event::MouseMove{Lerp(from, to, static_cast<float>(step) / kSteps)});
-            RunFrames(1);
-        }
-        PostInput(input_event::MouseButton{0, false, to});
-        RunFrames(1);
-    }
     static void DragTile(int tile, int slot) { Drag(At(Game().tiles()[tile]), At(Game().slots()[slot])); }
     /// Waits until the deal has shown every tile.
     static void Dealt() {

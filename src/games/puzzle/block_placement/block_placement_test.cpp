@@ -147,17 +147,6 @@ TEST(BlockBoard, APieceHeldBeyondTheBoardCountsAsOverItsNearestEdgeCell) {
 class BlockPlacementRules : public GameWorldTest {
 protected:
     static BlockController& Game() { return *World::Find<BlockController>(); }
-    static void Drag(Vec2 from, Vec2 to) {
-        PostInput(input_event::MouseButton{0, true, from});
-        RunFrames(1);
-        constexpr int kSteps = 8;
-        for (int step = 1; step <= kSteps; ++step) {
-            PostInput(input_event::MouseMove{from + (to - from) * (step / float(kSteps))});
-            RunFrames(1);
-        }
-        PostInput(input_event::MouseButton{0, false, to});
-        RunFrames(1);
-    }
     static Vec2 ItemPoint(int slot) { return ScreenRect(Game().item(slot).node).center(); }
     static Vec2 CellPoint(Int2 cell) { return ScreenRect(Game().CellNode(cell)).center(); }
     void OpenGame() {
