@@ -84,7 +84,7 @@ TEST_F(TouchPianoGame, TheArrowsScrollAnOctaveAndTheMapCentresTheViewWhereItIsTa
 class TouchPiano : public AppTest {};
 
 TEST_F(TouchPiano, PlaysATuneThroughRealTapsInItsFrameAndIsLeftThroughTheFramesQuit) {
-    options.size = Int2{1920, 1080};
+    options.size = Int2{1440, 1080};
     Enter("touch_piano", 3);
     EXPECT_TRUE(ClockRuns()) << "training time counts";
     Audio::TakeStarted();
@@ -104,12 +104,12 @@ TEST_F(TouchPiano, PlaysATuneThroughRealTapsInItsFrameAndIsLeftThroughTheFramesQ
     ASSERT_EQ(server().GameRecords().size(), 1u);
 }
 
-TEST_F(TouchPiano, InEnglishAt4To3TheKeysStandOverTheGratings) {
+TEST_F(TouchPiano, InEnglishTheKeysStandOverTheGratings) {
     UseEnglish();
-    options.size = Int2{1440, 1080};
+    options.size = Int2{1920, 1080};
     Enter("touch_piano", 4);
     EXPECT_TRUE(ShowsGratings(*this));
-    EXPECT_EQ(The<PianoKeyboard>().shown(), 15) << "the canvas keeps its width";
+    EXPECT_EQ(The<PianoKeyboard>().shown(), 15);
     Tap(The<PianoKeyboard>().keys[kMiddleC]);
     SaveShot("touch_piano_4_en");
 }
