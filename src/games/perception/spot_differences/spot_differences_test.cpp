@@ -4,6 +4,8 @@
 #include "pictures.h"
 #include "spot_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::spot_differences {
@@ -189,25 +191,35 @@ TEST_F(SpotRules, TheBotFindsEveryDifferenceOfEveryPicture) {
     EXPECT_EQ(play.gameOvers, 0);
 }
 
-class SpotDifferences : public AppTest {};
+class SpotDifferences : public OnScreens {};
 
-TEST_F(SpotDifferences, APlayThroughToAScoreAndToTheEnd) {
+TEST_P(SpotDifferences, APlayThroughToAScoreAndToTheEnd) {
     Preferences::DeleteKey(MainAction::kPlayerStr);
-    Enter("spot_differences", 3);
+    Enter("spot_differences", GetParam().stage);
     SaveShot("spot_panel");
     MainAction& game = *World::Find<MainAction>();
     Tap(game.levelButtons.Find("Level1"));
     Step(0.3f);
+    ExpectClearOfTheFrame({game.pair().Find("Left"), game.pair().Find("Right")});
     const Node marks = game.pair().ChildAt(2);
     for (int mark : {0, 2}) Tap(marks.ChildAt(mark * 2 + 1));
     Tap(game.pair().Find("Left/Ground").ChildAt(0));
-    Step(0.3f);
+    EXPECT_EQ(game.timeText->text, "56");
+    if (GetParam().stage == 4) {
+        EXPECT_TRUE(ShowsGratings(*this));
+    }
+    Step(1.1f);
     SaveShot("spot_play");
     EXPECT_EQ(Score(), 2);
-    ASSERT_TRUE(StepUntil([] { return ShowsText("游戏结束"); }, 70));
+    const std::string over = GetParam().english ? "Game over" : "游戏结束";
+    ASSERT_TRUE(StepUntil([&over] { return ShowsText(over); }, 70));
     SaveShot("spot_over");
     EXPECT_EQ(Score(), 2);
+    Leave();
+    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpotDifferences, ScreensOf(3, 4), NameOfScreen);
 
 }  // namespace
 }  // namespace orvanta::spot_differences
