@@ -6,7 +6,7 @@
 namespace orvanta::number_grid {
 namespace {
 
-constexpr float kGridHeight = 840, kBoxGap = 10;
+constexpr float kGridHeight = 800, kBoxGap = 10;
 constexpr float kCellShare = 0.92f;
 constexpr Color kBlue = Color::Hex(0x2F6FD0), kBlank = Color::Hex(0xFFF0B8);
 

@@ -238,6 +238,38 @@ TEST_P(NumberGrid, APlayThroughToAScoreAndToTheEnd) {
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 10);
 }
 
+class NumberGridToTheEnd : public AppTest {};
+
+TEST_F(NumberGridToTheEnd, AllEightLevelsThenTheFinalPictureAndTheEnd) {
+    Enter("number_grid", 3);
+    MainAction& game = *World::Find<MainAction>();
+    const kit::Bot& bot = *kit::BotOf("number_grid");
+    for (int level = 1; level <= MainAction::kLevels; ++level) {
+        if (level == 6) {
+            Tap(game.Cell(game.board()->blanks()[0]));
+            SaveShot("grid_nine");
+        }
+        ASSERT_TRUE(StepUntil(
+            [&bot, this] {
+                if (ShowsText("你真棒！")) return true;
+                if (const auto move = bot()) Tap(move->from);
+                return false;
+            },
+            60))
+            << level;
+        if (level == MainAction::kLevels) break;
+        Step(0.4f);
+        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    }
+    EXPECT_EQ(Score(), 80);
+    EXPECT_TRUE(game.winOverImg.active());
+    Step(0.4f);
+    SaveShot("grid_final");
+    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    EXPECT_TRUE(StepUntil([] { return ShowsText("游戏结束"); }, 1));
+    EXPECT_TRUE(game.winOverImg.active());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, NumberGrid, ScreensOf(3, 4), NameOfScreen);
 
 }  // namespace
