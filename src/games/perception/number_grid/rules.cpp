@@ -1,0 +1,90 @@
+#include "rules.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+
+namespace orvanta::number_grid {
+namespace {
+
+std::optional<int> Field(const Json& json, std::string_view key, std::string& problem) {
+    const std::optional<int> value = json[key].isText() ? std::nullopt : json[key].TryInt();
+    if (!value) problem = "\"" + std::string(key) + "\" is no whole number";
+    return value;
+}
+
+std::string Problem(std::string_view json, ShuDuData& level) {
+    const Json root = Json::Parse(json);
+    if (!root.isObject()) return "not a JSON object";
+    std::string problem;
+    const auto nums = Field(root, "nums", problem), time = Field(root, "time", problem),
+               ceilNums = Field(root, "ceilNums", problem);
+    if (!problem.empty()) return problem;
+    level.nums = *nums;
+    level.time = *time;
+    level.ceilNums = *ceilNums;
+    if (!root["list"].isList() || root["list"].items().empty()) return "\"list\" holds no grid";
+    for (const Json& grid : root["list"].items()) {
+        auto& rows = level.list.emplace_back();
+        for (const Json& row : grid.items()) {
+            auto& numbers = rows.emplace_back();
+            for (const Json& number : row.items()) {
+                if (!number.TryInt() || number.isText()) return "a grid holds something other than numbers";
+                numbers.push_back(number.Int());
+            }
+            if (numbers.size() != grid.items().size()) return "a grid is not square";
+        }
+        if (rows.empty() || rows.size() != level.list.front().size()) return "the grids differ in size";
+    }
+    const int cells = level.side() * level.side();
+    if (level.nums < 0 || level.ceilNums < 0 || level.ceilNums > cells)
+        return "\"ceilNums\" must lie between 0 and the cells of a grid";
+    if (level.nums > level.ceilNums) return "\"nums\" exceeds \"ceilNums\"";
+    return {};
+}
+
+}  // namespace
+
+std::optional<ShuDuData> GetEntityFromJson(std::string_view json) {
+    ShuDuData level;
+    const std::string problem = Problem(json, level);
+    if (problem.empty()) return level;
+    Log::Error("提取错误: " + problem);
+    return std::nullopt;
+}
+
+std::vector<int> GenerateUniqueRandomNumbers(int count, int maxValue, RandomSource& random) {
+    std::vector<int> drawn;
+    std::set<int> seen;
+    while (std::ssize(drawn) < count) {
+        const int value = random.Range(0, maxValue);
+        if (seen.insert(value).second) drawn.push_back(value);
+    }
+    return drawn;
+}
+
+Board Board::Deal(const ShuDuData& level, RandomSource& random) {
+    Board board;
+    const auto& grid = level.list[random.Index(level.list)];
+    board.side_ = std::ssize(grid);
+    for (const auto& row : grid) board.numbers_.insert(board.numbers_.end(), row.begin(), row.end());
+    board.entered_.assign(board.numbers_.size(), 0);
+    board.blankAt_.assign(board.numbers_.size(), false);
+    for (const int cell : GenerateUniqueRandomNumbers(level.nums, level.ceilNums, random)) board.blankAt_[cell] = true;
+    for (int cell = 0; cell < board.cells(); ++cell)
+        if (board.blankAt_[cell]) board.blanks_.push_back(cell);
+    return board;
+}
+
+bool Board::SetCeilNums(int cell, int digit) {
+    if (blank(cell)) entered_[cell] = digit;
+    return IsScuuess();
+}
+
+bool Board::IsScuuess() const {
+    return !blanks_.empty() && std::ranges::all_of(blanks_, [this](int cell) { return isCorrect(cell); });
+}
+
+}  // namespace orvanta::number_grid

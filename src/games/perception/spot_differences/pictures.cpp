@@ -1,0 +1,65 @@
+#include "pictures.h"
+
+#include <algorithm>
+
+#include "games/kit/level_file.h"
+
+namespace orvanta::spot_differences {
+namespace {
+
+std::string SpriteOrNothing(std::string_view word) { return word == "-" ? "" : std::string(word); }
+
+Vec2 Place(kit::LevelRow& row) {
+    const float x = row.Float(), y = row.Float();
+    return {x, y};
+}
+
+}  // namespace
+
+PicturePair ReadPicturePair(kit::LevelRow& row) {
+    PicturePair pair{.ground = row.Word()};
+    while (!row.Take('|')) {
+        if (row.AtEnd()) row.Fail("a pair needs a '|' before its differences");
+        Piece piece{.sprite = row.Word()};
+        piece.at = Place(row);
+        piece.width = row.Float();
+        pair.pieces.push_back(std::move(piece));
+    }
+    while (!row.AtEnd()) {
+        const std::string both = row.Word();
+        const size_t slash = both.find('>');
+        if (slash == std::string::npos) row.Fail("a difference reads left>right");
+        Difference difference{SpriteOrNothing(std::string_view(both).substr(0, slash)),
+                              SpriteOrNothing(std::string_view(both).substr(slash + 1))};
+        if (difference.left == difference.right) row.Fail("both pictures show the same there");
+        difference.at = Place(row);
+        difference.width = row.Float();
+        const Vec2 reach = glm::abs(difference.at) + difference.radius();
+        if (reach.x > kPictureSize.x / 2 || reach.y > kPictureSize.y / 2) row.Fail("its ring leaves the picture");
+        for (const Difference& other : pair.differences)
+            if (glm::distance(other.at, difference.at) < other.radius() + difference.radius())
+                row.Fail("its ring overlaps another");
+        pair.differences.push_back(std::move(difference));
+    }
+    if (pair.differences.size() != kDifferences) row.Fail("a pair needs exactly five differences");
+    return pair;
+}
+
+Round::Press Round::PressAt(int mark) {
+    if (!takesPresses()) return Press::Refused;
+    if (mark < 0 || found_[mark]) {
+        timeCount_ = std::max(0, timeCount_ - kMissCost);
+        return Press::Miss;
+    }
+    found_[mark] = true;
+    return ++fractionCount_ == kDifferences ? Press::Done : Press::Find;
+}
+
+bool Round::Tick() {
+    if (done()) return false;
+    timeCount_ = std::max(0, timeCount_ - 1);
+    over_ = timeCount_ == 0;
+    return over_;
+}
+
+}  // namespace orvanta::spot_differences
