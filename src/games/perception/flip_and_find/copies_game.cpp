@@ -26,11 +26,11 @@ void RefreshRect(Node node) {
 }  // namespace
 
 void ZLYDragAndDrop::Build(Node cell) {
-    cell.Size(132, 132).Add<Image>("plate");
+    // Only takes the presses: the cover and the card are drawn, each by its eye copies.
+    cell.Size(132, 132).Add<Image>(nullptr, colors::kClear);
     auto& self = cell.Add<ZLYDragAndDrop>();
     self.cover = widgets::Picture(cell, "Cover", "cover", {}).node().Stretch();
-    self.picture = widgets::Picture(cell, "Picture", "emoji/red-apple", {}).node();
-    self.picture.SetAnchors(Vec2{0.12f}, Vec2{0.88f});
+    self.picture = widgets::Picture(cell, "Picture", "card_red-apple", {}).node().Stretch();
     self.cover.Get<Image>().raycastTarget = false;
     self.picture.Get<Image>().raycastTarget = false;
     self.SetInitStatus();
@@ -108,7 +108,7 @@ void ZhaoLvYuan::StartGame() {
         cell.node().SetParent(tableTrans, Keep::Local).SetActive(shown);
         if (!shown) continue;
         cell.pictureIndex = deal_.pictureAt[place];
-        cell.picture.Get<Image>().sprite = "emoji/" + sprites[cell.pictureIndex];
+        cell.picture.Get<Image>().sprite = "card_" + sprites[cell.pictureIndex];
         cell.node().SetScale(1).Size(Vec2{level_.cellSize()}).At(level_.PlaceOf(place));
         cell.targetPicture = -1;
         cell.SetInitStatus();
@@ -131,7 +131,7 @@ void ZhaoLvYuan::ShowStereo() {
         // The whole card shows to the cell's eye, at the cell's depth.
         const SteroSide side = QZController::GenerateSteroSide();
         const float depth = stereopsis ? QZController::GenerateSteroOffset() : 0;
-        for (Node part : {cell.node(), cell.cover, cell.picture}) {
+        for (Node part : {cell.cover, cell.picture}) {
             Stero2D& stereo = kit::ForStage(part, side, depth);
             stereo.UpdateSprite();
             stereo.UpdateRect();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "games/kit/bot.h"
 #include "memory_game.h"
 #include "rules.h"
@@ -143,6 +144,20 @@ TEST_F(ShapeMemoryGame, AWrongTapEndsTheGame) {
     EXPECT_TRUE(Game().m_correct().empty());
     RunFrames(1);
     EXPECT_TRUE(Game().candidates().empty());
+}
+
+TEST_F(ShapeMemoryGame, TheWrongSoundPlaysAtTheEffectsVolume) {
+    const float kept = std::exchange(Edata::_VolSound, 0.25f);
+    Open("shape_memory");
+    RunSeconds(5.1f);
+    Audio::TakeStarted();
+    Tap(Candidates(false)[0]);
+    std::vector<float> volumes;
+    for (const Audio::Sound& sound : Audio::Playing())
+        if (sound.clip.find("wrong") != std::string::npos) volumes.push_back(sound.volume);
+    Edata::_VolSound = kept;
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(volumes[0], 0.25f);
 }
 
 TEST_F(ShapeMemoryGame, TheSearchEndsAfterThirtyFadingSeconds) {
