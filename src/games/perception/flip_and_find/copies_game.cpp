@@ -45,7 +45,8 @@ void ZLYDragAndDrop::ResetStartStatus(int target) {
     targetPicture = target;
     isMoved = false;
     startV3 = node().anchoredPosition();
-    OnValueChanged(uncovered());
+    // A card turned in the first second is covered again as play begins.
+    OnValueChanged(false);
 }
 
 void ZLYDragAndDrop::OnValueChanged(bool isOn) {

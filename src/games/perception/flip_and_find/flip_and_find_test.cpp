@@ -106,11 +106,12 @@ TEST_F(FlipAndFindGame, ATapUncoversOneCellAtATimeAndATapOnTheBasketPlacesATarge
     EXPECT_FALSE(target.uncovered());
     EXPECT_TRUE(target.cover.activeSelf());
 
-    // In the first second a target cannot be placed.
+    // In the first second a target cannot be placed, and as play begins every card is covered again.
     Tap(target.node());
     Tap(Basket());
     EXPECT_EQ(Game().placed(), 0);
     RunSeconds(1);
+    EXPECT_FALSE(target.uncovered());
 
     // A picture that is not the target goes back.
     Tap(other.node());
