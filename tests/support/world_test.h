@@ -55,6 +55,8 @@ public:
     int gameOvers = 0, replays = 0, leaves = 0;
     std::string gameOverTitle;
     std::optional<Panel> levelPanel;
+    /// What the game gave the frame's top left; it stays where the game made it.
+    std::vector<Node> leftTop;
 
     /// Presses the level-complete panel's button, which hides it.
     void PressPanelButton() {
@@ -83,6 +85,7 @@ public:
     }
     void Replay() override { ++replays; }
     void Leave() override { ++leaves; }
+    void AddToLeftTop(Node item) override { leftTop.push_back(item); }
     std::vector<Slot> SlotsOfScene() override { return slots; }
 };
 

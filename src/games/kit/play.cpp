@@ -83,6 +83,7 @@ public:
     }
     void Replay() override { FrameActions::ReplayGame(); }
     void Leave() override { FrameActions::BackMainGame(); }
+    void AddToLeftTop(Node item) override { FrameActions::AddToLeftTop(item); }
 
     std::vector<Slot> SlotsOfScene() override {
         const Json sources = Json::Parse(Asset<TextAsset>("Txt/scene_sources")->text);

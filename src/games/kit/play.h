@@ -40,6 +40,7 @@ public:
                                    bool won) = 0;
     virtual void Replay() = 0;
     virtual void Leave() = 0;
+    virtual void AddToLeftTop(Node item) = 0;
     /// The slots that the scene's description names, in its order.
     virtual std::vector<Slot> SlotsOfScene() = 0;
 
@@ -126,6 +127,8 @@ public:
     void Replay() { host().Replay(); }
     /// Back to the game list.
     void Leave() { host().Leave(); }
+    /// Lines an item of the game's up after the frame's slots at the top left; it goes with the game.
+    void AddToLeftTop(Node item) { host().AddToLeftTop(item); }
 
     /// Keeps the better of the score and the one kept under the game's key, and returns it.
     static int KeepBest(std::string_view key, int score);

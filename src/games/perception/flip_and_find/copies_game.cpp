@@ -74,6 +74,7 @@ void ZhaoLvYuan::OnStarted() {
         }
     dropArea.Get<Droppable>().game = *this;
     play_.Begin(node(), canvas);
+    play_.AddToLeftTop(targetImage->node().parent());
     // The board and the basket lie under the cards, which are drawn by their eye copies: so are they, for both eyes
     // and at the depth of the screen.
     for (Node flat : {tableTrans, dropArea, dropArea.Find("Hint"), dropArea.Find("Basket")})

@@ -92,6 +92,7 @@ TEST_F(FlipAndFindGame, ATapUncoversOneCellAtATimeAndATapOnTheBasketPlacesATarge
     Open("flip_and_find");
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "29");
     EXPECT_EQ(Game().targetText->text, "x3");
+    EXPECT_EQ(play.leftTop, std::vector{Game().targetImage->node().parent()});
     EXPECT_EQ(std::ssize(Cells(true)) + std::ssize(Cells(false)), 9);
     for (const auto& cell : Game().cells()) EXPECT_EQ(cell->node().active(), &cell - &Game().cells()[0] < 9);
 
@@ -224,7 +225,10 @@ TEST_F(FlipAndFind, IsPlayedByTapsAndDragsToTheNextBoardAndEndsWhenTheTimeRunsOu
     Step(0.4f);
     EXPECT_TRUE(ShowsText("恭喜过关！"));
     // Behind the panel the cards take no taps.
-    ZLYDragAndDrop* covered = Target();
+    ZLYDragAndDrop* covered = nullptr;
+    for (const auto& cell : Game().cells())
+        if (cell->node().active() && !cell->isMoved) covered = cell.get();
+    ASSERT_TRUE(covered);
     Tap(covered->node());
     Step(0.1f);
     EXPECT_FALSE(covered->uncovered());
@@ -263,10 +267,9 @@ TEST_F(FlipAndFind, InSimultaneousVisionEachCardShowsToOneEyeAndTheTargetToBoth)
     EXPECT_EQ(SeenIn(covers[SteroSide::Left], 2).size.x, 0);
     EXPECT_EQ(SeenIn(covers[SteroSide::Right], 0).size.x, 0);
     EXPECT_GT(SeenIn(covers[SteroSide::Right], 2).size.x, 0);
-    for (const char* part : {"Target/Count", "Target/Picture", "Droppable/Hint"}) {
-        const Node node = Game().node().Find(std::string("Canvas/") + part);
-        EXPECT_GT(SeenIn({node}, 0).size.x, 0) << part;
-        EXPECT_GT(SeenIn({node}, 2).size.x, 0) << part;
+    for (const Node node : {Game().targetText->node(), Game().targetImage->node(), Game().dropArea.Find("Hint")}) {
+        EXPECT_GT(SeenIn({node}, 0).size.x, 0) << node.name();
+        EXPECT_GT(SeenIn({node}, 2).size.x, 0) << node.name();
     }
 }
 
@@ -300,7 +303,9 @@ TEST_P(FlipAndFindLooks, TheBoardTheTargetAndTheBasketKeepClearOfTheFrame) {
     Step(1.2f);
     Tap(Target()->node());
     Step(0.2f);
-    ExpectClearOfTheFrame({Game().tableTrans, Game().dropArea, Game().node().Find("Canvas/Target")});
+    ExpectClearOfTheFrame({Game().tableTrans, Game().dropArea});
+    // The target stands in the frame's row of slots.
+    EXPECT_EQ(Game().targetImage->node().parent().parent(), QZController::UI->LeftTop);
     EXPECT_TRUE(ShowsText(GetParam().english ? "Find" : "找出"));
     SaveShot("flip_look");
 }

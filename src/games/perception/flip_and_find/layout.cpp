@@ -11,15 +11,19 @@ constexpr int kCells = 81;
 const std::vector<std::string> kPictures{"red-apple", "banana",    "frog",     "butterfly", "snail",  "turtle",
                                          "penguin",   "sunflower", "mushroom", "octopus",   "rocket", "umbrella"};
 
-/// Left of the middle, clear of the frame's slots above it; the drop area and the target stand on the right.
+/// Left of the middle, clear of the frame's slots above it; the drop area stands on the right.
 constexpr widgets::Place kBoard{-270, -56, 942, 942};
-constexpr widgets::Place kTarget{600, 300, 460, 170}, kDrop{600, -150, 460, 600};
+constexpr widgets::Place kDrop{600, -150, 460, 600};
 
+/// The target and its count, shaped as the frame's slots are: the game hands it to the frame's top left.
 void TargetCard(Node canvas, ZhaoLvYuan& game) {
-    const Node card = widgets::Pill(canvas, "Target", kTarget, palette::kPaper).node();
-    widgets::Label(card, "Find", "找出", {-140, 0, 140, 70}, {.size = 44, .color = palette::kInk});
-    game.targetImage = widgets::Picture(card, "Picture", "emoji/red-apple", {10, 0, 124, 124});
-    game.targetText = widgets::Label(card, "Count", "x3", {150, 0, 120, 80}, {.size = 56, .color = palette::kRed});
+    constexpr widgets::Place kSlot{0, 0, 256, 76};
+    const Node card = widgets::Pill(canvas, "Target", kSlot, palette::kPaper).node();
+    game.targetImage = widgets::Picture(card, "Picture", "emoji/red-apple", {6, 0, 66, 66, anchor::kLeft});
+    widgets::Label(card, "Find", "找出", {80, 21, 156, 28, anchor::kLeft},
+                   {.size = 20, .color = palette::kInk, .align = widgets::Align::Left});
+    game.targetText = widgets::Label(card, "Count", "x3", {80, -11, 156, 50, anchor::kLeft},
+                                     {.size = 36, .color = palette::kInk, .align = widgets::Align::Left});
     game.targetText->bestFit = false;
     kit::InOwnColors(card);
 }
