@@ -23,10 +23,8 @@ void Scene(Node root) {
     game.Instrument1 = "piano_a";
     const Node canvas = widgets::ScreenCanvas(root);
     game.canvas = canvas.Get<Canvas>();
+    // The room, with the body of the piano drawn in it behind the keys.
     kit::AsBackground(widgets::Backdrop(canvas, "music_room").node());
-
-    const Node piano = widgets::Picture(canvas, "Piano", "piano_body", {0, -70, 1760, 800}).node();
-    kit::ForEyes(piano, SteroSide::Both, SteroLayer::Far);
     for (int i = 0; i < std::ssize(keysSortStr); ++i) {
         const std::string& name = keysSortStr[i];
         const Node key = Key(canvas, name, "key_" + name, kWhiteKey, (i - 3) * kWhitePitch, kWhiteY);
