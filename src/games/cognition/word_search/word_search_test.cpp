@@ -23,6 +23,17 @@ constexpr auto kSquare =
     "XXXXXXXX"
     "XXXXXXXX";
 
+/// Taps the letters of a word still to find, where the bot would, until it is found.
+void FindAWord(const FindWordsGameManager& game, const std::function<void(Vec2)>& tap) {
+    const kit::Bot& bot = *kit::BotOf("word_search");
+    const size_t left = game.search().answerWords.size();
+    while (game.search().answerWords.size() == left)
+        if (const auto move = bot())
+            tap(move->from);
+        else
+            return;
+}
+
 std::vector<Level> Read(std::string_view text) { return kit::ReadLevelText("squares", text, ReadLevel); }
 
 TEST(WordSearchLevels, ReadTheSquareAndItsWordsAndRefuseWordsOutOfPlaceAndAnagrams) {
@@ -105,15 +116,8 @@ TEST(WordSearchRun, AnUnbrokenRowOrColumnInAnyOrderFindsTheFirstWordWithItsLette
 class WordSearchRules : public GameWorldTest {
 protected:
     static FindWordsGameManager& Game() { return *World::Find<FindWordsGameManager>(); }
-    /// Taps the letters of a word still to find, where the bot would.
     static void Find() {
-        const kit::Bot& bot = *kit::BotOf("word_search");
-        const size_t left = Game().search().answerWords.size();
-        while (Game().search().answerWords.size() == left)
-            if (const auto move = bot())
-                Tap(move->from);
-            else
-                return;
+        FindAWord(Game(), [](Vec2 at) { Tap(at); });
     }
 };
 
@@ -238,13 +242,7 @@ class WordSearch : public AppTest {
 protected:
     static FindWordsGameManager& Game() { return The<FindWordsGameManager>(); }
     void Find() {
-        const kit::Bot& bot = *kit::BotOf("word_search");
-        const size_t left = Game().search().answerWords.size();
-        while (Game().search().answerWords.size() == left)
-            if (const auto move = bot())
-                Tap(move->from);
-            else
-                return;
+        FindAWord(Game(), [this](Vec2 at) { Tap(at); });
     }
 };
 
