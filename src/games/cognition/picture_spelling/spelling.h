@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "games/kit/level_file.h"
+
+namespace orvanta::picture_spelling {
+
+/// One word to spell: its seconds, the word in capitals, and the picture with the scale at which it shows.
+struct Level {
+    int time = 0;
+    std::string word;
+    std::string picture;
+    float scale = 1;
+};
+
+/// The most letters a word may have: the buttons are twelve.
+inline constexpr int kButtons = 12;
+
+/// Reads "seconds WORD picture scale". The word is taken in capitals and must have 1 to 12 letters A to Z.
+inline Level ReadLevel(kit::LevelRow& row) {
+    Level level{.time = row.Int(), .word = row.Word(), .picture = row.Word(), .scale = row.Float()};
+    if (level.time <= 0) row.Fail("a level needs some seconds");
+    std::ranges::transform(level.word, level.word.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    if (level.word.empty() || level.word.size() > kButtons ||
+        !std::ranges::all_of(level.word, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        row.Fail("a word has 1 to 12 letters A to Z");
+    if (level.scale <= 0) row.Fail("a picture needs a scale above 0");
+    return level;
+}
+
+/// The letters of the twelve buttons: the word's own, one for each of its places, and distinct others that the word
+/// does not hold, all shuffled.
+inline std::vector<char> DealLetters(std::string_view word, RandomSource& random) {
+    std::vector<char> letters(word.begin(), word.end());
+    std::vector<char> pool;
+    for (char c = 'A'; c <= 'Z'; ++c) pool.push_back(c);
+    for (char c : word)
+        if (const auto at = std::ranges::find(pool, c); at != pool.end()) pool.erase(at);
+    while (letters.size() < kButtons) {
+        const int index = random.Range(0, static_cast<int>(pool.size()));
+        letters.push_back(pool[index]);
+        pool.erase(pool.begin() + index);
+    }
+    random.Shuffle(letters);
+    return letters;
+}
+
+/// The letters accepted so far, always the beginning of the word.
+struct Answer {
+    enum class Outcome { Right, Wrong, Complete };
+
+    std::string word;
+    std::string result;
+
+    bool complete() const { return result.size() == word.size(); }
+    /// The next letter needed, or 0 when the word is complete.
+    char next() const { return complete() ? 0 : word[result.size()]; }
+
+    /// A letter clicked: right when it is the next of the word. Once the word is complete, a click changes nothing.
+    Outcome Click(char letter) {
+        if (complete()) return Outcome::Complete;
+        if (letter != next()) return Outcome::Wrong;
+        result += letter;
+        return Outcome::Right;
+    }
+};
+
+/// The level's seconds, counted down by frames: a sum of frame times that at 1 s takes a second off and drops what
+/// lies beyond. A wrong letter takes three seconds off at once, so the time can show 0 or less; the level is lost
+/// only at the next whole second.
+struct SecondsLeft {
+    static constexpr int kPenalty = 3;
+
+    int seconds = 0;
+    float sum = 0;
+    bool running = false;
+
+    void Start(int time) { *this = {.seconds = time, .running = true}; }
+    enum class Tick { None, Second, TimeUp };
+    /// A frame's time: whether it took a second off, and whether that ran the time out, which stops the count.
+    Tick Step(float frameSeconds) {
+        if (!running) return Tick::None;
+        constexpr float kSecond = 0.9999f;  // sixty frames, whatever the rounding
+        sum += frameSeconds;
+        if (sum < kSecond) return Tick::None;
+        sum = 0;
+        --seconds;
+        if (seconds > 0) return Tick::Second;
+        running = false;
+        return Tick::TimeUp;
+    }
+    void Penalise() { seconds -= kPenalty; }
+};
+
+}  // namespace orvanta::picture_spelling
