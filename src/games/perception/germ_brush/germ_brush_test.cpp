@@ -277,6 +277,9 @@ TEST_P(GermBrush, IsPlayedToTheNextLevelThenToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GermBrush, ScreensOf(0, 2), NameOfScreen);
+INSTANTIATE_TEST_SUITE_P(Acuity, GermBrush, ScreensOf(3, 4), [](const testing::TestParamInfo<ScreenCase>& info) {
+    return fmt::format("{}_stage{}", NameOfScreen(info), info.param.stage);
+});
 
 }  // namespace
 }  // namespace orvanta::germ_brush
