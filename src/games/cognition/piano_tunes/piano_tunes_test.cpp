@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "games/kit/piano_voices.h"
 #include "piano_game.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
@@ -50,14 +51,14 @@ TEST(PianoTunesTune, KeysSoundTheirSlotsAnOctaveApartOnTheRows) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(KeyIndex(keys[i].first), i);
         EXPECT_EQ(SlotOf(i), 14 + i);
-        EXPECT_EQ(Pitches()[SlotOf(i)], keys[i].second) << keys[i].first;
+        EXPECT_EQ(kit::PianoPitches()[SlotOf(i)], keys[i].second) << keys[i].first;
     }
     EXPECT_EQ(KeyIndex("H"), -1);
-    EXPECT_EQ(Pitches()[0], -24);
-    EXPECT_EQ(Pitches()[51], 63);
-    EXPECT_EQ(Pitches()[52], -23);
-    EXPECT_EQ(Pitches()[87], 61);
-    EXPECT_EQ(Pitches()[88], 64);
+    EXPECT_EQ(kit::PianoPitches()[0], -24);
+    EXPECT_EQ(kit::PianoPitches()[51], 63);
+    EXPECT_EQ(kit::PianoPitches()[52], -23);
+    EXPECT_EQ(kit::PianoPitches()[87], 61);
+    EXPECT_EQ(kit::PianoPitches()[88], 64);
     EXPECT_FLOAT_EQ(PitchFactor(14), 1);
     EXPECT_NEAR(PitchFactor(25), 3.0f, 0.01f);
     EXPECT_FLOAT_EQ(PitchFactor(14, 12, 0), 2);

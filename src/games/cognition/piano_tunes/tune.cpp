@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "games/kit/piano_voices.h"
+
 namespace orvanta::piano_tunes {
 
 int KeyIndex(std::string_view name) {
@@ -14,28 +16,8 @@ int KeyIndex(std::string_view name) {
     return -1;
 }
 
-const std::array<int, 89>& Pitches() {
-    static const std::array<int, 89> pitches = [] {
-        std::array<int, 89> table{};
-        // White keys from the lowest A, in the steps of A B C D E F G, with the A of slot 14 at 0.
-        constexpr int kSteps[] = {2, 1, 2, 2, 1, 2, 2};
-        int semitone = -24;
-        for (int i = 0; i < 52; ++i) {
-            table[i] = semitone;
-            semitone += kSteps[i % 7];
-        }
-        // Black keys from A# of the lowest octave: the semitones that the white keys leave out.
-        int at = 52;
-        for (int s = -23; s <= 61; ++s)
-            if (std::ranges::find(table.begin(), table.begin() + 52, s) == table.begin() + 52) table[at++] = s;
-        table[88] = 64;
-        return table;
-    }();
-    return pitches;
-}
-
 float PitchFactor(int slot, int octaveOffset, int transposeOffset) {
-    return std::pow(2.0f, static_cast<float>(octaveOffset + transposeOffset + Pitches().at(slot)) / 12.0f);
+    return kit::PitchFactor(octaveOffset + transposeOffset + kit::PianoPitches().at(slot));
 }
 
 const std::vector<std::vector<std::string>>& Melodies() {

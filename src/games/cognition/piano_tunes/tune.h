@@ -18,10 +18,7 @@ int KeyIndex(std::string_view name);
 /// The slot of an 88-key piano that a key sounds: the white row from 14, the upper row from 21.
 inline int SlotOf(int keyIndex) { return keyIndex + 14; }
 
-/// Semitones from the sample's A of each slot of an 88-key piano: the 52 white keys, the 36 black keys, and a last
-/// entry of 64.
-const std::array<int, 89>& Pitches();
-/// The factor by which a slot's sample is played faster.
+/// The factor by which a slot's sample (`kit::PianoPitches`) is played faster.
 float PitchFactor(int slot, int octaveOffset = 0, int transposeOffset = 0);
 
 /// The six tunes, in order.
