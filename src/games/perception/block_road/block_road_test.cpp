@@ -6,6 +6,7 @@
 #include "games/kit/bot.h"
 #include "road_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "treatment/qz_controller.h"
 
@@ -303,6 +304,8 @@ TEST_F(BlockRoadInEnglish, AtFourByThreeTheRunnerStartsFurtherOnAndWins) {
     ASSERT_TRUE(StepUntil([] { return ShowsText("Well done, you made it!"); }, 6));
     SaveShot("block_road_won_en");
     EXPECT_EQ(Score(), 1);
+    // Under visual stimulation the gratings move behind the road.
+    EXPECT_TRUE(ShowsGratings(*this));
 }
 
 }  // namespace

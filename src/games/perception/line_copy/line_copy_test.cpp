@@ -2,6 +2,7 @@
 #include "games/kit/bot.h"
 #include "line_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "treatment/qz_controller.h"
 
@@ -248,6 +249,8 @@ TEST_F(LineCopyInEnglish, ReadsInEnglishAtFourByThree) {
          ScreenRect(Game().right->pointers[12]->node()).center());
     SaveShot("line_copy_en");
     EXPECT_TRUE(ShowsText("Draw the same"));
+    // Under visual stimulation the gratings move behind the boards.
+    EXPECT_TRUE(ShowsGratings(*this));
 }
 
 }  // namespace
