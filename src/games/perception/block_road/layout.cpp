@@ -91,22 +91,22 @@ const Template kRunner("Runner", Runner);
 /// The goal: a little house, whose door the runner enters.
 void Goal(Node root) {
     const Node house = root.Child("Goal");
-    Piece(house, "House", {{kGoal + 0.6f, kRoadTop + 0.75f}, {1.1f, 1.5f}}, 1.6f, Color::Hex(0xffcb38), false);
-    Piece(house, "Roof", {{kGoal + 0.6f, kRoadTop + 1.6f}, {0.95f, 0.95f}}, 1.7f, Color::Hex(0xf04a3e), false)
+    Piece(house, "House", {{kGoal + 0.1f, kRoadTop + 0.75f}, {1.1f, 1.5f}}, 1.6f, Color::Hex(0xffcb38), false);
+    Piece(house, "Roof", {{kGoal + 0.1f, kRoadTop + 1.6f}, {0.95f, 0.95f}}, 1.7f, Color::Hex(0xf04a3e), false)
         .SetLocalEuler({0, 0, 45});
-    Piece(house, "Door", {{kGoal + 0.45f, kRoadTop + 0.5f}, {0.5f, 1.0f}}, 0.1f, Color::Hex(0x6b4a33), false, -0.81f);
-    Piece(house, "Pole", {{kGoal - 0.3f, kRoadTop + 1.2f}, {0.08f, 2.4f}}, 0.08f, colors::kWhite, false);
-    Piece(house, "Flag", {{kGoal - 0.0f, kRoadTop + 2.15f}, {0.55f, 0.4f}}, 0.05f, Color::Hex(0x47bd5c), false);
+    Piece(house, "Door", {{kGoal, kRoadTop + 0.5f}, {0.5f, 1.0f}}, 0.1f, Color::Hex(0x6b4a33), false, -0.81f);
+    Piece(house, "Pole", {{kGoal - 0.75f, kRoadTop + 1.2f}, {0.08f, 2.4f}}, 0.08f, colors::kWhite, false);
+    Piece(house, "Flag", {{kGoal - 0.45f, kRoadTop + 2.15f}, {0.55f, 0.4f}}, 0.05f, Color::Hex(0x47bd5c), false);
     AddBoxTrigger3D(house.Child("GameOver").At(kGoal + 0.3f, kRoadTop + 1, 0), {0.4f, 2, 2});
 }
 
 Node LevelSelector(Node canvas, JMGLManager& game) {
     const Node panel =
-        widgets::Dialog(canvas, "LevelSelect", "选择关卡", {1160, 860}, [&game] { game.selector.Hide(); });
+        widgets::Dialog(canvas, "LevelSelect", "选择关卡", {1160, 900}, [&game] { game.selector.Hide(); });
     auto& group = panel.Child("Levels").Add<ToggleGroup>();
     group.allowSwitchOff = true;
     for (int level = 0; level < JMGLManager::kLevels; ++level) {
-        const Vec2 at{(level % 5 - 2) * 190.f, 210 - (level / 5) * 150.f};
+        const Vec2 at{(level % 5 - 2) * 190.f, 240 - (level / 5) * 140.f};
         const Color color = palette::kCrayons[level % std::size(palette::kCrayons)];
         const std::string number = std::to_string(level + 1);
         Image& face = widgets::Box(panel, "Level" + number, {at.x, at.y, 150, 120}, color);
@@ -124,7 +124,7 @@ Node LevelSelector(Node canvas, JMGLManager& game) {
         game.suoList.push_back(lock);
     }
     widgets::TextButton(
-        panel, "Start", "开始", {0, -330, 300, 110}, [&game] { game.StartGameSelect(); }, palette::kGreen);
+        panel, "Start", "开始", {0, -345, 300, 110}, [&game] { game.StartGameSelect(); }, palette::kGreen);
     return panel.parent().Hide();
 }
 
@@ -163,9 +163,10 @@ void Scene(Node root) {
         widgets::Pill(canvas, "LevelRibbon", {0, -75, 300, 84, anchor::kTop}, palette::kPaper).node().Hide();
     game.levelText = widgets::Label(ribbon, "LevelText", "", {0, 0, 270, 70}, {.size = 44});
     game.playBtnObj = widgets::TextButton(
-                          canvas, "Play", "出发", {-190, 110, 300, 120, anchor::kBottomRight},
+                          canvas, "Play", "出发", {260, 130, 300, 120, anchor::kBottomLeft},
                           [&game] { game.PlayGame(); }, palette::kGreen)
-                          .node();
+                          .node()
+                          .Hide();
     game.SelectButton = widgets::IconButton(
                             canvas, "SelectLevel", "icons/grid", {-330, -60, 96, 96, anchor::kTopRight},
                             [&game] { game.OpenSelector(); }, palette::kOrange)
