@@ -162,6 +162,22 @@ TEST_F(BlockRoadGame, EveryRoadLeftAsItIsOrBuiltWithTheWrongBlockIsLost) {
     EXPECT_EQ(play.result, 0);
 }
 
+TEST_F(BlockRoadGame, ABlockLetGoALittleOffItsPlaceStillDropsIntoItsGap) {
+    Open("block_road");
+    Tap(game().selector.Find("Panel/Start"));
+    game().curGameLevel = 1;  // a pit 2 wide and 1 deep, and its column
+    game().StartGame();
+    const Camera& camera = game().stage->camera();
+    const auto screen = [&camera](Vec2 world) { return Vec2(camera.WorldToScreen(Vec3{world, 0})); };
+    const JMGLMove& column = *game().blocks().at(0);
+    const Vec2 rest = RestOf(game().road().gaps[0]);
+    Drag(screen(column.node().position()), screen(rest + Vec2{kSlack / 2 - 0.02f, 0.4f}));
+    Tap(game().playBtnObj);
+    ASSERT_TRUE(RunUntil([this] { return game().isGameOver; }, 10));
+    EXPECT_TRUE(play.levelPanel->won);
+    EXPECT_NEAR(column.node().position().y, rest.y, 0.02f);
+}
+
 TEST_F(BlockRoadGame, ABlockDroppedOnAnotherGoesBackButOneOnTheRoadStaysUntilTheRunMakesItFall) {
     Open("block_road");
     Tap(game().selector.Find("Panel/Start"));

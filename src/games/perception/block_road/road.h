@@ -19,7 +19,7 @@ inline constexpr float kRoadFrom = -13, kRoadTo = 13;
 /// A notch: the road's top layer stops this far short of the gap, on a ledge this far down.
 inline constexpr float kNotch = 0.5f;
 /// A block is built this much narrower than its size, so that it drops into its gap without sticking.
-inline constexpr float kSlack = 0.3f;
+inline constexpr float kSlack = 0.4f;
 /// Where the runner starts, with its feet on the road; on a narrower screen it starts `kNarrowShift` further on.
 inline constexpr float kRunnerStart = -9.5f, kNarrowShift = 2.2f;
 /// The door of the goal's house.
