@@ -245,9 +245,15 @@ TEST_F(LineCopyInEnglish, ReadsInEnglishAtFourByThree) {
     UseEnglish();
     Enter("line_copy", 4);
     Step(0.5f);
-    Drag(ScreenRect(Game().right->pointers[0]->node()).center(),
-         ScreenRect(Game().right->pointers[12]->node()).center());
+    const Vec2 from = ScreenRect(Game().right->pointers[0]->node()).center(),
+               to = ScreenRect(Game().right->pointers[12]->node()).center();
+    Drag(from, to);
+    // A drag in progress stretches a line from its dot to the pointer.
+    PointerDown(ScreenRect(Game().right->pointers[4]->node()).center());
+    PointerMove(to + Vec2{60, -90});
+    PointerMove(to + Vec2{120, -180});
     SaveShot("line_copy_en");
+    PointerUp(to + Vec2{120, -180});
     EXPECT_TRUE(ShowsText("Draw the same"));
     // Under visual stimulation the gratings move behind the boards.
     EXPECT_TRUE(ShowsGratings(*this));
