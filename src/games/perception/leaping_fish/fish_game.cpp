@@ -39,6 +39,13 @@ void Cursur::OnFrame() {
     if (input.PointerUp()) ViewUICursur->sprite = UpMouse;
 }
 
+void ShuiHua::OnStarted() {
+    constexpr float kSeconds = 1;
+    node().SetScale(0.7f);
+    Tween(node()).Scale(1.2f, kSeconds).With(Ease::OutQuad).And().Fade(0, kSeconds).With(Ease::InQuad);
+    node().Destroy(kSeconds);
+}
+
 void YuTarget::OnCreated() {
     node().GetOrAdd<ViewWatcher>().onLeftView.Add(*this, [this] { LeftView(); });
 }

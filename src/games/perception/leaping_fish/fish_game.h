@@ -31,9 +31,9 @@ private:
     void OnFrame() override;
 };
 
-/// A splash, gone after a second.
+/// A splash that spreads and fades, gone after a second.
 class ShuiHua : public Component {
-    void OnStarted() override { node().Destroy(1); }
+    void OnStarted() override;
 };
 
 /// A fish that leaps out of the sea along a curve and dives back, unless the patient takes it and drags it into the

@@ -19,7 +19,7 @@ constexpr float kBoatLowerEdge = 0.85f, kBoatHalfLength = 3.1f;
 constexpr float kBucketX[] = {-2.1f, 0, 2.1f}, kBucketY = 2.15f;
 /// Where the picture of a caught fish starts, above its bucket.
 constexpr Vec3 kDropFrom{0, 1.3f, 0};
-constexpr float kFishRadius = 0.62f;
+constexpr float kFishRadius = 0.72f;
 constexpr const char* kFishPictures[] = {"fish_blue", "fish_tropical", "fish_puffer"};
 
 Template Splash() {

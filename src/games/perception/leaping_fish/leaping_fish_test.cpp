@@ -120,6 +120,20 @@ TEST_F(LeapingFishRules, OpensWithOneFishTheFirstTargetAndItsOwnPointer) {
                               Vec2{CameraOf(Game().node())->ScreenToWorld(Vec3{pointer, 0})}),
                 0, 0.01f);
     EXPECT_EQ(Game().cursur->node().position().z, -1);
+
+    // Pressed, the hand closes; along the top of the screen the system's pointer shows and the hand waits.
+    const Vec2 sea{400, 300};
+    PostInput(input_event::MouseButton{0, true, sea});
+    RunFrames(1);
+    EXPECT_EQ(Game().cursur->ViewUICursur->sprite, Game().cursur->DownMouse);
+    PostInput(input_event::MouseButton{0, false, sea});
+    RunFrames(1);
+    EXPECT_EQ(Game().cursur->ViewUICursur->sprite, Game().cursur->UpMouse);
+    const Vec3 hand = Game().cursur->node().position();
+    PostInput(input_event::MouseMove{{400, static_cast<float>(Screen::height) - 150}});
+    RunFrames(1);
+    EXPECT_TRUE(Screen::cursorVisible);
+    EXPECT_EQ(Game().cursur->node().position(), hand);
 }
 
 TEST_F(LeapingFishRules, TheTimeShowsZeroUntilTheFirstTickAndEachTickSendsItsFish) {
