@@ -306,6 +306,10 @@ protected:
 
 TEST_P(AnimalDart, IsPlayedByTapsThroughALevelToTheNextAndEndsWhenTheDartsRunOut) {
     Enter("animal_dart", GetParam().stage);
+    Tap("HelpTipsBtn");
+    Step(0.4f);
+    SaveShot("animal_dart_help");
+    Tap("HelpTipsBtn");
     ExpectClearOfTheFrame({Game().jianNumText->node().parent()});
     PlayUntil([] { return Score() >= 12 && Game().arrowObj->hitAniTrans; }, 40);
     SaveShot("animal_dart_play");

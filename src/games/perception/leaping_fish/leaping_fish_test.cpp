@@ -328,6 +328,10 @@ protected:
 
 TEST_P(LeapingFish, IsPlayedByDragsToTheNextLevelAndEndsWhenItsMinuteIsUp) {
     Enter("leaping_fish", GetParam().stage);
+    Tap("HelpTipsBtn");
+    Step(0.4f);
+    SaveShot("leaping_fish_help");
+    Tap("HelpTipsBtn");
     ExpectClearOfTheFrame({Game().txtScoreNextLevel->node().parent().parent()});
     const kit::Bot& bot = *kit::BotOf("leaping_fish");
     // A fish held on its way to the boat.
