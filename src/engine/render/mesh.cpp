@@ -3,8 +3,8 @@
 namespace orvanta {
 namespace {
 
-constexpr int kSides = 24;
-constexpr int kQuarterSteps = 6;
+constexpr int kSides = 24, kSmallSides = 12;
+constexpr int kQuarterSteps = 6, kSmallQuarterSteps = 3;
 constexpr float kRadius = 0.5f;
 
 /// A square of side 1, at `distance` from the origin along its normal.
@@ -29,12 +29,12 @@ struct Ring {
 };
 
 /// Turns an outline, given from the bottom up, about the y axis.
-std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline) {
+std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline, int sides = kSides) {
     auto mesh = std::make_shared<Mesh>();
     for (size_t row = 0; row < outline.size(); ++row) {
         const Ring& ring = outline[row];
-        for (int side = 0; side <= kSides; ++side) {
-            const float u = static_cast<float>(side) / kSides;
+        for (int side = 0; side <= sides; ++side) {
+            const float u = static_cast<float>(side) / static_cast<float>(sides);
             // The seam lies at the back.
             const Vec2 out = Heading(90 + 360 * u);
             const auto turn = [out](Vec2 flat) { return Vec3{flat.x * out.x, flat.y, flat.x * out.y}; };
@@ -43,7 +43,7 @@ std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline) {
             mesh->points.push_back({turn(ring.place), turn(ring.normal), {u, v}});
 
             if (row == 0 || side == 0 || ring.place == outline[row - 1].place) continue;
-            const auto here = static_cast<uint32_t>(mesh->points.size() - 1), below = here - kSides - 1;
+            const auto here = static_cast<uint32_t>(mesh->points.size() - 1), below = here - sides - 1;
             // Next to the axis, a ring is a single point, and one of the two triangles of each step has no area.
             if (ring.place.x > 0) mesh->indices.insert(mesh->indices.end(), {below - 1, here - 1, here});
             if (outline[row - 1].place.x > 0) mesh->indices.insert(mesh->indices.end(), {below - 1, here, below});
@@ -53,11 +53,12 @@ std::shared_ptr<const Mesh> Turned(const std::vector<Ring>& outline) {
 }
 
 /// Two half spheres, whose centres lie `gap` apart.
-std::vector<Ring> RoundOutline(float gap) {
+std::vector<Ring> RoundOutline(float gap, int quarterSteps = kQuarterSteps) {
     std::vector<Ring> outline;
     for (const int half : {-1, 1}) {
-        for (int step = 0; step <= kQuarterSteps; ++step) {
-            const Vec2 normal = Heading(90.f * step / kQuarterSteps - (half < 0 ? 90 : 0));
+        for (int step = 0; step <= quarterSteps; ++step) {
+            const Vec2 normal =
+                Heading(90.f * static_cast<float>(step) / static_cast<float>(quarterSteps) - (half < 0 ? 90 : 0));
             outline.push_back({normal * kRadius + Vec2{0, half * gap / 2}, normal});
         }
     }
@@ -90,6 +91,11 @@ std::shared_ptr<const Mesh> Cube() {
 
 std::shared_ptr<const Mesh> Sphere() {
     static const auto mesh = Turned(RoundOutline(0));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> SmallSphere() {
+    static const auto mesh = Turned(RoundOutline(0, kSmallQuarterSteps), kSmallSides);
     return mesh;
 }
 

@@ -24,6 +24,8 @@ namespace primitives {
 
 std::shared_ptr<const Mesh> Cube();
 std::shared_ptr<const Mesh> Sphere();
+/// A coarser sphere, of about a quarter of the triangles, for parts that show only a few pixels across.
+std::shared_ptr<const Mesh> SmallSphere();
 std::shared_ptr<const Mesh> Cylinder();
 /// Its tip is at the top.
 std::shared_ptr<const Mesh> Cone();

@@ -36,6 +36,16 @@ TEST(RoundedBox, KeepsItsSizeAndRoundsOnlyItsEdges) {
     EXPECT_LT(glm::distance(high, size / 2.f), 1e-5f);
 }
 
+TEST(SmallSphere, IsTheSameRoundBodyFromAQuarterOfTheTriangles) {
+    const auto fine = primitives::Sphere(), coarse = primitives::SmallSphere();
+    ExpectOutward(*coarse);
+    for (const Mesh::Point& point : coarse->points) {
+        EXPECT_NEAR(glm::length(point.position), 0.5f, 1e-5f);
+        EXPECT_NEAR(glm::dot(point.normal, point.position * 2.f), 1, 1e-5f);
+    }
+    EXPECT_LE(coarse->indices.size() * 3, fine->indices.size());
+}
+
 /// The shipped models load by their names, once while they are held, and a damaged one is refused with a reason.
 TEST(Models, LoadOnceAndRefuseDamage) {
     const Asset<Model> apple("models/apple_half");

@@ -17,9 +17,15 @@ Node Block(Node parent, std::string name, Vec3 at, Vec3 size, Color color, float
     return block;
 }
 
-Node Ball(Node parent, std::string name, Vec3 at, Vec3 size, Color color) {
+/// Parts of a tenth of a figure or less (eyes, noses, hands) show a few pixels across: a coarser sphere serves them,
+/// and keeps a field of figures within the drawing's budget.
+constexpr float kSmallPart = 0.1f;
+
+/// A ball of `size` at `at`; `small` for one whose parent is already small.
+Node Ball(Node parent, std::string name, Vec3 at, Vec3 size, Color color, bool small = false) {
     const Node ball = parent.Child(std::move(name)).SetLocalPosition(at).SetScale(size);
-    AddMesh(ball, primitives::Sphere(), color);
+    small |= std::max({size.x, size.y, size.z}) <= kSmallPart;
+    AddMesh(ball, small ? primitives::SmallSphere() : primitives::Sphere(), color);
     return ball;
 }
 
@@ -29,7 +35,7 @@ Node Joint(Node parent, std::string name, Vec3 at) { return parent.Child(std::mo
 void Eyes(Node head, Vec3 at, float apart, float size) {
     for (const float side : {-1.f, 1.f}) {
         const Node eye = Ball(head, "Eye", at + Vec3{side * apart / 2, 0, 0}, Vec3{size}, kEye);
-        Ball(eye, "Glint", {0.2f, 0.2f, -0.38f}, Vec3{0.35f}, colors::kWhite).Get<MeshRenderer>().lit = false;
+        Ball(eye, "Glint", {0.2f, 0.2f, -0.38f}, Vec3{0.35f}, colors::kWhite, true).Get<MeshRenderer>().lit = false;
     }
 }
 
