@@ -107,6 +107,7 @@ class Pipeline(unittest.TestCase):
                 ("art/a.svg", "<svg><g></svg>", "line 1"),
                 ("scene.json", SCENE | {"stage": [1]}, "try stages"),
                 ("scene.json", SCENE | {"title": {"cn": "池塘"}}, "'en' is missing"),
+                ("scene.json", SCENE | {"words": {"池塘": "Lake"}}, '"池塘" is "Pond" in .*one English'),
                 ("sprites.json", {"lily": {"ppu": 50}}, '"lily"'),
                 ("sounds.json", {"hum": "synth 0.1 wobble"}, "sox"),
                 ("music/a.tune", "play flute\nC5 D5", "line 2"),

@@ -163,8 +163,9 @@ def _plan_tables(folders, bundles):
     games = [folder for folder in folders if folder.is_scene and folder.name.startswith("src/games/")]
     shared = [folder for folder in folders if not folder.is_scene]
     others = [folder for folder in folders if folder not in games + shared]
+    origins = {}
     for name, group in (("words07", shared), ("words08", others), ("words09", games)):
-        _add_table(bundles, name, tables.word_table(group))
+        _add_table(bundles, name, tables.word_table(group, origins))
     _add_table(bundles, "audios", tables.prompt_table(folders, bundles[SPEECH]))
     for language in tables.LANGUAGES:
         _add_table(bundles, f"{language}/tips", tables.tip_table(folders, language, bundles[SPEECH]))

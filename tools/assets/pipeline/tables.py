@@ -77,29 +77,34 @@ def _both_languages(key, texts):
     return {"cn": key} | ({"en": texts} if isinstance(texts, str) else texts)
 
 
-def word_table(folders):
-    """The first folder that has a text decides its English."""
+def word_table(folders, origins):
+    """A text has one English, whichever scene shows it: `origins` holds each text's English and the file that gave it
+    first, for the tables made before this one, and gains this table's."""
     words = {}
 
-    def add(source, texts):
+    def add(source, texts, file):
         key = source.strip(" :：")  # as the application looks it up; it puts a final colon back itself
         texts = _both_languages(key, texts)
         english = texts["en"].rstrip(" :") if source.endswith((":", "：")) else texts["en"]
+        first, where = origins.setdefault(key, (english, file))
+        if english != first:
+            raise AssetError(f'"{key}" is "{first}" in {where}, and one text has one English')
         words.setdefault(key, {"id": key, "cn": texts["cn"], "en": english})
 
     for folder in folders:
         with blame(folder.scene_file):
             for title in (scene["title"] for scene in folder.scenes if "title" in scene):
-                add(title["cn"], title["en"])
+                add(title["cn"], title["en"], folder.scene_file)
         for file, section in folder.sections("words"):
             with blame(file):
                 for source, texts in section.items():
-                    add(source, texts)
+                    add(source, texts, file)
     # Records name a game by its server name, and the record lists look that up to show the game's own name.
     for folder in folders:
-        for scene in folder.scenes:
-            if "title" in scene:
-                add(scene.get("server", scene["name"]), scene["title"])
+        with blame(folder.scene_file):
+            for scene in folder.scenes:
+                if "title" in scene:
+                    add(scene.get("server", scene["name"]), scene["title"], folder.scene_file)
     return list(words.values())
 
 
