@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "stereo/stereo_controller.h"
@@ -52,6 +53,7 @@ void ConnectionCharacterDragItem::SetDragAction(Node target, DragEnd dragEndActi
 
 void ConnectionCharacterDragItem::Settle() {
     settled_ = true;
+    node().Get<Image>().raycastTarget = false;
     Lift(false);
     node().SetPosition(Vec2{target_.position()});
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "games/kit/bot.h"
 #include "letter_game.h"
 #include "rules.h"
@@ -256,6 +257,33 @@ TEST_F(LetterLines, TwoLevelsAreWonByDragsAndAWrongDropEndsTheGameWithItsRecord)
     Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
     ASSERT_TRUE(StepUntil([this] { return server().GameRecords().size() == 1; }, 5));
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 7);
+}
+
+class LetterLinesNarrow : public LetterLines {
+protected:
+    LetterLinesNarrow() { options.size = Int2{1440, 1080}; }
+};
+
+TEST_F(LetterLinesNarrow, TenLettersAndTheirStringsFitA43Screen) {
+    Enter("letter_lines", 3);
+    for (int level = 0; level < 16; ++level) {
+        ASSERT_NO_FATAL_FAILURE(WinByDrags());
+        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    }
+    ASSERT_TRUE(StepUntil([] { return !Game().lines().empty(); }, 1));
+    Step(0.3f);
+    ASSERT_EQ(Game().bottomLetters().size(), 10u);
+    for (const Node top : Game().topLetters()) {
+        const Rect rect = ScreenRect(top);
+        EXPECT_GE(rect.min.x, 0);
+        EXPECT_LE(rect.max().x, 1440);
+    }
+    for (const auto& line : Game().lines())
+        for (const Vec3& point : line->node().Get<LineRenderer>().points) {
+            const Vec2 onScreen = ScreenPointOf(point);
+            EXPECT_TRUE(onScreen.x >= 0 && onScreen.x <= 1440);
+        }
+    SaveShot("letter_lines_ten");
 }
 
 class LetterLinesScreens : public LetterLines, public testing::WithParamInterface<int> {
