@@ -278,6 +278,7 @@ TEST_P(SteadyMazeScreens, ALaterMazeIsOnScreenAndTheMarkerFollowsTheFinger) {
     Enter("steady_maze", GetParam() == 3 ? 4 : 3);
     for (int level = 0; level < GetParam() * 2 + 1; ++level) {
         ASSERT_NO_FATAL_FAILURE(PlayTheBot());
+        if (level == 0) SaveShot("steady_maze_won");
         Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
     }
     ASSERT_TRUE(StepUntil([] { return !Game().isGameOver; }, 2));
