@@ -42,7 +42,16 @@ bool RandomPlayer::AnswerPanels() {
 void RandomPlayer::Follow(const kit::BotMove& move) {
     switch (move.kind) {
         case kit::BotMove::Kind::Tap: driver_.Tap(move.from); break;
-        case kit::BotMove::Kind::Drag: driver_.Drag(move.from, move.to, move.seconds); break;
+        case kit::BotMove::Kind::Drag:
+            if (move.via.empty()) {
+                driver_.Drag(move.from, move.to, move.seconds);
+                break;
+            }
+            driver_.PointerDown(move.from);
+            for (const Vec2& point : move.via) driver_.PointerMove(point);
+            driver_.PointerMove(move.to);
+            driver_.PointerUp(move.to);
+            break;
         case kit::BotMove::Kind::Key: driver_.PressKey(move.key); break;
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
@@ -18,12 +19,20 @@ struct BotMove {
     Key key{};
     /// How long a drag takes from its press to its release.
     float seconds = kDragSeconds;
+    /// For a drag that turns: the points that it passes through on its way, a frame each.
+    std::vector<Vec2> via;
 
     static constexpr float kDragSeconds = 0.2f;
 
     static BotMove Tap(Vec2 point) { return {Kind::Tap, point, point}; }
     static BotMove Tap(Node node);
     static BotMove Drag(Vec2 from, Vec2 to) { return {Kind::Drag, from, to}; }
+    /// A drag along a way of at least two points, as through a maze.
+    static BotMove DragThrough(std::vector<Vec2> points) {
+        BotMove move{Kind::Drag, points.front(), points.back()};
+        move.via.assign(points.begin() + 1, points.end() - 1);
+        return move;
+    }
     /// A press held still for that long, then released.
     static BotMove Hold(Vec2 point, float seconds) { return {Kind::Drag, point, point, {}, seconds}; }
     static BotMove Press(Key key) { return {Kind::Key, {}, {}, key}; }
