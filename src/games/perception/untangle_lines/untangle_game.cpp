@@ -17,8 +17,6 @@ constexpr const char* kReplayButton = "重玩";
 
 }  // namespace
 
-void DragItem::OnStarted() { _rectTransform = node(); }
-
 void DragItem::SetMidPointColor(int colorValue) {
     if (colorValue < 0) return;
     look_ = LookOf(colorValue);

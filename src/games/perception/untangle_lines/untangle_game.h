@@ -26,13 +26,11 @@ public:
     int look() const { return look_; }
 
 private:
-    void OnStarted() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    Node _rectTransform;
     std::function<void(const PointerEvent&)> _dragEndAction;
     int look_ = 0;
 };

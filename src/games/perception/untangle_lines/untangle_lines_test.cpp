@@ -274,6 +274,7 @@ TEST_P(UntangleLines, IsPlayedByDraggingStarsUntilNoLineCrossesAndALossPlaysTheG
     ExpectClearOfTheFrame({Game().levelPanel, Game().stepNumberText->node().parent()});
     Tap("Rules");
     EXPECT_TRUE(ShowsText(GetParam().english ? "drag it somewhere else" : "把它拖到别的地方"));
+    SaveShot("untangle_rules");
     Tap("Rules");
     PlayLevel();
     EXPECT_TRUE(ShowsText(Words("第1关，恭喜闯关成功!", "Level 1 solved!")));
