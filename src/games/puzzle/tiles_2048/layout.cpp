@@ -1,6 +1,8 @@
 #include "engine/ui/pointer_events.h"
 #include "games/kit/end_menu.h"
 #include "games/kit/scenery.h"
+#include "menu_layout.h"
+#include "menus.h"
 #include "tiles_game.h"
 #include "treatment/scene_manager.h"
 
@@ -66,19 +68,38 @@ void Scene(Node root) {
     });
     back.Get<Button>().onClick.Add([&screen] { screen.BackEvt(); });
     restart.Get<Button>().onClick.Add([&screen] { screen.Restart(); });
-    rank.Get<Button>().onClick.Add([&screen] { screen.RankEvt(); });
-    (void)menu;
 
     // Over the shade of the frame's game-over card, beside it.
     const Node over = widgets::ShellCanvas(root, "FloatCanvas", widgets::order::kFrame + 1);
     const Node holder = widgets::Group(over, "FloatHolder", {0, 0, 0, 0});
-    screen.floatWin = kit::EndMenu(holder, {.rankEvt = [&screen] { screen.RankEvt(); },
+    const Node ranking = BuildRanking(over);
+    const auto showRanking = [&screen, ranking] {
+        screen.RankEvt();
+        ranking.Get<RankingManager_2048>().DisplayRanking();
+    };
+    rank.Get<Button>().onClick.Add(showRanking);
+    const Node menuPanel = BuildMenu(canvas, ranking);
+    menu.Get<Button>().onClick.Add([menuPanel] {
+        kit::PlayEffect("sfx/click");
+        menuPanel.Get<Menu_2048>().DisplayMenu();
+    });
+    const Node panelOver = BuildEndPanels(holder, screen);
+    screen.floatWin = kit::EndMenu(holder, {.rankEvt = showRanking,
                                             .restart = [&screen] { screen.Restart(); },
                                             .quitEvt = [&screen] { screen.BackEvt(); }});
 
+    // Below the result window: the score offered for the ranking, on the game's own end panel.
+    widgets::TextButton(
+        screen.floatWin, "SaveScore", "记录成绩", {0, -300, 320, 110},
+        [&screen, panelOver] {
+            screen.floatWin.Hide();
+            panelOver.Get<GameOverController_2048>().Display();
+        },
+        palette::kYellow);
+
     const Node fader = widgets::Shade(canvas, "PanelScreenFaderImage", Color{0, 0, 0, 1});
     fader.Get<Image>().raycastTarget = false;
-    screen.panelAll = {canvas, main};
+    screen.panelAll.insert(screen.panelAll.begin(), {canvas, main});
     screen.bg = kit::AddMusic(root, "music/candy_steps");
 }
 

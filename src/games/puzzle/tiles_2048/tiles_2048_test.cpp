@@ -2,6 +2,7 @@
 #include "engine/ui/screen_space.h"
 #include "game_core.h"
 #include "games/kit/bot.h"
+#include "menus.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -166,6 +167,121 @@ TEST_F(Tiles2048Rules, TheWindowsQuitButtonLeaves) {
     EXPECT_EQ(play.replays, 0);
 }
 
+class Tiles2048Pages : public Tiles2048Rules {
+protected:
+    Menu_2048& Menu() { return *Screen().node().FindInTree<Menu_2048>(true); }
+    RankingManager_2048& Ranking() { return *Screen().node().FindInTree<RankingManager_2048>(true); }
+    UserHandler_2048& User() { return *Screen().node().FindInTree<UserHandler_2048>(true); }
+    GameOverController_2048& Ending() { return *Screen().node().FindInTree<GameOverController_2048>(true); }
+};
+
+TEST_F(Tiles2048Pages, TheRankingListsItsTenNamesHighestFirstWithTiesInTheirOrderOfEntry) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("tiles_2048");
+        Tap(Screen().node().Find("Canvas/PanelMain/Buttons/Rank"));
+        RunSeconds(3.5f);
+        EXPECT_NEAR(Ranking().node().localPosition().y, 0, 1);
+        std::vector<std::string> shown;
+        for (const Node row : Ranking().node().Find("Panel/PanelContent").children())
+            shown.push_back(row.Find("TextNumber").Get<Text>().text + " " + row.Find("TextLoginId").Get<Text>().text +
+                            " " + row.Find("TextScore").Get<Text>().text);
+        EXPECT_THAT(shown, testing::ElementsAre("1 Quorvi 11500", "2 Oskabri 3200", "3 Zuvaro 2900", "4 Harbokk 2600",
+                                                "5 Tashlen 1520", "6 Nemquas 1400", "7 Velsund 1120", "8 Lintrey 1000",
+                                                "9 Pendrol 820", "10 Mirobek 820"));
+        Tap(Ranking().node().Find("Panel/Close"));
+        RunSeconds(1.2f);
+        EXPECT_LT(Ranking().node().localPosition().y, -1000);
+        World::Clear();
+    }
+}
+
+TEST_F(Tiles2048Pages, AScoreIsOfferedOnceAndABlankNicknameIsRefused) {
+    Open("tiles_2048");
+    Screen().ShowResult();
+    Time::scale = 0;
+    Tap(Screen().floatWin.Find("SaveScore"));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Ending().saveOffered());
+    EXPECT_NEAR(Ending().node().position().y, Ending().node().parent().position().y, 1);
+    Tap(Ending().node().Find("Card/ButtonSave"));
+    EXPECT_FALSE(Ending().saveOffered());
+    const Node dialog = Screen().GetPanel("PanelLogin");
+    ASSERT_TRUE(dialog.active());
+    RunSeconds(1.1f);
+    EXPECT_EQ(dialog.localScale().x, 1);
+
+    auto& field = dialog.Find("PanelDialog/InputName").Get<InputField>();
+    const Text& message = dialog.Find("PanelDialog/TextMessage").Get<Text>();
+    field.text = "   ";
+    Tap(dialog.Find("PanelDialog/Login"));
+    EXPECT_EQ(message.text, "请输入昵称");
+    EXPECT_EQ(message.color, Color(1, 0, 0, 1));
+    EXPECT_TRUE(dialog.active());
+    field.text = "  Lin Lin ";
+    Tap(dialog.Find("PanelDialog/Login"));
+    EXPECT_EQ(User().userName(), "Lin Lin");
+    EXPECT_EQ(message.text, "登陆成功");
+    EXPECT_EQ(message.color, Color(0, 0, 1, 1));
+    // Hidden half a second later, though the game-over panel holds the time.
+    RunSeconds(0.4f);
+    EXPECT_TRUE(dialog.active());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(dialog.active());
+    Time::scale = 1;
+}
+
+TEST_F(Tiles2048Pages, TheNicknameDialogIsDraggedByItsHandleAndStaysInItsPanel) {
+    Open("tiles_2048");
+    User().DisplayLogin("12");
+    RunSeconds(1.1f);
+    const Node dialog = Screen().GetPanel("PanelLogin").Find("PanelDialog");
+    const Vec2 handle = ScreenRect(dialog.Find("Handle")).center();
+    Drag(handle, handle + Vec2{100, -50});
+    EXPECT_NEAR(dialog.anchoredPosition().x, 100, 2);
+    EXPECT_NEAR(dialog.anchoredPosition().y, -50, 2);
+    Drag(ScreenRect(dialog.Find("Handle")).center(), {5000, 5000});
+    EXPECT_TRUE(ScreenRect(Screen().GetPanel("PanelLogin")).Encloses(ScreenRect(dialog)));
+}
+
+TEST_F(Tiles2048Pages, TheMenuShowsOnePageAtATimeAndItsRulesSlideByFlicksAndArrows) {
+    Open("tiles_2048");
+    Tap(Screen().node().Find("Canvas/PanelMain/Buttons/Menu"));
+    const auto shownPages = [this] {
+        std::vector<int> shown;
+        for (int i = 0; i < 5; ++i)
+            if (Menu().pages()[i].activeSelf()) shown.push_back(i + 1);
+        return shown;
+    };
+    EXPECT_THAT(shownPages(), testing::ElementsAre(1));
+    Menu().SetShowPage(0);
+    Menu().SetShowPage(6);
+    EXPECT_THAT(shownPages(), testing::ElementsAre(1));
+    Tap(Menu().pages()[0].Find("Rules"));
+    EXPECT_THAT(shownPages(), testing::ElementsAre(2));
+
+    auto& slider = *Menu().node().FindInTree<SilderPanel_2048>();
+    const auto& dots = Menu().node().FindInTree<PageNumberManager_2048>()->dots();
+    const Vec2 middle = ScreenRect(slider.node().parent()).center();
+    // A slow short drag goes back; a flick turns the page, but not past the last.
+    Drag(middle, middle - Vec2{20, 0}, 30, 10);
+    RunSeconds(1);
+    EXPECT_EQ(slider.currentIndex, 0);
+    for (int flick = 0; flick < 4; ++flick) {
+        Drag(middle, middle - Vec2{200, 0}, 4);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(slider.currentIndex, 2);
+    EXPECT_FALSE(slider.homing());
+    EXPECT_NEAR(slider.node().parent().position().x, slider.node().Find("Slide2").position().x, 1);
+    EXPECT_EQ(dots[2]->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(dots[0]->color, Color(0, 0, 1, 1));
+    for (int i = 0; i < 4; ++i) Tap(Menu().pages()[1].Find("Previous"));
+    EXPECT_EQ(slider.currentIndex, 0);
+    Tap(Menu().pages()[1].Find("BackToMenu"));
+    Tap(Menu().pages()[0].Find("Continue"));
+    EXPECT_FALSE(Menu().node().activeSelf());
+}
+
 class Tiles2048 : public AppTest, public testing::WithParamInterface<int> {
 protected:
     Tiles2048() {
@@ -185,6 +301,23 @@ TEST_P(Tiles2048, SwipesPlayToAScoreAndToTheEndAndTheRecordCarriesIt) {
     Step(0.5f);
     SaveShot("tiles_2048_rules");
     Tap("HowToPlay/Panel/Close");
+    Tap("Canvas/PanelMain/Buttons/Menu");
+    Step(0.5f);
+    SaveShot("tiles_2048_menu");
+    Tap("PanelMenu/Panel/Pages/Page01/Rules");
+    Step(0.3f);
+    SaveShot("tiles_2048_menu_rules");
+    Tap("PanelMenu/Panel/Pages/Page02/BackToMenu");
+    Tap("PanelMenu/Panel/Pages/Page01/Ladder");
+    Step(0.3f);
+    SaveShot("tiles_2048_menu_ladder");
+    Tap("PanelMenu/Panel/Pages/Page03/BackToMenu");
+    Tap("PanelMenu/Panel/Pages/Page01/Continue");
+    Tap("Canvas/PanelMain/Buttons/Rank");
+    Step(3.5f);
+    SaveShot("tiles_2048_ranking");
+    Tap("Ranking/Panel/Close");
+    Step(1.2f);
     const kit::Bot& bot = *kit::BotOf("tiles_2048");
     for (int step = 0; step < 6000 && !The<UIManager_2048>().play().over(); ++step) {
         if (step == 300) SaveShot("tiles_2048_playing");
@@ -199,6 +332,13 @@ TEST_P(Tiles2048, SwipesPlayToAScoreAndToTheEndAndTheRecordCarriesIt) {
     EXPECT_GT(score, 0);
     EXPECT_EQ(Score(), score);
     EXPECT_FALSE(ClockRuns());
+    Tap("FloatCanvas/FloatHolder/EndMenu/SaveScore");
+    Step(1.2f);
+    SaveShot("tiles_2048_panel_over");
+    Tap("PanelOver/Card/ButtonSave");
+    Step(1.2f);
+    SaveShot("tiles_2048_nickname");
+    Tap("PanelLogin/PanelDialog/Cancel");
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
 }
