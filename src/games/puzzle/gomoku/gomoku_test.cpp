@@ -256,6 +256,22 @@ TEST_F(GomokuRules, FiveWhiteStonesLoseWithoutAScore) {
     EXPECT_EQ(Game().Message->color, Color(1, 0, 0, 1));
 }
 
+TEST_F(GomokuRules, TheSideWhoseHalfHourRunsOutLoses) {
+    Open("gomoku");
+    Tap(Game().StartButton);
+    // A hundred times faster: half an hour in eighteen seconds of frames.
+    Time::scale = 100;
+    RunFrames(1070);
+    EXPECT_FALSE(Game().isEnd());
+    RunFrames(15);
+    Time::scale = 1;
+    ASSERT_TRUE(Game().isEnd());
+    EXPECT_EQ(Game().state(), Wuziqi_Control::State::WhiteWin);
+    EXPECT_EQ(Game().BlackTime->text, "00:00.00");
+    EXPECT_EQ(Game().WhiteTime->text, "30:00.00");
+    EXPECT_EQ(play.gameOverTitle, "你输了！");
+}
+
 TEST_F(GomokuRules, PressesOnItsWindowsOrWhileTimeStandsStillPlaceNothing) {
     Open("gomoku");
     Tap(Game().StartButton);

@@ -159,6 +159,33 @@ TEST_F(Tiles2048Rules, TheBotPlaysToTheEndWhichShowsTheResultWindowAndKeepsTheBe
     Time::scale = 1;
 }
 
+TEST_F(Tiles2048Rules, TilesComeToRestOnTheirCellsShowingTheirNumbersAndTheScoreIsKeptOnLeaving) {
+    Preferences::SetInt(kTopScoreKey, 0);
+    Open("tiles_2048");
+    const kit::Bot& bot = *kit::BotOf("tiles_2048");
+    for (int step = 0; step < 600 && Board().core().Score < 40; ++step) {
+        const auto move = bot();
+        move ? Drag(move->from, move->to, 6) : RunFrames(1);
+    }
+    RunSeconds(0.5f);
+    int tiles = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const int value = Board().core().map()[r][c];
+            const Node tile = Board().TileAt({r, c});
+            ASSERT_EQ(value != 0, static_cast<bool>(tile)) << r << c;
+            if (!tile) continue;
+            ++tiles;
+            EXPECT_EQ(tile.Get<Image>().sprite->name, fmt::format("tile_{}", value));
+            EXPECT_NEAR(glm::distance(Vec2(tile.position()), Vec2(Board().CellAt({r, c}).position())), 0, 1);
+        }
+    EXPECT_EQ(tiles, Tiles());
+    const int score = Board().core().Score;
+    EXPECT_GE(score, 40);
+    World::Clear();
+    EXPECT_EQ(Preferences::GetInt(kTopScoreKey), score);
+}
+
 TEST_F(Tiles2048Rules, TheWindowsQuitButtonLeaves) {
     Open("tiles_2048");
     Screen().ShowResult();
