@@ -88,8 +88,11 @@ void Stero2DController::FollowSources() {
     const bool treeChanged = version != World::treeVersion();
     if (treeChanged) {
         shown.clear();
-        for (Component* component : World::liveComponents())
+        cameras.clear();
+        for (Component* component : World::liveComponents()) {
             if (auto* object = dynamic_cast<Stero2D*>(component)) shown.emplace_back(object);
+            if (auto* camera = dynamic_cast<Camera*>(component)) cameras.emplace_back(camera);
+        }
     }
     std::vector<Stero2D*> copied;
     for (const auto& object : shown) {
@@ -97,11 +100,6 @@ void Stero2DController::FollowSources() {
         if (object->hasCopies()) copied.push_back(object.get());
     }
     if (treeChanged || offsetsStale_) FlushOrder2D(std::move(copied));
-    if (treeChanged) {
-        cameras.clear();
-        for (Component* component : World::liveComponents())
-            if (auto* camera = dynamic_cast<Camera*>(component)) cameras.emplace_back(camera);
-    }
     version = World::treeVersion();
     ChooseWay();
 }

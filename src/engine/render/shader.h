@@ -37,8 +37,8 @@ struct ShaderProperty {
     ShaderProperty Global() const { return {name, type, initial, Scope::Global, fades, byChannel}; }
     /// While this number, or this colour's alpha, is 0, nothing shows and nothing is drawn.
     ShaderProperty Fades() const { return {name, type, initial, scope, true, byChannel}; }
-    /// Each of the red, green and blue that the shader gives depends on the same channel of this colour and on none
-    /// of its others: shapes that differ only in it can be drawn as one, each into its own channels.
+    /// Each of the red, green and blue that the shader gives depends on the same one of this colour's and on neither
+    /// of its other two: shapes that differ only in those can be drawn as one, each into its own channels.
     ShaderProperty ByChannel() const { return {name, type, initial, scope, fades, true}; }
 };
 
