@@ -39,8 +39,8 @@ const std::string kJoin = R"(
 )";
 
 std::vector<Property> CopyProperties(std::initializer_list<Property> more = {}) {
-    std::vector all{Property::Colour("_Color").Batched().Fades(), Property::Colour("_OriginColor").Batched().Fades(),
-                    Property::Float("_OffSetX").Batched()};
+    std::vector all{Property::Colour("_Color").Batched().Fades().ByChannel(),
+                    Property::Colour("_OriginColor").Batched().Fades(), Property::Float("_OffSetX").Batched()};
     all.insert(all.end(), more);
     return all;
 }

@@ -10,7 +10,34 @@ namespace orvanta {
 
 using Rig = SteroController;
 
+namespace {
+
+/// Draw after the ground, which the 2D camera clears and the underlay's camera draws.
+constexpr float kEyesOnScreenDepth = 1;
+
+/// The glasses models that the application knows. A colour of another may not be a pure channel.
+constexpr int kModels = 4;
+
+/// Each of red, green and blue is all or nothing, and one at least is all.
+bool IsPureChannels(Color color) {
+    const auto pure = [](float channel) { return channel == 0 || channel == 1; };
+    return pure(color.r) && pure(color.g) && pure(color.b) && color.r + color.g + color.b > 0;
+}
+
+/// The live cameras, as of the last change of the tree.
+std::vector<Ref<Camera>> cameras;
+
+ColorMask ChannelsOf(Color color) { return {color.r == 1, color.g == 1, color.b == 1, false}; }
+
+bool Reads(const Material& material, const std::shared_ptr<RenderTexture>& picture) {
+    return std::ranges::any_of(material.values(),
+                               [&](const Material::Value& value) { return picture && value.texture == picture; });
+}
+
+}  // namespace
+
 void EyeJoin::Paint(Painter& painter) const {
+    if (skipped) return;
     // The underlay's camera has drawn by now, as every camera that draws into a texture comes first.
     if (!onPlainGround || !Rig::rtUnderLay || Rig::rtUnderLay->plainColor != colors::kClear)
         return Image::Paint(painter);
@@ -61,8 +88,11 @@ void Stero2DController::FollowSources() {
     const bool treeChanged = version != World::treeVersion();
     if (treeChanged) {
         shown.clear();
-        for (Component* component : World::liveComponents())
+        cameras.clear();
+        for (Component* component : World::liveComponents()) {
             if (auto* object = dynamic_cast<Stero2D*>(component)) shown.emplace_back(object);
+            if (auto* camera = dynamic_cast<Camera*>(component)) cameras.emplace_back(camera);
+        }
     }
     std::vector<Stero2D*> copied;
     for (const auto& object : shown) {
@@ -71,6 +101,62 @@ void Stero2DController::FollowSources() {
     }
     if (treeChanged || offsetsStale_) FlushOrder2D(std::move(copied));
     version = World::treeVersion();
+    ChooseWay();
+}
+
+bool Stero2DController::CanDrawOnScreen() {
+    const Rig& rig = *Rig::_instance;
+    const Color left = SteroColor::ColorLeft, right = SteroColor::ColorRight;
+    if (!drawsOnScreen || Rig::deviceType != 0 || !stereo_type::HasTwoEyes(Rig::steroType) || !rig.camera2D.active())
+        return false;
+    if (Rig::modelType < 0 || Rig::modelType >= kModels || !IsPureChannels(left) || !IsPureChannels(right) ||
+        left.r + right.r > 1 || left.g + right.g > 1 || left.b + right.b > 1)
+        return false;
+    // A dot pattern on a body is drawn in the object's own colours, and joined by its brightness.
+    if (Rig::steroType == stereo_type::kRandomDots && !Rig::Container3D.empty()) return false;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || !camera->postPass) continue;
+        const Node node = camera->node();
+        if (node == rig.camera2D || node == rig.camera2DLeft || node == rig.camera2DRight) return false;
+        for (const auto& picture : {Rig::rtLeft, Rig::rtRight, Rig::rtUnderLay})
+            if (Reads(*camera->postPass, picture)) return false;
+    }
+    return true;
+}
+
+void Stero2DController::ChooseWay() {
+    if (!Rig::_instance || !Rig::_instance->camera2D) return;
+    const bool onScreen = CanDrawOnScreen();
+    if (onScreen || onScreen_) DrawOnScreen(onScreen);
+}
+
+void Stero2DController::DrawOnScreen(bool onScreen) {
+    onScreen_ = onScreen;
+    const Rig& rig = *Rig::_instance;
+    const bool onGround = Rig::steroType == stereo_type::kOnGround;
+    // The join on black scales each channel by its gain; those on a ground do not.
+    const Vec3 gains = onScreen && !onGround ? Vec3(Rig::MatCameraBlend01->GetVector("_GammarRGB")) : Vec3{1};
+    const std::pair<Node, std::shared_ptr<RenderTexture>> eyes[] = {{rig.camera2DLeft, Rig::rtLeft},
+                                                                    {rig.camera2DRight, Rig::rtRight}};
+    for (const auto& [node, picture] : eyes) {
+        auto& camera = node.Get<Camera>();
+        camera.target = onScreen ? nullptr : picture;
+        camera.clears = !onScreen;
+        camera.depth = onScreen ? kEyesOnScreenDepth : 0;
+        camera.gains = gains;
+        const Color eye = node == rig.camera2DLeft ? SteroColor::ColorLeft : SteroColor::ColorRight;
+        camera.channels = onScreen ? ChannelsOf(eye) : ColorMask{};
+    }
+    // Only the join on a ground lays the eyes over its colour; the others, random dots too, are on black.
+    const Color ground = onGround ? SteroColor::ColorBG.WithAlpha(1) : colors::kBlack;
+    rig.camera2D.Get<Camera>().clearColor = onScreen ? ground : colors::kClear;
+    if (rig.cameraUnderLay) {
+        auto& underlay = rig.cameraUnderLay.Get<Camera>();
+        underlay.target = onScreen ? nullptr : Rig::rtUnderLay;
+        underlay.clears = !onScreen;
+    }
+    auto& controller = rig.camera2D.Get<Stero2DController>();
+    if (controller.canvasImage_) controller.canvasImage_->skipped = onScreen;
 }
 
 // Copies are painted back to front. Their layer decides first, by sorting order; within it the one that floats

@@ -11,6 +11,8 @@ class Stero2D;
 class EyeJoin : public Image {
 public:
     std::shared_ptr<Material> onPlainGround;
+    /// The eye cameras draw straight onto the screen, and there is nothing to join.
+    bool skipped = false;
 
     void Paint(Painter& painter) const override;
 };
@@ -26,6 +28,13 @@ public:
     /// Has the copies ordered by their present offsets before they are drawn again.
     static void FlushOrder() { offsetsStale_ = true; }
 
+    /// Lets a frame whose eye colours are pure channels be drawn straight onto the screen: each eye camera draws into
+    /// its own channels, the channels of neither take what both draw alike, the ground is the screen's clear and the
+    /// gains are the blend's. False joins every frame from the eye pictures, as a check of the short way.
+    static inline bool drawsOnScreen = true;
+    /// The frame that was made last is drawn onto the screen without the eye pictures.
+    static bool onScreen() { return onScreen_; }
+
 private:
     void OnCreated() override;
     void OnEnabled() override { canvasImage_->SetEnabled(true); }
@@ -33,8 +42,12 @@ private:
     void OnLateFrame() override;
 
     static void FlushOrder2D(std::vector<Stero2D*> shown);
+    /// Chooses, for the frame that is about to be drawn, whether the eye cameras draw onto the screen.
+    static void ChooseWay();
+    static bool CanDrawOnScreen();
+    static void DrawOnScreen(bool onScreen);
 
-    static inline bool offsetsStale_ = false;
+    static inline bool offsetsStale_ = false, onScreen_ = false;
     std::shared_ptr<Material> materialCurr_, plainGround_;
     Ref<EyeJoin> canvasImage_;
 };

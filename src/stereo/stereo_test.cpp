@@ -40,6 +40,15 @@ protected:
         Rig::GameCanvas = AddCanvas(canvas).UseConstantPixels();
     }
 
+    /// With the 3D pair, for eyes 60 mm apart at 400 mm from the screen.
+    void OpenIn3D(Int2 size) {
+        Open(size);
+        Rig::gameType = game_type::k3D;
+        Apply(kOnBlack);
+        Rig::SetPupillary(60);
+        Rig::SetViewZ(400);
+    }
+
     static void Apply(int type, int model = 0) {
         Rig::steroType = type;
         Rig::modelType = model;
@@ -188,6 +197,152 @@ TEST_F(Stereo, AJoinOnAnEmptyUnderlayIsTheFullJoin) {
     EXPECT_EQ(Shot().At(48, 32), picture::kBlack);
 }
 
+/// The largest difference of two pictures in the channels of a colour.
+int Farthest(const Bitmap& a, const Bitmap& b, Color channels) {
+    int farthest = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i)
+        for (int channel = 0; channel < 3; ++channel)
+            if (Channel(channels, channel) > 0)
+                farthest =
+                    std::max(farthest, std::abs(a.pixels()[i].channel(channel) - b.pixels()[i].channel(channel)));
+    return farthest;
+}
+
+class TwoWays : public Stereo {
+protected:
+    ~TwoWays() override { Stero2DController::drawsOnScreen = true; }
+
+    /// The frame drawn straight onto the screen, and then joined from the eye pictures.
+    std::pair<Bitmap, Bitmap> BothWays() {
+        Stero2DController::drawsOnScreen = true;
+        const Bitmap onScreen = Shot();
+        wentOnScreen = Stero2DController::onScreen();
+        Stero2DController::drawsOnScreen = false;
+        const Bitmap joined = Shot();
+        EXPECT_FALSE(Stero2DController::onScreen());
+        Stero2DController::drawsOnScreen = true;
+        return {onScreen, joined};
+    }
+
+    /// Of every kind, for one eye or both, apart and overlapping, opaque and not, over a backdrop and beside an object
+    /// that keeps its own colours.
+    Node AddScene() {
+        const Node back = world.Child("backdrop").SetScale(1600.f / Screen::height);
+        AddSprite(back, picture::Block(Color::Bytes(90, 140, 200)));
+        back.Add<Stero2D>().steroObjectType = SteroObjectType::Background;
+        const struct {
+            Proto kind;
+            Color color;
+            Vec2 at;
+            SteroSide side;
+            float offset;
+        } objects[] = {{Proto::SpriteRenderer, Color::Bytes(250, 200, 30), {-60, 20}, SteroSide::Both, 0},
+                       {Proto::Image, Color::Bytes(30, 220, 120, 160), {-45, 10}, SteroSide::Both, 0},
+                       {Proto::RawImage, Color::Bytes(200, 60, 220), {-20, -10}, SteroSide::Left, 0},
+                       {Proto::Image, Color::Bytes(240, 240, 240, 200), {-10, 0}, SteroSide::Right, 0},
+                       {Proto::Text, Color::Bytes(20, 20, 20), {20, 10}, SteroSide::Both, 2.5f},
+                       {Proto::Image, Color::Bytes(180, 90, 40, 220), {30, 15}, SteroSide::Both, -3}};
+        for (const auto& object : objects) {
+            Stero2D& stereo = Add(object.kind, object.color);
+            stereo.steroSide = object.side;
+            stereo.offset = object.offset;
+            if (object.kind == Proto::SpriteRenderer)
+                stereo.node().At(object.at / (Screen::height / 10.f));
+            else
+                stereo.node().At(object.at);
+        }
+        canvas.Child("plain").SetLayer(layers::kCanvas2d).At(60, -20).Size(20, 20).Add<Image>().color =
+            Color::Bytes(10, 200, 90);
+        return back;
+    }
+
+    bool wentOnScreen = false;
+};
+
+/// Each eye sees the same, to a level, whichever way the frame is drawn: for each stereo type, with a backdrop and on
+/// the bare ground, for each glasses model and with gains.
+TEST_F(TwoWays, EachEyeSeesTheSameOnTheScreenAsFromTheEyePictures) {
+    Open({160, 96});
+    const Node backdrop = AddScene();
+    const Vec4 gains[] = {Vec4{1}, Vec4{0.8f, 0.55f, 0.9f, 1}};
+    for (int type : {kOnBlack, kOnGround, kRandomDots})
+        for (bool underlay : {false, true})
+            for (bool withBackdrop : {true, false})
+                for (int model = 0; model < 4; ++model)
+                    for (const Vec4& gain : gains) {
+                        if (underlay && type != kOnGround) continue;
+                        SCOPED_TRACE(fmt::format("type {} underlay {} backdrop {} model {} gains {}", type, underlay,
+                                                 withBackdrop, model, gain.g));
+                        Node under;
+                        if (underlay) {
+                            under = world.Child("under").SetScale(300.f / Screen::height);
+                            AddSprite(under, picture::Block(Color::Bytes(40, 160, 90, 200)));
+                            under.Add<Stero2D>().steroObjectType = SteroObjectType::UnderLay;
+                        }
+                        backdrop.SetActive(withBackdrop);
+                        Apply(type, model);
+                        Rig::MatCameraBlend01->Set("_GammarRGB", gain);
+                        const auto [onScreen, joined] = BothWays();
+                        EXPECT_TRUE(wentOnScreen);
+                        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
+                        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+                        if (under) under.DestroyNow();
+                    }
+    Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
+}
+
+/// A 3D pair joins the brightness of each eye's picture, which no mask can do: it is always joined as before.
+TEST_F(TwoWays, A3DPairIsJoinedFromTheEyePictures) {
+    OpenIn3D({160, 96});
+    AddSprite(world.Child("object").SetScale(3), picture::Block(colors::kWhite)).node().Add<Stero3D>().mm = 300;
+    const auto [onScreen, joined] = BothWays();
+    EXPECT_FALSE(wentOnScreen);
+    EXPECT_EQ(onScreen, joined);
+}
+
+/// Where the eye pictures are needed, or the colours are not pure channels, the frame is joined from the eye
+/// pictures, and the next frame that can goes onto the screen again.
+TEST_F(TwoWays, AFrameThatNeedsTheEyePicturesIsJoinedFromThem) {
+    Open({160, 96});
+    AddScene();
+    Apply(kOnBlack);
+    Camera& reader = world.Child("reader").Add<Camera>();
+    reader.cullingMask = 0;
+    reader.clears = false;
+    const auto readsLeft = Material::Create(shaders::kJoinOnBlack);
+    readsLeft->SetTexture("_TexLeft", Rig::rtLeft);
+    Rig::_instance->camera2D.Get<Camera>().postPass = Material::Create();
+
+    const struct {
+        const char* what;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"a post pass of the eye camera", [] {}, [] { Rig::_instance->camera2D.Get<Camera>().postPass = nullptr; }},
+        {"a post pass that reads an eye picture", [&] { reader.postPass = readsLeft; },
+         [&] { reader.postPass = nullptr; }},
+        {"a colour that is not a pure channel", [] { SteroColor::ColorLeft = Rig::colorCamera[0]; },
+         [] { Apply(kOnBlack); }},
+        {"a glasses model of a deployment", [] { Rig::modelType = 4; }, [] { Rig::modelType = 0; }},
+        {"a random-dot body",
+         [&] {
+             Rig::SetPupillary(60);
+             Apply(kRandomDots);
+             world.Child("body").Add<Stero3D>();
+         },
+         [&] { world.Find("body").DestroyNow(), Apply(kOnBlack); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.make();
+        const auto [onScreen, joined] = BothWays();
+        EXPECT_FALSE(wentOnScreen);
+        EXPECT_EQ(onScreen, joined);
+        each.undo();
+        BothWays();
+        EXPECT_TRUE(wentOnScreen);
+    }
+}
+
 /// The mean of a measure over the pixels that `where` picks.
 double Mean(Int2 size, const auto& where, const auto& measure) {
     double sum = 0, count = 0;
@@ -307,11 +462,7 @@ TEST_F(Stereo, AGaborPatchHasItsWavelengthAngleAndContrastInLinearLight) {
 }
 
 TEST_F(Stereo, A3DObjectNearerThanTheViewingDistanceIsCrossed) {
-    Open({640, 360});
-    Rig::gameType = game_type::k3D;
-    Apply(kOnBlack);
-    Rig::SetPupillary(60);
-    Rig::SetViewZ(400);
+    OpenIn3D({640, 360});
     const Bitmap empty = Shot();
     const Node node = world.Child("object").SetScale(3);
     AddSprite(node, picture::Block(colors::kWhite));

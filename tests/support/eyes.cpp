@@ -10,6 +10,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "stereo/stereo_color.h"
 #include "stereo/stereo_object.h"
 
 namespace orvanta::eyes {
@@ -95,7 +96,66 @@ std::optional<Reading> Read(const VisibleText& text, const Bitmap& with, const B
     return reading;
 }
 
+/// A stereo object whose copies show.
+std::vector<Stero2D*> ShownStereoObjects() {
+    std::vector<Stero2D*> shown;
+    for (Stero2D* object : World::FindAll<Stero2D>())
+        if (object->Left0.node && object->Right0.node && (object->Left0.node.active() || object->Right0.node.active()))
+            shown.push_back(object);
+    return shown;
+}
+
+bool InChannels(const Pixel& a, const Pixel& b, Color channels) {
+    for (int channel = 0; channel < 3; ++channel)
+        if (ToVec4(channels)[channel] > 0 && a.channel(channel) != b.channel(channel)) return true;
+    return false;
+}
+
+/// Pictures of the present frame with the objects' copies and without them.
+OneEyeShowing Compare(const std::vector<Stero2D*>& objects, SteroSide side) {
+    const Bitmap with = Driver::Shot();
+    for (Stero2D* object : objects) object->Left0.node.Hide(), object->Right0.node.Hide();
+    const Bitmap without = Driver::Shot();
+    const bool left = side == SteroSide::Left;
+    const Color own = left ? SteroColor::ColorLeft : SteroColor::ColorRight;
+    const Color other = left ? SteroColor::ColorRight : SteroColor::ColorLeft;
+    OneEyeShowing showing;
+    for (size_t i = 0; i < with.pixels().size(); ++i) {
+        showing.ownPixels += InChannels(with.pixels()[i], without.pixels()[i], own);
+        showing.otherPixels += InChannels(with.pixels()[i], without.pixels()[i], other);
+    }
+    return showing;
+}
+
 }  // namespace
+
+std::vector<OneEyeShowing> ShowToOneEye(Driver& driver) {
+    std::vector<OneEyeShowing> showings;
+    driver.StepFrames(1);
+    for (const SteroSide side : {SteroSide::Left, SteroSide::Right}) {
+        std::vector<Stero2D*> objects = ShownStereoObjects();
+        std::erase_if(objects, [side](const Stero2D* object) { return object->steroSide != side; });
+        if (!objects.empty()) showings.push_back(Compare(objects, side));
+        driver.StepFrames(1);
+    }
+    for (const SteroSide side : {SteroSide::Left, SteroSide::Right}) {
+        std::vector<std::pair<Ref<Stero2D>, SteroSide>> sides;
+        for (Stero2D* object : ShownStereoObjects())
+            if (object->steroObjectType == SteroObjectType::Normal) {
+                sides.emplace_back(object, object->steroSide);
+                object->steroSide = side;
+            }
+        driver.StepFrames(1);
+        std::vector<Stero2D*> objects;
+        for (const auto& [object, _] : sides)
+            if (object) objects.push_back(object.get());
+        if (!objects.empty()) showings.push_back(Compare(objects, side));
+        for (const auto& [object, was] : sides)
+            if (object) object->steroSide = was;
+        driver.StepFrames(1);
+    }
+    return showings;
+}
 
 std::vector<Reading> ReadTexts(Driver& driver) {
     driver.StepFrames(1);

@@ -47,4 +47,15 @@ std::vector<Reading> ReadTexts(Driver& driver);
 /// there is none.
 std::vector<std::string> UnreadableTexts(Driver& driver);
 
+/// What the scene's stereo objects show to one eye when they are meant for it alone: first every one that is so
+/// already, then every shown one made so, for each eye in turn.
+struct OneEyeShowing {
+    /// Pixels that differ with them and without them, in the channels of the eye that they are for.
+    int ownPixels = 0;
+    /// The same in the other eye's channels, which must stay exactly as they were.
+    int otherPixels = 0;
+};
+/// Runs a few frames, in the glasses' colours of the moment, and leaves every side as it was.
+std::vector<OneEyeShowing> ShowToOneEye(Driver& driver);
+
 }  // namespace orvanta::eyes

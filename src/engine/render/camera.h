@@ -33,7 +33,15 @@ public:
     std::shared_ptr<RenderTexture> target;
     /// When set, the camera's picture reaches the target through this material, as its "_MainTex".
     std::shared_ptr<Material> postPass;
+    /// Without a target or a post pass: the red, green and blue of the screen that it draws into, and the gain of
+    /// each. Such a camera neither clears nor changes the screen's alpha. Two of them next to each other in the
+    /// order, whose channels lie apart, are drawn as one: what both draw alike is drawn once, and then also into the
+    /// channels of neither (see `DrawList::InChannels`).
+    ColorMask channels;
+    Vec3 gains{1};
 
+    /// It draws into some channels of the screen alone.
+    bool drawsIntoChannels() const { return !target && !postPass && channels != ColorMask{}; }
     Int2 pixelSize() const;
     float aspect() const;
     bool Sees(int layer) const { return (cullingMask & MaskOf(layer)) != 0; }

@@ -67,13 +67,20 @@ void BindTexture(const Texture& texture, int unit, int location, bool unfiltered
     glUniform1i(location, unit);
 }
 
-void ApplyBlend(Blend blend) {
-    Switch(GL_BLEND, blend != Blend::Opaque);
+/// Gains other than 1 scale what a call adds through the blend constant. A product with what lies on the target keeps
+/// the scale that the target has, and needs none.
+void ApplyBlend(Blend blend, Vec3 gains) {
+    const bool scaled = gains != Vec3{1} && blend != Blend::Multiply;
+    Switch(GL_BLEND, blend != Blend::Opaque || scaled);
+    const GLenum added = scaled ? GL_CONSTANT_COLOR : GL_ONE;
+    if (scaled) glBlendColor(gains.r, gains.g, gains.b, 1);
     switch (blend) {
-        case Blend::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        case Blend::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Alpha: return glBlendFuncSeparate(added, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Additive: return glBlendFuncSeparate(added, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        case Blend::Opaque: return;
+        case Blend::Opaque:
+            if (scaled) glBlendFuncSeparate(added, GL_ZERO, GL_ONE, GL_ZERO);
+            return;
     }
 }
 
@@ -86,7 +93,7 @@ void ApplyStencil(Stencil stencil) {
 }
 
 void ApplyState(const DrawList::State& state) {
-    ApplyBlend(state.blend);
+    ApplyBlend(state.blend, state.gains);
     ApplyStencil(state.stencil);
     glColorMask(state.colorMask.r, state.colorMask.g, state.colorMask.b, state.colorMask.a);
     Switch(GL_DEPTH_TEST, state.depth != DrawList::Depth::Ignore);

@@ -479,4 +479,108 @@ void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t
     batch.vertexCount += static_cast<uint32_t>(vertices.size());
 }
 
+namespace {
+
+using Part = DrawList::Part;
+
+bool Has(const ColorMask& mask, int channel) { return channel == 0 ? mask.r : channel == 1 ? mask.g : mask.b; }
+
+ColorMask Within(ColorMask own, ColorMask channels) {
+    return {own.r && channels.r, own.g && channels.g, own.b && channels.b, false};
+}
+
+/// The two calls draw alike but for `ByChannel` values, which then come into `joined` from each part's channels.
+bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first, const Part& second,
+           std::vector<float>& joined) {
+    if (a.state != b.state || a.vertexCount != b.vertexCount || a.indices != b.indices ||
+        a.vertices.size() != b.vertices.size() || !a.material->SharesUniformsWith(*b.material))
+        return false;
+    if (a.vertices == b.vertices) {
+        joined = a.vertices;
+        return true;
+    }
+    // Where each vertex's batched values lie, and which of them may differ.
+    constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
+    std::vector<bool> byChannel;
+    for (const ShaderProperty& property : a.material->shader().properties)
+        if (property.scope == ShaderProperty::Scope::Batched) byChannel.push_back(property.byChannel);
+    const size_t stride = kVertexFloats + 4 * byChannel.size();
+
+    joined = a.vertices;
+    for (size_t i = 0; i < joined.size(); ++i) {
+        if (a.vertices[i] == b.vertices[i]) continue;
+        const size_t at = i % stride;
+        if (at < kVertexFloats || !byChannel[(at - kVertexFloats) / 4]) return false;
+        const int channel = static_cast<int>((at - kVertexFloats) % 4);
+        if (channel == 3) return false;
+        if (Has(second.channels, channel))
+            joined[i] = b.vertices[i];
+        else if (!Has(first.channels, channel))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DrawList::CanJoin(const Part& first, const Part& second) {
+    const ColorMask& a = first.channels;
+    const ColorMask& b = second.channels;
+    const DrawList& one = *first.list;
+    const DrawList& other = *second.list;
+    return !(a.r && b.r) && !(a.g && b.g) && !(a.b && b.b) && one.targetSize_ == other.targetSize_ &&
+           one.viewProjection_ == other.viewProjection_ && one.viewAxes == other.viewAxes &&
+           one.viewPosition == other.viewPosition && !one.usesDepthOrStencil() && !other.usesDepthOrStencil();
+}
+
+DrawList DrawList::InChannels(const Part& first, const Part* second) {
+    const DrawList& from = *first.list;
+    DrawList list(from.viewProjection_, from.targetSize_);
+    list.viewAxes = from.viewAxes;
+    list.viewPosition = from.viewPosition;
+    list.cullingMask = from.cullingMask;
+    list.usesDepth_ = from.usesDepth_;
+    list.usesStencil_ = from.usesStencil_;
+    const auto alone = [&list](const Batch& batch, const Part& part) {
+        Batch& added = list.batches_.emplace_back(batch);
+        added.state.colorMask = Within(batch.state.colorMask, part.channels);
+        added.state.gains = part.gains;
+    };
+    if (!second) {
+        for (const Batch& batch : from.batches_) alone(batch, first);
+        return list;
+    }
+
+    // Any order that keeps each part's own keeps its channels as they would be, since no call of one part reaches
+    // the other's. So each call of the first is matched with the next call of the second that draws alike, within a
+    // few, and what the second draws in between goes first.
+    constexpr size_t kLookAhead = 8;
+    const auto& a = from.batches_;
+    const auto& b = second->list->batches_;
+    const bool sameGains = first.gains == second->gains;
+    const ColorMask all = {true, true, true, false};
+    std::vector<float> joined;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        size_t match = b.size();
+        if (i < a.size() && sameGains)
+            for (size_t k = j; k < std::min(b.size(), j + kLookAhead) && match == b.size(); ++k)
+                if (Alike(a[i], b[k], first, *second, joined)) match = k;
+        if (match == b.size()) {
+            if (i < a.size())
+                alone(a[i++], first);
+            else
+                alone(b[j++], *second);
+            continue;
+        }
+        while (j < match) alone(b[j++], *second);
+        Batch& both = list.batches_.emplace_back(a[i]);
+        both.vertices = std::move(joined);
+        both.state.colorMask = Within(a[i].state.colorMask, all);
+        both.state.gains = first.gains;
+        ++i, ++j;
+    }
+    return list;
+}
+
 }  // namespace orvanta

@@ -90,6 +90,8 @@ public:
         /// Texels fall on pixels one to one, so filtering would change nothing.
         bool unfiltered = false;
         std::optional<Rect> clip;
+        /// Scale the red, green and blue that the call adds to the target, and so what it leaves there.
+        Vec3 gains{1};
 
         bool operator==(const State&) const = default;
     };
@@ -111,6 +113,19 @@ public:
     void HideUnder(const DrawList& later);
     /// The first call draws one quad that reaches every pixel, blended with nothing but the target.
     bool startsWithFill() const { return startsWithFill_ && !batches_.empty() && batches_[0].indices.size() == 6; }
+
+    /// A list that is drawn into some of the target's red, green and blue alone, with a gain for each.
+    struct Part {
+        const DrawList* list;
+        ColorMask channels;
+        Vec3 gains{1};
+    };
+    /// Two parts can be drawn as one list: their channels lie apart, and they share the view and the target.
+    static bool CanJoin(const Part& first, const Part& second);
+    /// Draws each part into its own channels, and leaves the target's alpha as it was. With two parts that can join, a
+    /// call that both make alike is made once, and then also into the channels of neither: "alike" allows a
+    /// `ByChannel` value that differs only in the channels of one part or the other, where each takes its own.
+    static DrawList InChannels(const Part& first, const Part* second = nullptr);
 
 private:
     State StateFor(Paint paint) const;

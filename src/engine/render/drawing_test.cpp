@@ -133,6 +133,40 @@ TEST_F(DrawingTest, MaterialsThatDifferInBatchedValuesShareOneCall) {
     EXPECT_EQ(Graphics::statistics().triangles, 2 * 49);
 }
 
+/// Two cameras that draw into channels apart make one call for what both draw alike, and each its own for the rest.
+TEST_F(DrawingTest, CamerasIntoChannelsApartDrawWhatTheyShareOnce) {
+    camera.cullingMask = 0;
+    const auto eye = [](const char* name, int layer, ColorMask channels) -> Camera& {
+        auto& eye = Node::Create(name).At(0, 0, -5).Add<Camera>();
+        eye.orthographicSize = 1.5f;
+        eye.cullingMask = MaskOf(layers::kDefault, layer);
+        eye.channels = channels;
+        eye.clears = false;
+        eye.depth = 1;
+        return eye;
+    };
+    Camera& left = eye("Left", layers::kLeftEye, {true, false, false, false});
+    Camera& right = eye("Right", layers::kRightEye, {false, true, true, false});
+    Put(Block(Color::Bytes(200, 200, 200)));
+    Put(Block(colors::kWhite)).node().At(1.5f, 0).SetLayer(layers::kLeftEye);
+
+    Bitmap shot = Draw();
+    EXPECT_EQ(shot.At(200, 150), (Pixel{200, 200, 200}));
+    EXPECT_EQ(shot.At(350, 150), kRed);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+
+    left.gains = right.gains = {0.5f, 1, 0.25f};
+    shot = Draw();
+    EXPECT_THAT(shot.At(200, 150), IsNear(100, 200, 50));
+    EXPECT_THAT(shot.At(350, 150), IsNear(128, 0, 0));
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+
+    // Scaled apart, the shared picture is drawn once for each.
+    right.gains = Vec3{1};
+    EXPECT_THAT(Draw().At(200, 150), IsNear(100, 200, 200));
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+}
+
 TEST_F(DrawingTest, OnlyAnOpaqueBackdropSparesWhatLiesBehindIt) {
     Put(Block(colors::kRed));
     auto& backdrop = Put(Block(colors::kBlue, {400, 300}), 1);

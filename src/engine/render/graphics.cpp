@@ -80,6 +80,8 @@ void DrawCamera(const Camera& camera, const DrawList& list) {
     Graphics::Blit(scratch.get(), camera.target.get(), camera.postPass.get());
 }
 
+DrawList::Part PartOf(const Camera& camera, const DrawList& list) { return {&list, camera.channels, camera.gains}; }
+
 /// Draws the cameras that have no target, starting with the last one that leaves nothing of those before it, and
 /// each only where the overlay lets it show.
 void DrawScreenCameras(std::span<Camera* const> cameras, const DrawList& overlay) {
@@ -88,12 +90,29 @@ void DrawScreenCameras(std::span<Camera* const> cameras, const DrawList& overlay
     for (auto camera = cameras.rbegin(); camera != cameras.rend() && !covered; ++camera) {
         if ((*camera)->target) continue;
         lastFirst.emplace_back(*camera, ListFor(**camera));
-        covered = (*camera)->clears || lastFirst.back().second.coversTarget();
+        covered = !(*camera)->drawsIntoChannels() && ((*camera)->clears || lastFirst.back().second.coversTarget());
         // A post pass may read pixels beside those that show.
         if (!(*camera)->postPass) lastFirst.back().second.HideUnder(overlay);
     }
     if (!covered) Device::Draw(DrawList::InPixels(ScreenSize()), nullptr, colors::kBlack);
-    for (auto pass = lastFirst.rbegin(); pass != lastFirst.rend(); ++pass) DrawCamera(*pass->first, pass->second);
+    for (auto pass = lastFirst.rbegin(); pass != lastFirst.rend(); ++pass) {
+        const Camera& camera = *pass->first;
+        if (!camera.drawsIntoChannels()) {
+            DrawCamera(camera, pass->second);
+            continue;
+        }
+        const DrawList::Part part = PartOf(camera, pass->second);
+        const auto next = std::next(pass);
+        if (next != lastFirst.rend() && next->first->drawsIntoChannels()) {
+            const DrawList::Part second = PartOf(*next->first, next->second);
+            if (DrawList::CanJoin(part, second)) {
+                Device::Draw(DrawList::InChannels(part, &second), nullptr, std::nullopt);
+                pass = next;
+                continue;
+            }
+        }
+        Device::Draw(DrawList::InChannels(part), nullptr, std::nullopt);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct ShaderProperty {
     Vec4 initial{0};
     Scope scope = Scope::Material;
     bool fades = false;
+    bool byChannel = false;
 
     static ShaderProperty Float(std::string_view name, float initial = 0) { return {name, Type::Float, Vec4{initial}}; }
     static ShaderProperty Vector(std::string_view name, Vec4 initial = Vec4{0}) {
@@ -31,11 +32,14 @@ struct ShaderProperty {
     static ShaderProperty Sampler(std::string_view name) { return {name, Type::Texture}; }
 
     /// Travels with the vertices, so that materials that differ in it are still drawn in one call.
-    ShaderProperty Batched() const { return {name, type, initial, Scope::Batched, fades}; }
+    ShaderProperty Batched() const { return {name, type, initial, Scope::Batched, fades, byChannel}; }
     /// Has one value for all materials: see `Shader::SetGlobal`.
-    ShaderProperty Global() const { return {name, type, initial, Scope::Global, fades}; }
+    ShaderProperty Global() const { return {name, type, initial, Scope::Global, fades, byChannel}; }
     /// While this number, or this colour's alpha, is 0, nothing shows and nothing is drawn.
-    ShaderProperty Fades() const { return {name, type, initial, scope, true}; }
+    ShaderProperty Fades() const { return {name, type, initial, scope, true, byChannel}; }
+    /// Each of the red, green and blue that the shader gives depends on the same one of this colour's and on neither
+    /// of its other two: shapes that differ only in those can be drawn as one, each into its own channels.
+    ShaderProperty ByChannel() const { return {name, type, initial, scope, fades, true}; }
 };
 
 /// GLSL ES 3.00 snippets, compiled when first drawn. Define one as a constant beside the code that uses it:

@@ -1,6 +1,6 @@
 // Through the glasses each eye sees one colour channel, so a word in the wrong colour is gone for one eye. Every scene
 // of the binocular stages is held to this, as it is listed; only texts that a scene shows to one eye on purpose are
-// exempt.
+// exempt. And what a scene shows to one eye alone leaves every pixel of the other eye's channels as it was.
 
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
@@ -76,6 +76,9 @@ TEST_P(EverySceneReadsToBothEyes, ItsFrameDialogsAndInstructions) {
     Step(1);
     Look("in play");
     SaveShot("both_eyes");
+    // Scenes whose red and green items are their own, and not stereo objects, have nothing to show here.
+    for (const eyes::OneEyeShowing& showing : eyes::ShowToOneEye(*this))
+        EXPECT_EQ(showing.otherPixels, 0) << "beside " << showing.ownPixels << " for its own eye";
     LookAtPanel("HelpTipsBtn");
     LookAtPanel("RankTipsBtn");
     FrameActions::OpenGameoverPanel();
