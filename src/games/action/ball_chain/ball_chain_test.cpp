@@ -443,6 +443,14 @@ TEST_P(BallChain2, ALevelIsClearedByTapsThenTheChainReachesTheEnd) {
     constexpr char kNextButton[] = "LevelCompletePanel/Panel/Button";
     Step(6);
     SaveShot("ball_chain_play");
+    // The menu's first level starts the level again, fed afresh.
+    Tap(The<BallChainGameManager>().SelectButton);
+    StepFrames(20);
+    SaveShot("ball_chain_levels");
+    Tap(The<BallChainUIManager>().selectPanel.Find("Panel/Level1"));
+    StepFrames(2);
+    EXPECT_FALSE(The<BallChainUIManager>().selectPanel.activeSelf());
+    EXPECT_LT(The<BallChainGameManager>().chain.activeBalls(), 5);
     for (int frame = 0; frame < 60 * 240 && !FindControl(kNextButton); ++frame) {
         ASSERT_FALSE(The<BallChainGameManager>().play().over());
         if (const auto move = bot())

@@ -7,7 +7,7 @@
 namespace orvanta::ball_chain {
 namespace {
 
-constexpr int kShooterOrder = 7, kLoadedOrder = 8, kEndOrder = 3;
+constexpr int kShooterOrder = 7, kLoadedOrder = 8, kEndOrder = 3, kCanvasOrder = 20;
 
 void Scene(Node root) {
     auto& backdrop = kit::WorldBackdrop(root, "meadow");
@@ -36,7 +36,8 @@ void Scene(Node root) {
     sound.SoundFiles = {"chain_destroy", "chain_shoot", "chain_insert", "chain_bomb", "chain_fail", "chain_fast"};
     game.sound = sound;
 
-    const Node canvas = widgets::ScreenCanvas(root);
+    // Over the world's sprites, as the stage puts the canvas among them.
+    const Node canvas = widgets::ScreenCanvas(root, "Canvas", kCanvasOrder);
     game.canvas = canvas.Get<Canvas>();
     auto& ui = root.Child("UI").Add<BallChainUIManager>();
     ui.game = &game;
