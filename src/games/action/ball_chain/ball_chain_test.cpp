@@ -433,6 +433,16 @@ TEST_F(BallChainRules, TheChainAtTheEndIsGameOverAndALowerLevelWonKeepsTheHighes
     EXPECT_EQ(BallChainUIManager::HighLevel(), 5);
 }
 
+TEST_F(BallChainRules, TheReplayButtonLeavesTheRestartToTheFrame) {
+    Open("ball_chain");
+    RunSeconds(1);
+    const int balls = Game().chain.activeBalls();
+    Game().ui->OnClickReStart();
+    RunFrames(1);
+    EXPECT_EQ(play.replays, 1);
+    EXPECT_GE(Game().chain.activeBalls(), balls);
+}
+
 class BallChain2 : public OnScreens {};
 
 TEST_P(BallChain2, ALevelIsClearedByTapsThenTheChainReachesTheEnd) {

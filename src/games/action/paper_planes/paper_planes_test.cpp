@@ -248,6 +248,25 @@ TEST_F(PaperPlanesRules, TheBotBringsPlanesDownWhateverTheDeal) {
     }
 }
 
+TEST_F(PaperPlanesRules, PowerUpsLieWithinTheCanvasAndReplayKeepsTheScoreForTheRecord) {
+    Open("paper_planes");
+    const Vec2 half = Game().canvasSize() / 2.f;
+    for (int i = 0; i < 200; ++i) {
+        Game().CreateDaoJu();
+        for (const Node& daoJu : Game().daoJuPrefabs) {
+            if (!daoJu.activeSelf()) continue;
+            EXPECT_LT(std::abs(daoJu.anchoredPosition().x), half.x - 100);
+            EXPECT_LT(std::abs(daoJu.anchoredPosition().y), half.y - 100);
+            EXPECT_EQ(DaoJuIndex(daoJu.name()), static_cast<int>(&daoJu - Game().daoJuPrefabs.data()));
+            daoJu.Hide();
+        }
+    }
+    Game().SetAddScore();
+    Game().ReStartGame();
+    EXPECT_EQ(play.replays, 1);
+    EXPECT_EQ(play.result, 10);
+}
+
 class PaperPlanes : public OnScreens {};
 
 TEST_P(PaperPlanes, TheBotScoresAndTheBarsRunOutToTheEnd) {
