@@ -19,6 +19,8 @@ constexpr char kCreateDaoJu[] = "CreateDaoJu";
 /// Power-ups stand this far inside the canvas, clear of the frame's bars, where the child's plane can reach them.
 constexpr Vec2 kDaoJuMargin{140, 170};
 constexpr int kFirstPowerUp = 3, kLastPowerUp = 9;
+/// Canvas units from the middle within which a new computer plane appears.
+constexpr Vec2 kSpawnHalf{960, 540};
 
 }  // namespace
 
@@ -275,8 +277,7 @@ void ZFJManager::CreateAiPlayer() {
     const Node plane =
         Node::Instantiate(aiPlayerPrefabs[static_cast<size_t>(Random().Index(aiPlayerPrefabs))], poolTrans);
     aiPlayerList.push_back(plane);
-    const Vec2 half = canvasSize() / 2.f;
-    plane.At(Random().Range(-half.x, half.x), Random().Range(-half.y, half.y));
+    plane.At(Random().Range(-kSpawnHalf.x, kSpawnHalf.x), Random().Range(-kSpawnHalf.y, kSpawnHalf.y));
     plane.Show();
 }
 
