@@ -317,7 +317,7 @@ TEST_F(BlockRoadInEnglish, AtFourByThreeTheRunnerStartsFurtherOnAndWins) {
     ASSERT_NO_FATAL_FAILURE(PlayByBot());
     Step(0.8f);
     SaveShot("block_road_run_en");
-    ASSERT_TRUE(StepUntil([] { return ShowsText("Well done, you made it!"); }, 6));
+    ASSERT_TRUE(StepUntil([] { return ShowsText("Well done, you cleared the level!"); }, 6));
     SaveShot("block_road_won_en");
     EXPECT_EQ(Score(), 1);
     // Under visual stimulation the gratings move behind the road.
