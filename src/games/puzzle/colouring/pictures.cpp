@@ -1,0 +1,107 @@
+#include "pictures.h"
+
+#include <array>
+#include <sstream>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/text_asset.h"
+
+namespace orvanta::colouring {
+namespace {
+
+constexpr std::array<std::string_view, 5> kShapeNames{"circle", "square", "triangle", "heart", "star"};
+
+std::optional<Shape> ShapeNamed(std::string_view name) {
+    for (size_t i = 0; i < kShapeNames.size(); ++i)
+        if (kShapeNames[i] == name) return Shape(i);
+    return std::nullopt;
+}
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    const Vec2 h = Heading(degrees);
+    return {v.x * h.x - v.y * h.y, v.x * h.y + v.y * h.x};
+}
+
+float Cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+bool InTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+    const float one = Cross(a, b, p), two = Cross(b, c, p), three = Cross(c, a, p);
+    return (one >= 0 && two >= 0 && three >= 0) || (one <= 0 && two <= 0 && three <= 0);
+}
+
+/// In units of the part's half size, from its middle, upright.
+bool ShapeHolds(Shape shape, Vec2 p) {
+    switch (shape) {
+        case Shape::Square: return std::abs(p.x) <= 1 && std::abs(p.y) <= 1;
+        case Shape::Circle: return glm::dot(p, p) <= 1;
+        case Shape::Triangle: return InTriangle({-1, -1}, {1, -1}, {0, 1}, p);
+        case Shape::Heart:
+            // Two lobes over a point, as the sprite draws it.
+            return glm::distance(p, Vec2{-0.5f, 0.45f}) <= 0.52f || glm::distance(p, Vec2{0.5f, 0.45f}) <= 0.52f ||
+                   InTriangle({-0.97f, 0.3f}, {0.97f, 0.3f}, {0, -1}, p);
+        case Shape::Star: {
+            // The five points and the pentagon between them.
+            const auto corner = [](int i, float radius) { return Heading(90.f + 36.f * i) * radius; };
+            for (int i = 0; i < 10; ++i)
+                if (InTriangle({0, 0}, corner(i, i % 2 ? 0.4f : 1), corner(i + 1, i % 2 ? 1 : 0.4f), p)) return true;
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view ShapeName(Shape shape) { return kShapeNames[static_cast<size_t>(shape)]; }
+
+std::vector<Picture> ParsePictures(std::string_view text) {
+    std::vector<Picture> pictures;
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        Picture picture;
+        fields >> picture.name;
+        for (std::string item; std::getline(fields, item, ';');) {
+            std::istringstream words(item);
+            std::string shape;
+            Part part;
+            if (!(words >> shape >> part.at.x >> part.at.y >> part.size.x >> part.size.y)) continue;
+            words >> part.angle;
+            if (const auto known = ShapeNamed(shape)) {
+                part.shape = *known;
+                picture.parts.push_back(part);
+            }
+        }
+        if (!picture.parts.empty()) pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+std::vector<Picture> LoadPictures() { return ParsePictures(Asset<TextAsset>("levels/pictures")->text); }
+
+bool Covers(const Part& part, Vec2 point) {
+    const Vec2 upright = Rotate(point - part.at, -part.angle);
+    return ShapeHolds(part.shape, upright / (part.size * 0.5f));
+}
+
+std::optional<int> PartAt(const std::vector<Part>& parts, Vec2 point) {
+    for (int i = static_cast<int>(parts.size()) - 1; i >= 0; --i)
+        if (Covers(parts[i], point)) return i;
+    return std::nullopt;
+}
+
+std::optional<Vec2> OpenPoint(const std::vector<Part>& parts, int index) {
+    const Part& part = parts[index];
+    // Rings outwards from the middle, so that the point lies well inside where it can.
+    constexpr int kSteps = 12;
+    for (int ring = 0; ring <= kSteps; ++ring)
+        for (int turn = 0; turn < std::max(1, ring * 6); ++turn) {
+            const Vec2 offset = Heading(360.f * turn / std::max(1, ring * 6)) * (0.5f * ring / kSteps);
+            const Vec2 point = part.at + Rotate(offset * part.size, part.angle);
+            if (PartAt(parts, point) == index) return point;
+        }
+    return std::nullopt;
+}
+
+}  // namespace orvanta::colouring
