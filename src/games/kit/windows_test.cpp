@@ -4,6 +4,7 @@
 #include "games/kit/game.h"
 #include "games/kit/how_to_play_window.h"
 #include "games/kit/result_window.h"
+#include "games/kit/tool_shelf.h"
 #include "games/kit/volume_follower.h"
 #include "tests/support/app_test.h"
 #include "treatment/scene_manager.h"
@@ -64,6 +65,26 @@ TEST_F(GameWindows, TheGameBarReplaysAndLeaves) {
     Tap("Own/Bar/Quit");
     Settle();
     EXPECT_EQ(SceneName(), "mainscene");
+}
+
+TEST_F(GameWindows, AToolShelfFillsItsRowsAndMarksTheToolPressedLastInAGroup) {
+    ToolShelf shelf(NewCanvas(), "Shelf", {0, 0}, 2, 100, 90);
+    const auto tools = ToolShelf::NewGroup();
+    int presses = 0;
+    for (const char* name : {"A", "B", "C"})
+        shelf.Add(name, "icons/star", 60, palette::kInk, tools, [&] { ++presses; });
+    shelf.Add("Plain", "icons/star", 60, palette::kInk, {}, {});
+    EXPECT_EQ(shelf.node().Find("B").anchoredPosition(), (Vec2{50, 0}));
+    EXPECT_EQ(shelf.node().Find("C").anchoredPosition(), (Vec2{-50, -100}));
+    StepFrames(2);
+    const auto color = [&](const char* name) { return shelf.node().Find(name).Get<Image>().color; };
+    Tap("Own/Shelf/A");
+    Tap("Own/Shelf/C");
+    Tap("Own/Shelf/Plain");
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(color("A"), palette::kPaper);
+    EXPECT_EQ(color("C"), palette::kYellow);
+    EXPECT_EQ(color("Plain"), palette::kPaper);
 }
 
 TEST_F(GameWindows, ResultWindowLeadsToTheNextLevelAndAfterTheLastToTheFirst) {

@@ -1,6 +1,7 @@
 #include "tool_box.h"
 
 #include "games/kit/feedback.h"
+#include "games/kit/tool_shelf.h"
 
 namespace orvanta::tracing {
 namespace {
@@ -12,34 +13,12 @@ constexpr float kPitch = 96, kSide = 92;
 const Vec2 kTip{0.08f, 0.08f};
 
 /// Buttons in rows of three, of which one in each group is marked as chosen.
-class Shelf {
+class Shelf : public kit::ToolShelf {
 public:
-    using Group = std::shared_ptr<Ref<Image>>;
-
-    Shelf(Node parent, std::string name, Vec2 at) : node_(parent.Child(std::move(name)).At(at)) {}
-
-    Node node() const { return node_; }
-
-    Button& Add(std::string name, Asset<Sprite> icon, float size, Color color, Group group, Action action) {
-        const int index = node_.childCount();
-        const widgets::Place place{(index % 3 - 1) * kPitch, -(index / 3) * kPitch, kSide, kSide};
-        Image& card = widgets::Box(node_, std::move(name), place, palette::kPaper);
-        widgets::Picture(card.node(), "Icon", std::move(icon), {0, 0, size, size}, color);
-        return widgets::Pressable(card.node(), [&card, group, action] {
-            if (group) {
-                if (*group) (*group)->color = palette::kPaper;
-                *group = card;
-                card.color = palette::kYellow;
-            }
-            action();
-        });
-    }
-
-private:
-    Node node_;
+    Shelf(Node parent, std::string name, Vec2 at) : ToolShelf(parent, std::move(name), at, 3, kPitch, kSide) {}
 };
 
-Shelf::Group NewGroup() { return std::make_shared<Ref<Image>>(); }
+Shelf::Group NewGroup() { return kit::ToolShelf::NewGroup(); }
 
 void Take(Studio& studio, Tool tool, Asset<Sprite> cursor, Vec2 hotSpot) {
     studio.tool = tool;

@@ -2,6 +2,7 @@
 #include "games/kit/frame_button.h"
 #include "games/kit/press.h"
 #include "games/kit/scenery.h"
+#include "games/kit/tool_shelf.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::colouring {
@@ -33,38 +34,16 @@ Node PartsOf(Node parent, const Picture& picture, float scale, bool coloured) {
     return node;
 }
 
-/// A square button of a tool column, with a yellow mark on the chosen one of its group.
-class Column {
-public:
-    using Group = std::shared_ptr<Ref<Image>>;
-
-    Column(Node parent, std::string name, Vec2 at) : node_(parent.Child(std::move(name)).At(at)) {}
-
-    Button& Add(std::string name, Asset<Sprite> icon, float size, Color color, Group group, widgets::Action action) {
-        const int index = node_.childCount();
-        const widgets::Place place{(index % 2 - 0.5f) * kPitch, -(index / 2) * kPitch, kSide, kSide};
-        Image& card = widgets::Box(node_, std::move(name), place, palette::kPaper);
-        widgets::Picture(card.node(), "Icon", std::move(icon), {0, 0, size, size}, color);
-        return widgets::Pressable(card.node(), [&card, group, action] {
-            if (group) {
-                if (*group) (*group)->color = palette::kPaper;
-                *group = card;
-                card.color = palette::kYellow;
-            }
-            if (action) action();
-        });
-    }
-
-private:
-    Node node_;
-};
+/// A column of two buttons a row.
+kit::ToolShelf Column(Node parent, std::string name, Vec2 at) {
+    return kit::ToolShelf(parent, std::move(name), at, 2, kPitch, kSide);
+}
 
 void Tools(Node canvas, ColouringGame& game) {
-    const auto tools = std::make_shared<Ref<Image>>();
-    Column left(canvas, "Tools", {-kColumn, 380});
+    const auto tools = kit::ToolShelf::NewGroup();
+    kit::ToolShelf left = Column(canvas, "Tools", {-kColumn, 380});
     Button& fill = left.Add("Fill", "emoji/droplet", 70, colors::kWhite, tools, [&game] { game.tool = Tool::Fill; });
-    fill.node().Get<Image>().color = palette::kYellow;
-    *tools = fill.node().Get<Image>();
+    kit::ToolShelf::Choose(tools, fill.node().Get<Image>());
     for (int size : {6, 16})
         left.Add(fmt::format("Brush{}", size), "emoji/paintbrush", 44.f + 2 * size, colors::kWhite, tools,
                  [&game, size] {
@@ -80,7 +59,7 @@ void Tools(Node canvas, ColouringGame& game) {
     }
     left.Add("Pictures", "icons/grid", 60, palette::kInk, {}, [&game] { game.ShowLevelPanel(); });
 
-    Column commands(canvas, "Commands", {-kColumn, -150});
+    kit::ToolShelf commands = Column(canvas, "Commands", {-kColumn, -150});
     commands.Add("Undo", "icons/previous", 60, palette::kInk, {}, [&game] { game.Undo(); });
     commands.Add("Redo", "icons/next", 60, palette::kInk, {}, [&game] { game.Redo(); });
     commands.Add("ZoomIn", "icons/plus", 60, palette::kInk, {}, [&game] { game.Zoom(0.25f); });
@@ -92,18 +71,15 @@ void Tools(Node canvas, ColouringGame& game) {
         .node()
         .Add<kit::GameGlobalBtn>(kit::GameGlobalBtn::Btn_Type::GameOver);
 
-    const auto colours = std::make_shared<Ref<Image>>();
-    Column right(canvas, "Palette", {kColumn, 380});
+    const auto colours = kit::ToolShelf::NewGroup();
+    kit::ToolShelf right = Column(canvas, "Palette", {kColumn, 380});
     for (Color color : kPalette) {
         Button& pot = right.Add("Colour", "ui/circle", 76, palette::kInk, colours, [&game, color] {
             game.fillColor = color;
             game.drawing->drawingColor = color;
         });
         widgets::Picture(pot.node(), "Paint", "ui/circle", {0, 0, 66, 66}, color);
-        if (!*colours) {
-            *colours = pot.node().Get<Image>();
-            pot.node().Get<Image>().color = palette::kYellow;
-        }
+        if (!*colours) kit::ToolShelf::Choose(colours, pot.node().Get<Image>());
     }
     widgets::TextButton(
         canvas, "Check", "画好了", {kColumn, -290, 210, 100}, [&game] { game.NextButtonClickEvent(); },
