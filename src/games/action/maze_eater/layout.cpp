@@ -135,14 +135,15 @@ Button& IconAt(Node parent, std::string name, std::string_view icon, Vec2 at, wi
 }
 
 void Controls(Node canvas, MazeEaterGameManager& game) {
-    // The direction keys: held, each holds its direction.
-    game.keys = widgets::Group(canvas, "Keys", {-40, 40, 390, 390, anchor::kBottomRight});
+    // The direction keys: held, each holds its direction. Narrow enough for the room beside the maze on a 4:3
+    // screen: left and right share the middle row.
+    game.keys = widgets::Group(canvas, "Keys", {-12, 76, 270, 410, anchor::kBottomRight});
     const std::pair<const char*, Vec2> keys[] = {
-        {"Up", {0, 130}}, {"Down", {0, -130}}, {"Left", {-130, 0}}, {"Right", {130, 0}}};
+        {"Up", {0, 136}}, {"Down", {0, -136}}, {"Left", {-66, 0}}, {"Right", {66, 0}}};
     for (int k = 0; k < 4; ++k) {
         Button& key =
             widgets::IconButton(game.keys, keys[k].first, fmt::format("icons/arrow_{}", ToLower(keys[k].first)),
-                                {keys[k].second.x, keys[k].second.y, 130, 130});
+                                {keys[k].second.x, keys[k].second.y, 128, 128});
         auto& direction = key.node().Add<MazeEaterDirectionKey>();
         direction.m_direction = k;
         auto& events = key.node().GetOrAdd<PointerEvents>();
@@ -150,10 +151,10 @@ void Controls(Node canvas, MazeEaterGameManager& game) {
         events.onUp.Add([](const PointerEvent&) { MazeEaterDirectionKey::Release(); });
     }
     // The stick.
-    game.stick = widgets::Group(canvas, "Stick", {-60, 60, 340, 340, anchor::kBottomRight});
-    widgets::Picture(game.stick, "Base", "ui/circle", {0, 0, 340, 340}, Color{1, 1, 1, 0.55f});
-    const Node border = widgets::Group(game.stick, "border", {120, 0, 10, 10});
-    Image& knob = widgets::Picture(game.stick, "Knob", "ui/knob", {0, 0, 150, 150});
+    game.stick = widgets::Group(canvas, "Stick", {-25, 90, 270, 270, anchor::kBottomRight});
+    widgets::Picture(game.stick, "Base", "ui/circle", {0, 0, 270, 270}, Color{1, 1, 1, 0.55f});
+    const Node border = widgets::Group(game.stick, "border", {90, 0, 10, 10});
+    Image& knob = widgets::Picture(game.stick, "Knob", "ui/knob", {0, 0, 130, 130});
     knob.raycastTarget = true;
     auto& joystick = knob.node().Add<MazeEaterUIjoysticks>();
     joystick.border = border;
@@ -275,8 +276,8 @@ void Scene(Node root) {
     });
 
     // Shown with the last life lost, beside the frame's card.
-    const Node over = widgets::Group(canvas, "GameOver", {260, 0, 240, 240, anchor::kLeft});
-    widgets::Picture(over, "Eater", "eater_sad", {0, 0, 220, 220});
+    const Node over = widgets::Group(canvas, "GameOver", {40, 40, 200, 200, anchor::kBottomLeft}).SetTag("Restart");
+    widgets::Picture(over, "Eater", "eater_sad", {0, 0, 200, 200});
 }
 
 const RegisterScene kScene("maze_eater", Scene);

@@ -408,7 +408,7 @@ void MazeEaterGameManager::OnStarted() {
     MazeEaterGhost::m_Restart = restart;
     if (m_highScoreText) {
         m_highScore = Preferences::GetInt(kHighScoreKey, 0);
-        m_highScoreText->text = "最高分：" + std::to_string(m_highScore);
+        m_highScoreText->text = TipsController::Text("最高分：") + std::to_string(m_highScore);
     }
     if (m_ButtonToggle && m_RockerToggle) SetMode(!Preferences::HasKey(kModeKey) || Preferences::GetInt(kModeKey) == 0);
     if (m_muted) {
@@ -431,7 +431,7 @@ void MazeEaterGameManager::AddScore(int n) {
     m_score += n;
     m_highScore = std::max(m_highScore, m_score);
     if (m_scoreText) m_scoreText->text = std::to_string(m_score);
-    if (m_highScoreText) m_highScoreText->text = "最高分：" + std::to_string(m_highScore);
+    if (m_highScoreText) m_highScoreText->text = TipsController::Text("最高分：") + std::to_string(m_highScore);
     Host()->play().SetScore(m_score);
 }
 
