@@ -239,9 +239,9 @@ void Scene(Node root) {
     game.m_muteButton =
         IconAt(canvas, "Mute", "icons/sound_on", {160, 120}, [&game] { game.Mute(); }).node().Find("Icon").Get<Image>();
     IconAt(canvas, "Restart", "icons/replay", {40, 0}, [&game] { game.ReStart(); });
-    IconAt(canvas, "Settings", "icons/settings", {160, 0}, [&game] { game.OnSetting(); });
-    IconAt(canvas, "ChooseLevel", "icons/level", {40, -120}, [&game] { game.LoadScene(); });
-    IconAt(canvas, "Introduction", "icons/help", {160, -120}, [&game] { game.GoIntroductionScene(); });
+    IconAt(canvas, "SettingsButton", "icons/settings", {160, 0}, [&game] { game.OnSetting(); });
+    IconAt(canvas, "ChooseLevelButton", "icons/level", {40, -120}, [&game] { game.LoadScene(); });
+    IconAt(canvas, "IntroductionButton", "icons/help", {160, -120}, [&game] { game.GoIntroductionScene(); });
 
     Controls(canvas, game);
 

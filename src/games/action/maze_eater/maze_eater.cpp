@@ -518,7 +518,7 @@ void MazeEaterChooseLevelManager::Open() {
 }
 
 void MazeEaterChooseLevelManager::ShowLevel() {
-    m_levelText->text = TipsController::Text("第") + std::to_string(m_nowIndex) + TipsController::Text("关");
+    m_levelText->text = fmt::format(fmt::runtime(TipsController::Text("第{0}关")), m_nowIndex);
     if (Host()) Host()->play().SetLevel(m_nowIndex);
 }
 

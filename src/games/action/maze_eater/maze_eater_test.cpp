@@ -1,5 +1,7 @@
 #include "maze_eater.h"
+#include "core/settings/edata.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "games/kit/bot.h"
 #include "games/kit/game.h"
@@ -155,6 +157,78 @@ TEST_F(MazeEaterWorld, TenTouchesOfAGhostEndTheGameAndASuperDotLetsTheEaterEatOn
     EXPECT_EQ(Preferences::GetInt(kHighScoreKey), 100);
 }
 
+TEST_F(MazeEaterWorld, ANewGameStartsUnpausedAtScoreZeroAndKeepsTheBestOnLeaving) {
+    MazeEaterGameManager::m_score = 57;
+    MazeEaterGameManager::m_paused = true;
+    Open("maze_eater");
+    EXPECT_EQ(MazeEaterGameManager::m_score, 0);
+    EXPECT_FALSE(MazeEaterGameManager::m_paused);
+    EXPECT_EQ(play.result, 0);
+    // The effects follow the player's effects volume.
+    EXPECT_FLOAT_EQ(Host().sound->volume, FrameActions::sound_sound());
+    World::Find<MazeEaterGameManager>()->AddScore(12);
+    World::Find<MazeEaterGameManager>()->GoHome();
+    EXPECT_EQ(play.leaves, 1);
+    EXPECT_EQ(Preferences::GetInt(kHighScoreKey), 12);
+}
+
+TEST_F(MazeEaterWorld, GhostsStandWhileTheGameIsFrozenAndStepByFrameTimeAtTheLevelsPace) {
+    Open("maze_eater");
+    Host().CurSceneNum = 3;
+    Host().SetCurentScene(3);
+    RunFrames(1);
+    auto* track = World::FindAll<MazeEaterGhostTrack>().front();
+    EXPECT_FLOAT_EQ(track->m_speed, LevelSpeed(0.1f, 3));
+    ASSERT_TRUE(track->enabled());  // the first ghost leaves the house at once
+    RunFrames(10);
+    const Vec3 before = track->node().position();
+    Time::scale = 0;
+    RunFrames(30);
+    EXPECT_EQ(track->node().position(), before);
+    Time::scale = 1;
+    RunFrames(1);
+    EXPECT_NEAR(glm::distance(track->node().position(), before), track->m_speed, 1e-4f);
+}
+
+TEST_F(MazeEaterWorld, TheChooserOffersOnlyTheLevelsReachedAndStartsTheChosenOne) {
+    Preferences::SetInt(kHighestLevelKey, 1);
+    Open("maze_eater");
+    auto& game = *World::Find<MazeEaterGameManager>();
+    game.LoadScene();
+    RunFrames(1);
+    auto& chooser = game.chooser.Get<MazeEaterChooseLevelManager>();
+    EXPECT_FALSE(chooser.m_advanceButton.activeSelf());
+    EXPECT_FALSE(chooser.m_retreatButton.activeSelf());
+    chooser.GoHome();
+    Preferences::SetInt(kHighestLevelKey, 4);
+    game.LoadScene();
+    RunFrames(1);
+    EXPECT_EQ(chooser.m_levelText->text, "第4关");
+    EXPECT_FALSE(chooser.m_advanceButton.activeSelf());
+    EXPECT_TRUE(MazeEaterGameManager::m_paused);
+    chooser.Retreat();
+    RunFrames(1);
+    EXPECT_TRUE(chooser.m_advanceButton.activeSelf());
+    chooser.OK();
+    RunFrames(1);
+    EXPECT_EQ(Preferences::GetString(kSceneKey), "03");
+    EXPECT_EQ(Host().CurSceneNum, 3);
+    EXPECT_EQ(play.shown.at(kit::Slot::Level), "3");
+    EXPECT_FALSE(MazeEaterGameManager::m_paused);
+    // The introduction pauses; its back button resumes and hides it.
+    game.GoIntroductionScene();
+    RunFrames(1);
+    auto& intro = game.intro.Get<MazeEaterIntroManager>();
+    EXPECT_FALSE(intro.m_retreateButton.activeSelf());
+    intro.Advance();
+    intro.Advance();
+    RunFrames(1);
+    EXPECT_FALSE(intro.m_advanceButton.activeSelf());
+    intro.GoHome();
+    EXPECT_FALSE(MazeEaterGameManager::m_paused);
+    EXPECT_FALSE(game.intro.activeSelf());
+}
+
 class MazeEater : public OnScreens {};
 
 TEST_P(MazeEater, DotsAreEatenByHeldKeysAndGhostsEndTheGame) {
@@ -170,6 +244,18 @@ TEST_P(MazeEater, DotsAreEatenByHeldKeysAndGhostsEndTheGame) {
     }
     EXPECT_GE(Score(), 15);
     SaveShot("maze_eater_play");
+    // The chooser, the introduction and the settings, each opened and closed by its buttons.
+    for (const auto& [button, back] : {std::pair{"ChooseLevelButton", "ChooseLevel/Panel/Back"},
+                                       std::pair{"IntroductionButton", "Introduction/Panel/Back"},
+                                       std::pair{"SettingsButton", "Settings/Panel/Close"}}) {
+        Tap(std::string_view(button));
+        Step(0.5f);
+        EXPECT_TRUE(MazeEaterGameManager::m_paused || std::string_view(button) == "SettingsButton");
+        SaveShot(std::string("maze_eater_") + button);
+        Tap(std::string_view(back));
+        StepFrames(2);
+        EXPECT_FALSE(MazeEaterGameManager::m_paused);
+    }
     // Ten touches of a ghost end it: one is set down on the eater again and again, after the blink of the last.
     for (int touch = 0; touch < 30 && !ShowsText(TipsController::Text("游戏结束")); ++touch) {
         auto* eater = World::Find<MazeEaterEaterMove>();
