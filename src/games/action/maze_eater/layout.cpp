@@ -221,7 +221,8 @@ void Scene(Node root) {
     int number = 0;
     for (const Maze& maze : LoadMazes()) host.sceneList.push_back(LevelTemplate(maze, ++number));
 
-    const Node canvas = widgets::ScreenCanvas(root, "Canvas", 10);
+    // Above the figures of the maze, with which a canvas on the camera sorts.
+    const Node canvas = widgets::ScreenCanvas(root, "Canvas", 50);
     host.canvas = canvas.Get<Canvas>();
     auto& game = root.Add<MazeEaterGameManager>();
 

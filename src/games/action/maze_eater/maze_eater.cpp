@@ -326,7 +326,73 @@ void MazeEaterGhostOut::OnFrame() {
         animator->SetNumber("DirX", Flat(m_wanderPoint[static_cast<size_t>(index)]).x - node().position().x);
 }
 
+Node EscapeToNearWayPoint(Node ghost) {
+    Node nearest = ghost;
+    float best = 0;
+    for (const Node& point : World::FindAllWithTag("WayPoint")) {
+        const float distance = glm::distance(Flat(point), Flat(ghost));
+        if (nearest == ghost || distance < best) nearest = point, best = distance;
+    }
+    return nearest;
+}
+
+Node ChangeFarWayPoint(Node ghost, Vec2 eater, Node nowPosition) {
+    auto* point = nowPosition.TryGet<MazeEaterWayPoint>();
+    if (!point) return ghost;
+    std::vector<Vec2> options;
+    for (const Node& next : point->m_nextPoint) options.push_back(Flat(next));
+    const int farthest = Farthest(options, eater);
+    return farthest < 0 ? ghost : point->m_nextPoint[static_cast<size_t>(farthest)];
+}
+
+void MazeEaterGhostMove::OnFixedStep() {
+    if (!m_eater || m_wayPoints.empty()) return;
+    auto* animator = node().TryGet<Animator>();
+    auto look = [&](Vec2 toward) {
+        if (!animator) return;
+        animator->SetNumber("DirX", toward.x - node().position().x);
+        animator->SetNumber("DirY", toward.y - node().position().y);
+    };
+    const int state = m_eater->state();
+    if (state == MazeEaterEaterMove::Eater_Normal) {
+        m_isToNear = false;
+        const Vec2 target = Flat(m_wayPoints[static_cast<size_t>(m_curPos)]), at = Flat(node());
+        if (glm::dot(at - target, at - target) < 1e-10f)
+            m_curPos = (m_curPos + 1) % static_cast<int>(m_wayPoints.size());
+        else
+            node().SetPosition(Vec3{StepToward(at, target, m_speed), 0});
+        look(Flat(m_wayPoints[static_cast<size_t>(m_curPos)]));
+    } else if (state == MazeEaterEaterMove::Eater_Invicible) {
+        if (!std::exchange(m_isToNear, true)) nearWayPoint = EscapeToNearWayPoint(node());
+        node().SetPosition(Vec3{StepToward(Flat(node()), Flat(nearWayPoint), m_speed), 0});
+        if (glm::distance(Flat(node()), Flat(nearWayPoint)) < 0.1f) {
+            nearWayPoint = ChangeFarWayPoint(node(), Flat(m_eater->node()), nearWayPoint);
+            look(Flat(nearWayPoint));
+        }
+    }
+}
+
+void MazeEaterGhostNavi::OnFrame() {
+    if (!m_eater) return;
+    m_Timer += Time::delta();
+    if (m_Timer >= 0.5f) {
+        m_Timer = 0;
+        auto* animator = node().TryGet<Animator>();
+        if (path.size() >= 2 && animator) {
+            const Vec2 offset = path[1] - Flat(node());
+            const bool across = std::abs(offset.x) > std::abs(offset.y);
+            animator->SetNumber("DirX", across ? offset.x : 0);
+            animator->SetNumber("DirY", across ? 0 : offset.y);
+        }
+    }
+    if (path.empty()) return;
+    node().SetPosition(Vec3{StepToward(Flat(node()), path.front(), m_speed * 60 * Time::delta()), 0});
+    if (glm::distance(Flat(node()), path.front()) < 0.01f) path.erase(path.begin());
+}
+
 // The level host
+
+void MazeEaterGameControl::shuoming() { MazeEaterGameManager::m_paused = true; }
 
 void MazeEaterGameControl::OnCreated() {
     intance = this;

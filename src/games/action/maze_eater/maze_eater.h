@@ -197,6 +197,32 @@ private:
     void OnFrame() override;
 };
 
+/// A ghost that walks a closed loop of waypoints, once a physics step, and flees while the eater is invincible.
+class MazeEaterGhostMove : public Component {
+public:
+    std::vector<Node> m_wayPoints;
+    int m_curPos = 0;
+    Ref<MazeEaterEaterMove> m_eater;
+    float m_speed = 0.3f;
+    bool m_isToNear = false;
+    Node nearWayPoint;
+
+private:
+    void OnFixedStep() override;
+};
+
+/// A ghost that walks a path of points, looking along the second one every 0.5 s.
+class MazeEaterGhostNavi : public Component {
+public:
+    Node m_eater;
+    std::vector<Vec2> path;
+    float m_speed = 0.3f;
+    float m_Timer = 0;
+
+private:
+    void OnFrame() override;
+};
+
 /// The house's door, which opens for the first that passes.
 class MazeEaterGhostLoad : public Component, public ContactListener {
     void OnTriggerEnter(const Contact&) override { node().Find("Bar").Hide(); }
@@ -222,6 +248,8 @@ public:
     void PlayChixingxing() { PlayOnce(chixingxing); }
     void PlayChigui() { PlayOnce(chigui); }
     void ShowWin(bool isShow);
+    /// Pauses the maze while a how-to-play window is open; its close button resumes it.
+    static void shuoming();
     static int GetMaxScene();
     kit::Play& play() { return play_; }
 

@@ -229,6 +229,22 @@ TEST_F(MazeEaterWorld, TheChooserOffersOnlyTheLevelsReachedAndStartsTheChosenOne
     EXPECT_FALSE(game.intro.activeSelf());
 }
 
+TEST_F(MazeEaterWorld, APatrolWalksItsLoopEachPhysicsStepAndFleesToTheNearestWaypoint) {
+    Open("maze_eater");
+    const Node a = Node::Create("A").At(Vec3{100, 0, 0}), b = Node::Create("B").At(Vec3{100, 3, 0});
+    const Node ghost = Node::Create("Patrol").At(Vec3{100, 0, 0});
+    auto& patrol = ghost.Add<MazeEaterGhostMove>();
+    patrol.m_wayPoints = {a, b};
+    patrol.m_eater = Eater();
+    RunSeconds(0.2f);  // ten steps: one to turn at A, nine of 0.3 toward B
+    EXPECT_NEAR(ghost.position().y, 2.7f, 1e-4f);
+    Eater().ChangeState(MazeEaterEaterMove::Eater_Invicible);
+    RunFrames(1);
+    EXPECT_TRUE(patrol.m_isToNear);
+    EXPECT_EQ(patrol.nearWayPoint.tag(), "WayPoint");
+    for (const Node& node : {a, b, ghost}) node.Destroy();
+}
+
 class MazeEater : public OnScreens {};
 
 TEST_P(MazeEater, DotsAreEatenByHeldKeysAndGhostsEndTheGame) {
