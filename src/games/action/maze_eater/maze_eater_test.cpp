@@ -245,6 +245,35 @@ TEST_F(MazeEaterWorld, APatrolWalksItsLoopEachPhysicsStepAndFleesToTheNearestWay
     for (const Node& node : {a, b, ghost}) node.Destroy();
 }
 
+TEST_F(MazeEaterWorld, TheStickChosenInTheSettingsShowsAtTheNextLevelAndAKnobStraightUpMeansUp) {
+    Open("maze_eater");
+    auto& game = *World::Find<MazeEaterGameManager>();
+    EXPECT_TRUE(game.keys.activeSelf());
+    game.m_RockerToggle->SetOn(true);
+    EXPECT_EQ(Preferences::GetInt(kModeKey), 1);
+    Host().SetCurentScene(1);
+    RunFrames(1);
+    ASSERT_TRUE(game.stick.activeSelf());
+    EXPECT_FALSE(game.keys.activeSelf());
+    const Node knob = game.stick.Find("Knob");
+    const Vec2 middle = kit::BotMove::Tap(knob).from;
+    PostInput(input_event::MouseButton{0, true, middle});
+    RunFrames(1);
+    bool up = false;
+    for (int frame = 1; frame <= 20; ++frame) {
+        PostInput(input_event::MouseMove{middle + Vec2{0, frame * 10.f}});
+        RunFrames(1);
+        up |= MazeEaterEaterMove::m_EaterMoveState == kMoveUp;
+    }
+    EXPECT_TRUE(up);
+    // The knob stays within the radius of the stick's border.
+    EXPECT_LE(glm::distance(Vec2(knob.localPosition()), Vec2{}), knob.Get<MazeEaterUIjoysticks>().r + 1e-3f);
+    PostInput(input_event::MouseButton{0, false, middle + Vec2{0, 200}});
+    RunFrames(1);
+    EXPECT_EQ(MazeEaterEaterMove::m_EaterMoveState, kMoveNone);
+    EXPECT_EQ(Vec2(knob.localPosition()), Vec2{});
+}
+
 class MazeEater : public OnScreens {};
 
 TEST_P(MazeEater, DotsAreEatenByHeldKeysAndGhostsEndTheGame) {
