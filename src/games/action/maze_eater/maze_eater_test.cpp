@@ -301,6 +301,13 @@ TEST_P(MazeEater, DotsAreEatenByHeldKeysAndGhostsEndTheGame) {
         StepFrames(2);
         EXPECT_FALSE(MazeEaterGameManager::m_paused);
     }
+    // The screen after the tenth level, as it looks.
+    MazeEaterGameControl::intance->ShowWin(true);
+    Step(0.5f);
+    SaveShot("maze_eater_all_won");
+    MazeEaterGameControl::intance->ShowWin(false);
+    MazeEaterGameControl::intance->lastScene.Show();
+    StepFrames(2);
     // Ten touches of a ghost end it: one is set down on the eater again and again, after the blink of the last.
     for (int touch = 0; touch < 30 && !ShowsText(TipsController::Text("游戏结束")); ++touch) {
         auto* eater = World::Find<MazeEaterEaterMove>();
