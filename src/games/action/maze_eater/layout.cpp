@@ -271,10 +271,6 @@ void Scene(Node root) {
     won.m_scoreText = widgets::Label(wonPanel, "Score", "", {0, 90, 700, 70}, {.size = 48});
     won.m_highScoreText = widgets::Label(wonPanel, "Best", "", {0, 10, 700, 70}, {.size = 48});
     won.m_life = widgets::Label(wonPanel, "Lives", "", {0, -70, 700, 70}, {.size = 48});
-    widgets::TextButton(wonPanel, "Again", "再玩一次", {0, -200, 320, 110}, [&host] {
-        host.ShowWin(false);
-        host.SetCurentScene(host.CurSceneNum);
-    });
 
     // Shown with the last life lost, beside the frame's card.
     const Node over = widgets::Group(canvas, "GameOver", {40, 40, 200, 200, anchor::kBottomLeft}).SetTag("Restart");
