@@ -330,25 +330,40 @@ TEST_F(ColourLinesWorld, ARefusalSoundsOnceWithinItsGuardAndRefreshClearsTheGrid
     const Level level = Missions()[0][0];
     const auto paths = Solve(level).value();
     DragCells(paths[0]);
-    Audio::TakeStarted();
-    // From the second pair's dot, straight onto the first pair's dot, twice within 0.3 s.
-    const int from = level.pairs[1].first;
+    ASSERT_TRUE(Game().grid()->lines()[0].joined);
+    // A dot of the level beside a dot of another pair.
     const Grid& grid = *Game().grid();
-    std::optional<int> beside;
-    for (int cell : grid.Adjacents(from))
-        if (!grid.cell(cell).isEmpty && grid.cell(cell).pair != 1) beside = cell;
-    if (beside) {
-        PostInput(input_event::MouseButton{0, true, Game().CellOnScreen(from)});
-        RunFrames(1);
-        PostInput(input_event::MouseMove{Game().CellOnScreen(*beside)});
-        RunFrames(3);
-        PostInput(input_event::MouseButton{0, false, Game().CellOnScreen(*beside)});
-        RunFrames(1);
-        EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "refuse"), 1);
-    }
+    std::optional<std::pair<int, int>> dots;
+    for (const DotPair& pair : level.pairs)
+        for (int from : {pair.first, pair.second})
+            for (int cell : grid.Adjacents(from))
+                if (!grid.cell(cell).isEmpty && grid.cell(cell).pair != grid.cell(from).pair && !dots)
+                    dots = {from, cell};
+    ASSERT_TRUE(dots);
+    const auto [from, beside] = *dots;
+    const auto moveTo = [](int cell) {
+        PostInput(input_event::MouseMove{Game().CellOnScreen(cell)});
+        RunFrames(2);
+    };
+    Audio::TakeStarted();
+    PostInput(input_event::MouseButton{0, true, Game().CellOnScreen(from)});
+    RunFrames(1);
+    // Refused, back onto the start, and refused again within 0.3 s: one sound.
+    moveTo(beside);
+    moveTo(from);
+    moveTo(beside);
+    EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "refuse"), 1);
+    RunSeconds(0.35f);
+    moveTo(from);
+    moveTo(beside);
+    EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "refuse"), 1);
+    PostInput(input_event::MouseButton{0, false, Game().CellOnScreen(beside)});
+    RunFrames(1);
     Tap(Game().node().Find("Canvas/Screens/Game(Clone)/RefreshButton"));
     EXPECT_EQ(Movements(), "Movements : 0");
-    EXPECT_FALSE(Game().grid()->lines()[0].joined);
+    EXPECT_EQ(Game().grid()->movements(), 0);
+    for (const auto& line : Game().grid()->lines()) EXPECT_TRUE(line.path.empty());
+    EXPECT_EQ(Game().gridNode().Find("GridLines").childCount(), 0);
 }
 
 TEST_F(ColourLinesWorld, TheClockRunsThroughLevelsAndEndsTheRunOnce) {
@@ -407,13 +422,16 @@ protected:
     }
 };
 
-TEST_P(ColourLines, TwoLevelsAreJoinedByDragAndTheRunEndsWithItsClock) {
+TEST_P(ColourLines, LevelsAreJoinedByDragAndTheRunEndsWithItsClock) {
     Enter("colour_lines", GetParam() == 3 ? 4 : 3);
+    SaveShot("colour_lines_start");
     ASSERT_TRUE(StepUntil([] { return Game().isRunning(); }, 2));
     if (GetParam() == 3) {
         EXPECT_TRUE(ShowsGratings(*this));
     }
-    for (int level = 0; level < 2; ++level) {
+    // In the first case the run goes on to the last mission, whose grid is the largest.
+    const int levels = GetParam() == 0 ? 12 : 2;
+    for (int level = 0; level < levels; ++level) {
         for (int pair = 0; pair < 20 && !Game().grid()->won(); ++pair) {
             ASSERT_NO_FATAL_FAILURE(PlayTheBot());
             if (level == 1 && pair == 1) SaveShot("colour_lines_play");
@@ -423,15 +441,21 @@ TEST_P(ColourLines, TwoLevelsAreJoinedByDragAndTheRunEndsWithItsClock) {
         Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
         ASSERT_TRUE(StepUntil([] { return Game().isRunning(); }, 2));
     }
-    EXPECT_EQ(Score(), 2);
+    const int score = GetParam() == 0 ? 4 * 1 + 4 * 2 + 4 * 3 : 2;
+    EXPECT_EQ(Score(), score);
+    if (GetParam() == 0) {
+        EXPECT_EQ(Game().run().mission(), 4);
+        ASSERT_NO_FATAL_FAILURE(PlayTheBot());
+        SaveShot("colour_lines_last_mission");
+    }
     ASSERT_TRUE(StepUntil([] { return !ClockRuns(); }, 185));
     Step(0.5f);
     SaveShot("colour_lines_over");
     EXPECT_TRUE(ShowsText(GetParam() >= 2 ? "Game over" : "游戏结束"));
-    EXPECT_EQ(Score(), 2);
+    EXPECT_EQ(Score(), score);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
-    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 2);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
 }
 
 constexpr const char* kScreens[] = {"chinese_16_9", "chinese_4_3", "english_16_9", "english_4_3_stimulation"};

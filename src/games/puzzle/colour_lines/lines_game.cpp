@@ -65,6 +65,7 @@ void GameManager::OnStarted() {
         play_.GameOver();
     });
     clock_->Run(Run::kSeconds);
+    play_.SetLevel(run_->levelText());
     LoadStartScreen();
 }
 
