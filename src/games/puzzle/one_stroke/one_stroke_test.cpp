@@ -8,6 +8,7 @@
 #include "rules.h"
 #include "stroke_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::one_stroke {
@@ -340,6 +341,9 @@ TEST_P(OneStrokeScreens, TheFigureFitsAndAHalfDrawnStrokeWithHintsShows) {
         Step(0.05f);
     }
     EXPECT_EQ(Game().drawing().passes().size(), 4u);
+    if (GetParam() == 3) {
+        EXPECT_TRUE(ShowsGratings(*this));
+    }
     Game().ShowHint();
     Step(0.4f);
     PointerDown(Game().ScreenPointOf(NodePosition(stroke.nodes[4])));

@@ -151,6 +151,10 @@ void OneStrokeGame::Build() {
             labels_[end].text = widgets::Label(labels, "TextM", "", {at.x, at.y, 80, 40},
                                                {.size = 30, .color = palette::kBlue, .outline = colors::kWhite});
         }
+    // A pale halo under the blue ring keeps it in sight on the night board.
+    ringHalo_ =
+        widgets::Picture(level_, "Halo", "ui/ring", {0, 0, kDotSize * 2.4f, kDotSize * 2.4f}, colors::kClear).node();
+    ringHalo_.Get<Image>().raycastTarget = false;
     ring_ = widgets::Picture(level_, "Ring", "ui/ring", {0, 0, kDotSize * 2, kDotSize * 2}, colors::kClear).node();
     ring_.Get<Image>().raycastTarget = false;
 }
@@ -287,6 +291,7 @@ void OneStrokeGame::NextRingStep() {
     if (pending_.empty()) {
         ringVisible_ = false;
         ring.color = Color{kRingBlue.r, kRingBlue.g, kRingBlue.b, 0};
+        ringHalo_.Get<Image>().color = colors::kClear;
         return;
     }
     const auto [step, node] = *pending_.begin();
@@ -296,15 +301,20 @@ void OneStrokeGame::NextRingStep() {
     label.Next();
     ringScale_ = kRingStart;
     ring_.At(Local(NodePosition(node))).SetScale(Vec3{ringScale_, ringScale_, 1});
+    ringHalo_.At(Local(NodePosition(node))).SetScale(Vec3{ringScale_, ringScale_, 1});
     ring.color = kRingBlue;
+    ringHalo_.Get<Image>().color = colors::kWhite.WithAlpha(0.8f);
     ringVisible_ = true;
 }
 
 void OneStrokeGame::StepRing(float seconds) {
     if (!ringVisible_) return;
     ringScale_ += seconds * kRingSpeed;
-    ring_.Get<Image>().color.a = std::max(0.f, (kRingTarget - ringScale_) / kRingTarget);
+    const float alpha = std::max(0.f, (kRingTarget - ringScale_) / kRingTarget);
+    ring_.Get<Image>().color.a = alpha;
+    ringHalo_.Get<Image>().color.a = alpha * 0.8f;
     ring_.SetScale(Vec3{ringScale_, ringScale_, 1});
+    ringHalo_.SetScale(Vec3{ringScale_, ringScale_, 1});
     if (ringScale_ >= kRingTarget) NextRingStep();
 }
 

@@ -106,7 +106,7 @@ private:
     };
     std::map<int, Label> labels_;
     std::map<int, int> pending_;
-    Node ring_;
+    Node ring_, ringHalo_;
     float ringScale_ = 0.6f;
     bool ringVisible_ = false;
     int hintRequests_ = 0;
