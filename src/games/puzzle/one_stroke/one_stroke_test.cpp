@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/screen_space.h"
@@ -249,6 +250,9 @@ TEST_F(OneStrokeWorld, AHintLevelGrantsHintsOnceAndHintsNumberTheNodesAndCostOne
     RunSeconds(1.3f);
     EXPECT_EQ(Game().hints(), kStartHints - 1 + 3);
     EXPECT_EQ(Game().wonText(), "Congrats! You got 3 free hints");
+    const std::string saved = ReadFile(DataFolder() / kProgressFile).value_or("");
+    EXPECT_TRUE(Contains(saved, "levelcross 1 0,16\n")) << saved;
+    EXPECT_TRUE(Contains(saved, "totalhints 12\n")) << saved;
     play.PressPanelButton();
     RunFrames(2);
     EXPECT_EQ(LevelData::levelSelected, 17);

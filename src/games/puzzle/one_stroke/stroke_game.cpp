@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/screen_space.h"
@@ -244,9 +245,10 @@ void OneStrokeGame::ShowWinUi() {
         hints_ += gain;
         hintCount->text = std::to_string(hints_);
         wonText_ = "Congrats! You got " + std::to_string(gain) + " free hints";
+        SaveData();
     }
     Effect("win");
-    crossed_.insert(l);
+    if (crossed_.insert(l).second) SaveData();
     play_.LevelWon(
         [this] {
             LevelUp();
@@ -255,6 +257,22 @@ void OneStrokeGame::ShowWinUi() {
             After(0, [this] { Build(); });
         },
         "下一关", "你真棒！");
+}
+
+std::string ProgressText(const std::set<int>& crossed, int package, int hints) {
+    std::string text;
+    for (int p = 1; p <= 10; ++p) {
+        text += "levelcross " + std::to_string(p) + " 0";
+        if (p == package)
+            for (const int level : crossed) text += "," + std::to_string(level);
+        text += "\n";
+    }
+    for (int p = 1; p <= 10; ++p) text += "currentLevel " + std::to_string(p) + " 0\n";
+    return text + "totalhints " + std::to_string(hints) + "\n";
+}
+
+void OneStrokeGame::SaveData() const {
+    WriteFileAtomically(DataFolder() / kProgressFile, ProgressText(crossed_, LevelData::worldSelected, hints_));
 }
 
 void OneStrokeGame::LevelUp() { play_.AddScore(kLevelPoints); }
@@ -279,6 +297,7 @@ void OneStrokeGame::ShowHint() {
     const std::map<int, int> steps = HintSteps(drawing_->ways(), ++hintRequests_);
     if (!steps.empty()) {
         hints_ -= 1;
+        SaveData();
         hintCount->text = std::to_string(hints_);
         packageName->text = kPackageNames[LevelData::worldSelected - 1];
     }

@@ -25,6 +25,11 @@ struct LevelData {
     static inline int worldSelected = 1, levelSelected = 1;
 };
 
+/// The progress of a game, written in the data folder and never read: the levels crossed of each package, the levels
+/// unlocked (always 0) and the hints left.
+inline constexpr std::string_view kProgressFile = "userInfo3.dat";
+std::string ProgressText(const std::set<int>& crossed, int package, int hints);
+
 /// A pulsing dot: it grows from 0.6 of its size and fades out, then starts again.
 struct Pulse {
     Node dot;
@@ -81,6 +86,7 @@ private:
     void Won();
     void ShowWinUi();
     void LevelUp();
+    void SaveData() const;
     void StepRing(float seconds);
     void NextRingStep();
     Vec2 Local(Vec2 world) const { return (world - middle) * unit; }
