@@ -313,9 +313,42 @@ TEST_P(SideRunner, IsRunByTappingToAScoreAndToItsEnd) {
     SaveShot("side_runner_over");
     Leave();
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+    EXPECT_FALSE(Wujinxiaoqiu_Scenes::replayStartsWithRun) << "the next visit opens with the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SideRunner, ScreensOf(3, 4), NameOfScreen);
+
+class SideRunnerReplay : public AppTest {};
+
+TEST_F(SideRunnerReplay, TheFramesReplayAfterARunUploadsItAndStartsTheNextRunAtOnce) {
+    Enter("side_runner", 3);
+    Tap(World::Find<Wujinxiaoqiu_Intro_GUI_Manager>()->node().parent().Find("Canvas/Play"));
+    // Left alone, the runner falls into the first hole.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const auto* game = Wujinxiaoqiu_Game_Manager::instance;
+            return game && game->GS == Wujinxiaoqiu_GameState::End;
+        },
+        30));
+    const int score = Score();
+    EXPECT_GT(score, 0);
+    const size_t records = server().GameRecords().size();
+    Step(0.5f);
+    const uint64_t ended = Wujinxiaoqiu_Game_Manager::instance->node().id();
+    Tap("GameOverPanel/Panel/RetryBtn");
+    ASSERT_TRUE(StepUntil(
+        [ended] {
+            const auto* game = Wujinxiaoqiu_Game_Manager::instance;
+            return game && game->node().id() != ended;
+        },
+        5));
+    EXPECT_EQ(server().GameRecords().size(), records + 1);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+    EXPECT_EQ(World::Find<Wujinxiaoqiu_Intro_GUI_Manager>(), nullptr);
+    EXPECT_TRUE(ClockRuns());
+    Step(1);
+    EXPECT_GT(Wujinxiaoqiu_Game_Manager::instance->race.Meter, 3);
+}
 
 class SideRunnerInStimulation : public AppTest {};
 
