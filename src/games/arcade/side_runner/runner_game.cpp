@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
@@ -214,6 +215,10 @@ void Wujinxiaoqiu_Camera_Zoom::OnFrame() {
 void Wujinxiaoqiu_Game_Manager::OnCreated() { instance = this; }
 
 void Wujinxiaoqiu_Game_Manager::OnDestroyed() {
+    if (QZController::UI) {
+        QZController::UI->ShowRankPanelAction.Remove(*this);
+        QZController::UI->ShowTipPanelAction.Remove(*this);
+    }
     if (instance == this) instance = nullptr;
 }
 
@@ -265,6 +270,16 @@ void Wujinxiaoqiu_Game_Manager::GAMEOVER() {
     frame.GameOver("游戏结束");
     PlaceResult();
     result_window.Show();
+    // It lies over the frame, so it steps aside while the frame's help or ranking is open.
+    if (!QZController::UI) return;
+    const auto giveWay = [this](bool) {
+        World::AtEndOfFrame([window = result_window] {
+            if (window && QZController::UI)
+                window.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
+        });
+    };
+    QZController::UI->ShowRankPanelAction.Add(*this, giveWay);
+    QZController::UI->ShowTipPanelAction.Add(*this, giveWay);
 }
 
 void Wujinxiaoqiu_Game_Manager::PlaceResult() {

@@ -334,6 +334,15 @@ TEST_F(SideRunnerReplay, TheFramesReplayAfterARunUploadsItAndStartsTheNextRunAtO
     EXPECT_GT(score, 0);
     const size_t records = server().GameRecords().size();
     Step(0.5f);
+    // The account of the run steps aside while the frame's help is open.
+    const Node account = Wujinxiaoqiu_Game_Manager::instance->result_window;
+    EXPECT_TRUE(account.active());
+    Tap("HelpTipsBtn");
+    Step(0.1f);
+    EXPECT_FALSE(account.active());
+    Tap("HelpTipsBtn");
+    Step(0.1f);
+    EXPECT_TRUE(account.active());
     const uint64_t ended = Wujinxiaoqiu_Game_Manager::instance->node().id();
     Tap("GameOverPanel/Panel/RetryBtn");
     ASSERT_TRUE(StepUntil(
