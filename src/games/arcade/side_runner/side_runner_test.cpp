@@ -296,12 +296,23 @@ TEST_P(SideRunner, IsRunByTappingToAScoreAndToItsEnd) {
     Tap(World::Find<Wujinxiaoqiu_Intro_GUI_Manager>()->node().parent().Find("Canvas/Play"));
     ASSERT_TRUE(StepUntil([] { return Wujinxiaoqiu_Game_Manager::instance != nullptr; }, 4));
     const kit::Bot& bot = *kit::BotOf("side_runner");
+    bool jumpShot = false;
     for (int frame = 0; frame < 60 * 20 && Wujinxiaoqiu_Game_Manager::instance->race.Meter < 60; ++frame) {
         if (const auto move = bot())
             Tap(move->from);
         else
             Step(1.f / 60);
         if (frame == 400) SaveShot("side_runner_play");
+        if (frame == 500) {
+            auto& game = *Wujinxiaoqiu_Game_Manager::instance;
+            Tap(game.pauseButton);
+            SaveShot("side_runner_pause");
+            Tap(game.pauseMenu.Find("Go"));
+        }
+        if (Wujinxiaoqiu_Player_Move::instance->status == Wujinxiaoqiu_PlayerMoveStatus::DoubleJump && !jumpShot) {
+            jumpShot = true;
+            SaveShot("side_runner_jump");
+        }
     }
     EXPECT_GE(Score(), 60);
     EXPECT_TRUE(ClockRuns());
