@@ -22,14 +22,14 @@ struct Walker {
         return Inside(tile) && !level.IsBlock(tile.x, tile.y) && std::ranges::find(boxes, tile) == boxes.end();
     }
 
-    /// Every tile that the figure reaches without pushing, and by which step it came to each.
+    /// Every tile that the figure reaches without pushing, and by which step it came to each by a shortest walk.
     std::vector<int> Reach(Int2 from, const std::vector<Int2>& boxes) const {
         std::vector<int> cameBy(kReach * kReach, -1);
-        std::vector<Int2> open{from};
+        std::deque<Int2> open{from};
         cameBy[IndexOf(from)] = static_cast<int>(EDir::NONE);
         while (!open.empty()) {
-            const Int2 tile = open.back();
-            open.pop_back();
+            const Int2 tile = open.front();
+            open.pop_front();
             for (EDir dir : kDirs) {
                 const Int2 next = tile + StepOf(dir);
                 if (!Open(next, boxes) || cameBy[IndexOf(next)] >= 0) continue;
@@ -40,21 +40,8 @@ struct Walker {
         return cameBy;
     }
 
-    /// A shortest walk, found breadth first.
     std::vector<EDir> Walk(Int2 from, Int2 to, const std::vector<Int2>& boxes) const {
-        std::vector<int> cameBy(kReach * kReach, -1);
-        std::deque<Int2> open{from};
-        cameBy[IndexOf(from)] = static_cast<int>(EDir::NONE);
-        while (!open.empty() && cameBy[IndexOf(to)] < 0) {
-            const Int2 tile = open.front();
-            open.pop_front();
-            for (EDir dir : kDirs) {
-                const Int2 next = tile + StepOf(dir);
-                if (!Open(next, boxes) || cameBy[IndexOf(next)] >= 0) continue;
-                cameBy[IndexOf(next)] = static_cast<int>(dir);
-                open.push_back(next);
-            }
-        }
+        const std::vector<int> cameBy = Reach(from, boxes);
         std::vector<EDir> steps;
         for (Int2 at = to; at != from;) {
             const EDir dir = static_cast<EDir>(cameBy[IndexOf(at)]);

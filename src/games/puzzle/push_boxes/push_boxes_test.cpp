@@ -163,7 +163,7 @@ TEST_F(PushBoxesWorld, AHeldDirectionWalksAndPushesUntilAWallAndRefusedPushesAre
     Build("XXXXXXXXX XP_B_B__X X_____ooX X_____BoX XXXXXXXXX");
     EXPECT_EQ(Figure()._dir, EDir::DOWN);
     Game().OnStickValueChange({0.9f, 0.2f});
-    RunUntil([] { return !Figure()._isMove && Figure()._fsm.curState() == Role::EState::IDLE; }, 10);
+    RunUntil([] { return !Figure()._isMove && Figure()._fsm.curState() == MovingUnit::EState::IDLE; }, 10);
     // A step, then a push, until the box ahead met the second box, which cannot be pushed with it.
     EXPECT_EQ(Figure().tile(), At(2, 0));
     EXPECT_EQ(BoxAt(0).tile(), At(3, 0));

@@ -64,17 +64,29 @@ void UnitBase::SetTile(uint16_t x, uint16_t y) {
     node().SetLocalPosition(PositionOf(_tile));
 }
 
-void Box::OnCreated() {
+void MovingUnit::OnCreated() {
     UnitBase::OnCreated();
-    _moveAudio = node().TryGet<AudioSource>();
+    _audio = node().TryGet<AudioSource>();
     _fsm.RegistState(EState::IDLE, [this](EState) { OnEnter(); });
     _fsm.RegistState(
         EState::MOVE, [this](EState) { OnEnter(); }, {}, [this](EState, float dt) { MoveUpdate(dt); });
     _fsm.SwitchState(EState::IDLE);
 }
 
-void Box::OnStarted() {
-    if (_moveAudio) _moveAudio->volume = FrameActions::sound_sound();
+void MovingUnit::OnStarted() {
+    if (_audio) _audio->volume = FrameActions::sound_sound();
+}
+
+void MovingUnit::Head(Vec3 toTile) {
+    _toTilePos = toTile;
+    _targetPos = PositionOf(toTile);
+    _fsm.SwitchState(EState::MOVE);
+}
+
+void MovingUnit::MoveUpdate(float deltaTime) {
+    if (!StepToward(node(), _targetPos, _moveSpeed * deltaTime)) return;
+    _tile = _toTilePos;
+    Arrived();
 }
 
 void Box::SetTile(uint16_t x, uint16_t y) {
@@ -88,47 +100,26 @@ void Box::TileChanged() {
     _sr->sprite = _imgSprites[_isOnTarget ? 1 : 0];
 }
 
-void Box::StartMove(Vec3 toTile) {
-    _toTilePos = toTile;
-    _targetPos = PositionOf(toTile);
-    _fsm.SwitchState(EState::MOVE);
-}
-
 void Box::OnEnter() {
     _isMove = _fsm.curState() == EState::MOVE;
-    if (_isMove && _moveAudio && Preferences::GetInt(kSoundKey, 0) == 1) _moveAudio->Play();
+    if (_isMove && _audio && Preferences::GetInt(kSoundKey, 0) == 1) _audio->Play();
 }
 
-void Box::MoveUpdate(float deltaTime) {
-    if (!StepToward(node(), _targetPos, _moveSpeed * deltaTime)) return;
-    _tile = _toTilePos;
+void Box::Arrived() {
     const bool wasOnTarget = _isOnTarget;
     TileChanged();
     if (!wasOnTarget && _isOnTarget && effect) node().Child("Effect", effect);
     _fsm.SwitchState(EState::IDLE);
 }
 
-void Role::OnCreated() {
-    UnitBase::OnCreated();
-    _bootAudio = node().TryGet<AudioSource>();
-    _fsm.RegistState(EState::IDLE, [this](EState) { OnEnter(); });
-    _fsm.RegistState(
-        EState::MOVE, [this](EState) { OnEnter(); }, {}, [this](EState, float dt) { MoveUpdate(dt); });
-    _fsm.SwitchState(EState::IDLE);
-}
-
-void Role::OnStarted() {
-    if (_bootAudio) _bootAudio->volume = FrameActions::sound_sound();
-}
-
 void Role::OnEnter() {
     _isMove = _fsm.curState() == EState::MOVE;
-    if (!_bootAudio) return;
+    if (!_audio) return;
     if (_isMove) {
-        _bootAudio->Stop();
-        _bootAudio->Play();
-    } else if (_bootAudio->playing()) {
-        _bootAudio->Stop();
+        _audio->Stop();
+        _audio->Play();
+    } else if (_audio->playing()) {
+        _audio->Stop();
     }
 }
 
@@ -138,25 +129,16 @@ void Role::Move(EDir dir) {
 }
 
 void Role::CheckMove() {
-    if (_dir == EDir::NONE) {
+    const bool allowed = _dir != EDir::NONE && checkMoveEnableHandler &&
+                         checkMoveEnableHandler(_tile, _tile + Vec3{StepOf(_dir), 0}, _dir);
+    if (!allowed) {
         _fsm.SwitchState(EState::IDLE);
         return;
     }
-    const Vec3 end = _tile + Vec3{StepOf(_dir), 0};
-    if (!checkMoveEnableHandler || !checkMoveEnableHandler(_tile, end, _dir)) {
-        _fsm.SwitchState(EState::IDLE);
-        return;
-    }
-    _toTilePos = end;
-    _targetPos = PositionOf(end);
-    _fsm.SwitchState(EState::MOVE);
+    Head(_tile + Vec3{StepOf(_dir), 0});
 }
 
-void Role::MoveUpdate(float deltaTime) {
-    if (!StepToward(node(), _targetPos, _moveSpeed * deltaTime)) return;
-    _tile = _toTilePos;
-    CheckMove();
-}
+void Role::Arrived() { CheckMove(); }
 
 void DestroyOnPlayOver::OnCreated() {
     if (auto* particles = node().TryGet<ParticleSystem>()) particles->Play();

@@ -49,61 +49,73 @@ protected:
     void OnCreated() override;
 };
 
-class Box : public UnitBase {
+/// A box or the figure: it walks from tile to tile on its machine, a fixed step at a time.
+class MovingUnit : public UnitBase {
 public:
     enum class EState { IDLE = 0, MOVE = 1 };
+
+    /// Local units a second.
+    float _moveSpeed = 2;
+    bool _isMove = false;
+    /// The destination's local position and tile.
+    Vec3 _targetPos{0}, _toTilePos{0};
+    FiniteStateMachine<EState> _fsm;
+    /// The box's move sound, the figure's step sound.
+    Ref<AudioSource> _audio;
+
+protected:
+    explicit MovingUnit(std::string machineName = {}) : _fsm(std::move(machineName)) {}
+    void OnCreated() override;
+    /// Run as IDLE or MOVE is entered; `_fsm.curState()` tells which.
+    virtual void OnEnter() = 0;
+    /// Run on the fixed step that lands on the destination.
+    virtual void Arrived() = 0;
+    void Head(Vec3 toTile);
+
+private:
+    void OnStarted() override;
+    void OnFixedStep() override { _fsm.Update(Time::delta()); }
+    void MoveUpdate(float deltaTime);
+};
+
+class Box : public MovingUnit {
+public:
     /// Asked on every change of tile: whether the tile is a target.
     using OnBoxOnTileHandler = std::function<bool(Box& box, Vec3 tile)>;
 
     /// Shown over the box when it comes onto a target.
     Template effect;
-    /// Local units a second.
-    float _moveSpeed = 2;
-    Ref<AudioSource> _moveAudio;
-    bool _isMove = false;
-    Vec3 _targetPos{0}, _toTilePos{0};
-    FiniteStateMachine<EState> _fsm;
     OnBoxOnTileHandler onBoxOnTileHandler;
     /// Off a target, and on one.
     Asset<Sprite> _imgSprites[2];
     bool _isOnTarget = false;
 
     void SetTile(uint16_t x, uint16_t y) override;
-    void StartMove(Vec3 toTile);
+    void StartMove(Vec3 toTile) { Head(toTile); }
 
 private:
-    void OnCreated() override;
-    void OnStarted() override;
-    void OnFixedStep() override { _fsm.Update(Time::delta()); }
-    void OnEnter();
-    void MoveUpdate(float deltaTime);
+    void OnEnter() override;
+    void Arrived() override;
     void TileChanged();
 };
 
 /// The figure: it walks a tile at a time in the direction held, pushing a box where the rules allow.
-class Role : public UnitBase {
+class Role : public MovingUnit {
 public:
-    enum class EState { IDLE = 0, MOVE = 1 };
     /// Whether a step from one tile to the next in that direction may start.
     using CheckMoveEnableHandler = std::function<bool(Vec3 startTile, Vec3 endTile, EDir dir)>;
 
+    Role() : MovingUnit("role") {}
+
     EDir _dir = EDir::DOWN;
-    bool _isMove = false;
-    float _moveSpeed = 2;
-    Vec3 _targetPos{0}, _toTilePos{0};
-    FiniteStateMachine<EState> _fsm{"role"};
-    Ref<AudioSource> _bootAudio;
     CheckMoveEnableHandler checkMoveEnableHandler;
 
     /// Holds the direction and, when standing, tries a step; NONE lets go.
     void Move(EDir dir);
 
 private:
-    void OnCreated() override;
-    void OnStarted() override;
-    void OnFixedStep() override { _fsm.Update(Time::delta()); }
-    void OnEnter();
-    void MoveUpdate(float deltaTime);
+    void OnEnter() override;
+    void Arrived() override;
     void CheckMove();
 };
 
