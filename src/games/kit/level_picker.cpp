@@ -5,9 +5,9 @@
 
 namespace orvanta::kit {
 
-Node LevelPicker(Node canvas, int count, int unlocked, std::function<void(int)> onPick) {
+Node LevelPicker(Node canvas, int count, int unlocked, std::function<void(int)> onPick, int columns) {
     constexpr float kButton = 150, kPitch = 180;
-    const Int2 grid{std::min(count, 5), (count + 4) / 5};
+    const Int2 grid{std::min(count, columns), (count + columns - 1) / columns};
     const Node panel = widgets::Dialog(canvas, "LevelPicker", "选择关卡",
                                        glm::max(Vec2(grid) * kPitch + Vec2{140, 190}, Vec2{700, 0}));
     const Node picker = panel.parent();

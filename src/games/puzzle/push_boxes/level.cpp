@@ -1,0 +1,195 @@
+#include "level.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "fmt/format.h"
+
+namespace orvanta::push_boxes {
+namespace {
+
+/// The tiles that the file and the solver use lie in this square.
+constexpr int kReach = 32;
+
+bool Inside(Int2 tile) { return tile.x >= 0 && tile.y >= 0 && tile.x < kReach && tile.y < kReach; }
+int IndexOf(Int2 tile) { return tile.y * kReach + tile.x; }
+
+struct Walker {
+    const LevelModel& level;
+
+    bool Open(Int2 tile, const std::vector<Int2>& boxes) const {
+        return Inside(tile) && !level.IsBlock(tile.x, tile.y) && std::ranges::find(boxes, tile) == boxes.end();
+    }
+
+    /// Every tile that the figure reaches without pushing, and by which step it came to each by a shortest walk.
+    std::vector<int> Reach(Int2 from, const std::vector<Int2>& boxes) const {
+        std::vector<int> cameBy(kReach * kReach, -1);
+        std::deque<Int2> open{from};
+        cameBy[IndexOf(from)] = static_cast<int>(EDir::NONE);
+        while (!open.empty()) {
+            const Int2 tile = open.front();
+            open.pop_front();
+            for (EDir dir : kDirs) {
+                const Int2 next = tile + StepOf(dir);
+                if (!Open(next, boxes) || cameBy[IndexOf(next)] >= 0) continue;
+                cameBy[IndexOf(next)] = static_cast<int>(dir);
+                open.push_back(next);
+            }
+        }
+        return cameBy;
+    }
+
+    std::vector<EDir> Walk(Int2 from, Int2 to, const std::vector<Int2>& boxes) const {
+        const std::vector<int> cameBy = Reach(from, boxes);
+        std::vector<EDir> steps;
+        for (Int2 at = to; at != from;) {
+            const EDir dir = static_cast<EDir>(cameBy[IndexOf(at)]);
+            steps.push_back(dir);
+            at -= StepOf(dir);
+        }
+        std::ranges::reverse(steps);
+        return steps;
+    }
+};
+
+/// A position by pushes: the boxes in order of their tiles, and the first tile that the figure can reach.
+std::string KeyOf(std::vector<Int2> boxes, int figureRegion) {
+    std::ranges::sort(boxes, [](Int2 a, Int2 b) { return IndexOf(a) < IndexOf(b); });
+    std::string key;
+    for (Int2 box : boxes) key += fmt::format("{},", IndexOf(box));
+    return key + std::to_string(figureRegion);
+}
+
+}  // namespace
+
+Int2 StepOf(EDir dir) {
+    switch (dir) {
+        case EDir::UP: return {0, 1};
+        case EDir::DOWN: return {0, -1};
+        case EDir::LEFT: return {-1, 0};
+        case EDir::RIGHT: return {1, 0};
+        case EDir::NONE: break;
+    }
+    return {0, 0};
+}
+
+std::string LevelModel::GetPosFlag(int x, int y) { return fmt::format("{}_{}", x, y); }
+
+const AUnitVO* LevelModel::GetUnitVO(int x, int y) const {
+    const auto found = _unitDic.find(GetPosFlag(x, y));
+    return found == _unitDic.end() ? nullptr : &found->second;
+}
+
+bool LevelModel::IsType(int x, int y, EUnitType unitType) const {
+    const AUnitVO* unit = GetUnitVO(x, y);
+    return unit && unit->type == unitType;
+}
+
+void LevelModel::Index() {
+    _unitDic.clear();
+    for (const auto* section : {&blocks, &roles, &boxes, &targets})
+        for (const AUnitVO& unit : *section) _unitDic.insert_or_assign(GetPosFlag(unit.x, unit.y), unit);
+}
+
+LevelModel ReadLevel(kit::LevelRow& row) {
+    std::vector<std::string> lines;
+    while (!row.AtEnd()) lines.push_back(row.Word());
+    if (lines.size() < 3 || lines.size() > 13) row.Fail("a level has 3 to 13 rows, to stay clear of the frame");
+    const int width = static_cast<int>(std::ranges::max(lines, {}, &std::string::size).size());
+    if (width > 14) row.Fail("a level is at most 14 tiles wide");
+    const int height = static_cast<int>(lines.size());
+    // Rows 2 to 14 and columns 1 to 15 are on screen.
+    const int left = 8 - width / 2, top = 8 + (height - 1) / 2;
+    LevelModel level;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < static_cast<int>(lines[i].size()); ++j) {
+            const auto x = static_cast<uint16_t>(left + j), y = static_cast<uint16_t>(top - i);
+            const auto add = [&](std::vector<AUnitVO>& section, EUnitType type) { section.push_back({type, x, y}); };
+            switch (lines[i][j]) {
+                case 'X': add(level.blocks, EUnitType::BLOCK); break;
+                case 'P': add(level.roles, EUnitType::ROLE); break;
+                case '+': add(level.roles, EUnitType::ROLE), add(level.targets, EUnitType::TARGET); break;
+                case 'B': add(level.boxes, EUnitType::BOX); break;
+                case '*': add(level.boxes, EUnitType::BOX), add(level.targets, EUnitType::TARGET); break;
+                case 'o': add(level.targets, EUnitType::TARGET); break;
+                case '_':
+                case '-': break;
+                default: row.Fail(fmt::format("'{}' is no tile of a level", lines[i][j]));
+            }
+        }
+    if (level.roles.size() != 1) row.Fail("a level has one figure");
+    if (level.boxes.empty() || level.boxes.size() != level.targets.size())
+        row.Fail("a level has as many targets as boxes, and at least one");
+    level.Index();
+    if (AllOnTargets(level, StartOf(level).boxes)) row.Fail("a level must not start solved");
+    return level;
+}
+
+const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel);
+
+LevelModel LoadLevel(int levelId) {
+    std::vector<LevelModel> levels = kLevels.Load();
+    LevelModel level = levels.at(levelId - 1);
+    level.id = levelId;
+    return level;
+}
+
+Placing StartOf(const LevelModel& level) {
+    Placing placing{{level.roles.back().x, level.roles.back().y}, {}};
+    for (const AUnitVO& box : level.boxes) placing.boxes.push_back({box.x, box.y});
+    return placing;
+}
+
+bool AllOnTargets(const LevelModel& level, const std::vector<Int2>& boxes) {
+    return std::ranges::all_of(boxes, [&](Int2 box) { return level.IsTarget(box.x, box.y); });
+}
+
+std::optional<std::vector<EDir>> Solve(const LevelModel& level, const Placing& from, size_t most) {
+    const Walker walker{level};
+    struct Found {
+        std::vector<Int2> boxes;
+        Int2 figure;
+        int parent;
+        /// The push that led here: the box's tile before it, and its way.
+        Int2 box;
+        EDir dir;
+    };
+    std::vector<Found> found{{from.boxes, from.figure, -1, {}, EDir::NONE}};
+    std::unordered_map<std::string, int> seen;
+    const auto regionOf = [&](const std::vector<int>& reach) {
+        return static_cast<int>(std::ranges::find_if(reach, [](int came) { return came >= 0; }) - reach.begin());
+    };
+    seen.emplace(KeyOf(from.boxes, regionOf(walker.Reach(from.figure, from.boxes))), 0);
+    for (size_t next = 0; next < found.size() && found.size() < most; ++next) {
+        if (AllOnTargets(level, found[next].boxes)) {
+            std::vector<int> chain;
+            for (int at = static_cast<int>(next); at > 0; at = found[at].parent) chain.push_back(at);
+            std::ranges::reverse(chain);
+            std::vector<EDir> steps;
+            Placing placing = from;
+            for (int at : chain) {
+                const Found& push = found[at];
+                const auto walk = walker.Walk(placing.figure, push.box - StepOf(push.dir), placing.boxes);
+                steps.insert(steps.end(), walk.begin(), walk.end());
+                steps.push_back(push.dir);
+                placing = {push.figure, push.boxes};
+            }
+            return steps;
+        }
+        const std::vector<int> reach = walker.Reach(found[next].figure, found[next].boxes);
+        for (size_t b = 0; b < found[next].boxes.size(); ++b)
+            for (EDir dir : kDirs) {
+                const Int2 box = found[next].boxes[b], behind = box - StepOf(dir), to = box + StepOf(dir);
+                if (!Inside(behind) || reach[IndexOf(behind)] < 0 || !walker.Open(to, found[next].boxes)) continue;
+                std::vector<Int2> boxes = found[next].boxes;
+                boxes[b] = to;
+                const std::string key = KeyOf(boxes, regionOf(walker.Reach(box, boxes)));
+                if (!seen.emplace(key, static_cast<int>(found.size())).second) continue;
+                found.push_back({std::move(boxes), box, static_cast<int>(next), box, dir});
+            }
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvanta::push_boxes
