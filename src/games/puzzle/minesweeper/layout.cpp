@@ -1,4 +1,6 @@
+#include "core/settings/edata.h"
 #include "games/kit/scenery.h"
+#include "games/kit/single_instance.h"
 #include "sweeper_game.h"
 #include "treatment/scene_manager.h"
 
@@ -45,7 +47,11 @@ void Scene(Node root) {
 
     game.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
     game.floatWin = kit::ResultWindow::Add(canvas, kit::ResultWindow::Sequel::GameOverPanel);
-    game.audioBg = kit::AddMusic(root, "music/mine_garden");
+    // The music player of the games' toolkit plays on this source, at the volume of the music.
+    auto& music = root.Add<AudioSource>();
+    music.volume = Edata::VolBGM();
+    root.Add<kit::MainAudio>();
+    game.audioBg = music;
 }
 
 const RegisterScene kScene("minesweeper", Scene);

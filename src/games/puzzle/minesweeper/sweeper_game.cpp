@@ -26,6 +26,7 @@ std::string SpriteOf(const Cell& cell) {
 void Saolei_GameManager::OnStarted() {
     field_ = Minefield::Dealt(Random());
     play_.Begin(node(), canvas);
+    kit::MainAudio::Instance().PlayMusic("music/mine_garden");
     board.parent().SetScale(kBoardScales[QZController::ScreenEx()]);
     startPlay.Find("Start").Get<Button>().onClick.Add([this] {
         kit::PlayEffect("click");

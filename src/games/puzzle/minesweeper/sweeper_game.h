@@ -5,13 +5,14 @@
 #include "games/kit/how_to_play_window.h"
 #include "games/kit/play.h"
 #include "games/kit/result_window.h"
+#include "games/kit/single_instance.h"
 #include "minefield.h"
 
 namespace orvanta::minesweeper {
 
 /// Minesweeper on 30 by 20 cells: a tap opens a cell, the secondary button or a long press sets a flag, and every
 /// safe cell opened is a point. A mine ends the game, and so does the last safe cell.
-class Saolei_GameManager : public Component {
+class Saolei_GameManager : public kit::SingletonBase<Saolei_GameManager> {
 public:
     Ref<Canvas> canvas;
     /// Holds the cells, laid out by `layout`.
