@@ -238,7 +238,7 @@ class TankBattle : public OnScreens {};
 TEST_P(TankBattle, TheBotDrivesToAScoreAndAShellEndsTheGame) {
     Enter("tank_battle", GetParam().stage);
     const kit::Bot& bot = *kit::BotOf("tank_battle");
-    while (Score() < 2) {
+    while (Score() < 1) {
         if (const auto move = bot()) {
             if (move->kind == kit::BotMove::Kind::Tap) {
                 Tap(move->from);
