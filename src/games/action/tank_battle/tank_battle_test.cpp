@@ -209,13 +209,16 @@ TEST_F(TankBattleRulesInPlay, AHitOnThePlayerOrTheEndOfTheClockEndsTheGame) {
     EXPECT_EQ(play.gameOvers, 1);
 }
 
-TEST_F(TankBattleRulesInPlay, TheBotClearsLevelsOverSeveralSeeds) {
-    for (int seed = 1; seed <= 8; ++seed) {
+TEST_F(TankBattleRulesInPlay, TheBotClearsTheLevelsOverManySeeds) {
+    // Each seed plays one round of the five levels, of 18 computer tanks, within the time of one level.
+    constexpr int kSeeds = 32, kAllTanks = 18, kFirstTwoLevels = 6;
+    int firstTwo = 0, all = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
         Random() = RandomSource(seed);
         OpenGame();
         const kit::Bot& bot = *kit::BotOf("tank_battle");
-        for (int frame = 0; frame < 170 * 60 && play.gameOvers == 0 && play.result < 6; ++frame) {
+        for (int frame = 0; frame < 170 * 60 && play.gameOvers == 0 && play.result < kAllTanks; ++frame) {
             if (play.levelPanel) play.PressPanelButton();
             if (const auto move = bot()) {
                 if (move->kind == kit::BotMove::Kind::Tap) {
@@ -227,10 +230,15 @@ TEST_F(TankBattleRulesInPlay, TheBotClearsLevelsOverSeveralSeeds) {
                 World::RunFrame();
             }
         }
-        EXPECT_GE(play.result, 2);
+        EXPECT_GE(play.result, 2);  // the first level, always
+        firstTwo += play.result >= kFirstTwoLevels;
+        all += play.result >= kAllTanks;
         World::Clear();
         play = {};
     }
+    // Computer tanks fire at random, and one that turns on the tank from two cells off cannot be dodged.
+    EXPECT_GE(firstTwo, kSeeds * 3 / 4);
+    EXPECT_GE(all, kSeeds / 3);
 }
 
 class TankBattle : public OnScreens {};
