@@ -24,7 +24,7 @@ constexpr float kPadPull = 80;
 constexpr float kDanger = 6;
 /// Cells from a computer tank at which the bot likes to line up: near enough to hit, far enough to dodge its shells.
 constexpr int kStandOff = 3;
-/// A computer tank nearer than this, out of line, is one to back away from before it turns.
+/// A computer tank nearer than this is one to back away from before it turns.
 constexpr float kTooNear = 2.2f;
 /// Short moves, so that the bot looks up often.
 constexpr float kLongestMove = 0.12f;
@@ -148,8 +148,8 @@ std::optional<kit::BotMove> Dodge(const TankGameManager& game, const TankLevelMa
 }
 
 /// Plays as a careful child: steps out of the way of shells; turns to a computer tank in a clear line and fires
-/// first; backs away from one that comes near out of line; or drives to the nearest cell in line with one, a few
-/// cells off.
+/// first; backs away from one that comes near, and out of the lines of those it cannot hit; or drives to the nearest
+/// cell in line with one, a few cells off.
 std::optional<kit::BotMove> NextMove() {
     const TankGameManager* game = TankGameManager::Ins;
     if (!game || !TankGameManager::_start || !game->levelManager) return std::nullopt;
@@ -179,14 +179,14 @@ std::optional<kit::BotMove> NextMove() {
         return kit::BotMove::Tap(game->fireObj);
     }
 
-    // A computer tank near and out of line: the free way that most widens the gap, out of its lines, before it turns
-    // on the tank.
+    // Near a computer tank, or in its row or column where no shot of its own would meet it: the free way that most
+    // widens the gap and leaves its lines, before it turns on the tank.
     const auto danger = [&](Vec2 from) {
         float nearest = kTooNear;
         for (const TankBase* tank : level.Tanks()) {
             if (tank == player) continue;
             const Vec2 d = glm::abs(from - tank->box().centre);
-            // In its line it may turn and fire at once: as near as can be.
+            // In its line it may turn and fire at once, once it has driven past a wall: as near as can be.
             nearest = std::min(nearest, std::min(d.x, d.y) < kHits + kDodgeMargin ? 0.f : glm::length(d));
         }
         return kTooNear - nearest;

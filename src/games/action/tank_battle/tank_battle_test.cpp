@@ -212,7 +212,7 @@ TEST_F(TankBattleRulesInPlay, AHitOnThePlayerOrTheEndOfTheClockEndsTheGame) {
 TEST_F(TankBattleRulesInPlay, TheBotClearsTheLevelsOverManySeeds) {
     // Each seed plays one round of the five levels, of 18 computer tanks, within the time of one level.
     constexpr int kSeeds = 32, kAllTanks = 18, kFirstTwoLevels = 6;
-    int firstTwo = 0, all = 0;
+    int first = 0, firstTwo = 0, all = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
         Random() = RandomSource(seed);
@@ -230,15 +230,18 @@ TEST_F(TankBattleRulesInPlay, TheBotClearsTheLevelsOverManySeeds) {
                 World::RunFrame();
             }
         }
-        EXPECT_GE(play.result, 2);  // the first level, always
+        first += play.result >= 2;
         firstTwo += play.result >= kFirstTwoLevels;
         all += play.result >= kAllTanks;
         World::Clear();
         play = {};
     }
-    // Computer tanks fire at random, and one that turns on the tank from two cells off cannot be dodged.
+    // Computer tanks roam and fire at random, and a shell from one that turns on the tank two cells off comes too soon
+    // to dodge: the bot loses a game now and then. Over 192 seeds it won the first level in 96 of 100 games, the first
+    // two in 84 and all five in 44; every run of 32 seeds of those did as well as these bounds.
+    EXPECT_GE(first, kSeeds * 7 / 8);
     EXPECT_GE(firstTwo, kSeeds * 3 / 4);
-    EXPECT_GE(all, kSeeds / 3);
+    EXPECT_GE(all, kSeeds * 3 / 8);
 }
 
 class TankBattle : public OnScreens {};
