@@ -102,7 +102,7 @@ void Scene(Node root) {
     pad.canvas = game.canvas;
     pad.knob = widgets::Picture(game.moveObj, "Knob", "ui/circle", {0, 0, 120, 120}, palette::kOrange).node();
     game.movePad = pad;
-    auto& fire = widgets::TextButton(canvas, "FireBtn", "开火", {-190, 190, 230, 230, anchor::kBottomRight},
+    auto& fire = widgets::TextButton(canvas, "FireBtn", "开火", {-145, 190, 200, 200, anchor::kBottomRight},
                                      [&game] { game.Fire(); });
     game.fireObj = fire.node();
 
