@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include "core/bundles/bundle_unit.h"
 #include "engine/assets/bundle.h"
+#include "engine/platform/files.h"
 #include "engine/scene/input.h"
 #include "engine/ui/screen_space.h"
 #include "stereo/stereo_controller.h"
@@ -16,6 +19,17 @@ void kit::StandInPlay::Begin(Ref<Canvas> canvas, int gameType, const std::vector
     SteroController::GameCanvas = std::move(canvas);
     SteroController::gameType = gameType;
     if (SteroController::_instance) SteroController::ApplyChange();
+}
+
+GameWorldTest::GameWorldTest() {
+    std::string pattern = std::filesystem::temp_directory_path() / "orvanta-world-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make the folder " + pattern);
+    SetDataFolder(data_ = pattern);
+}
+
+GameWorldTest::~GameWorldTest() {
+    std::error_code ignored;
+    std::filesystem::remove_all(data_, ignored);
 }
 
 Node GameWorldTest::Open(std::string_view scene) {

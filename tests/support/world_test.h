@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -103,6 +104,9 @@ class GameWorldTest : public WorldTest {
 protected:
     kit::StandInPlay play;
 
+    GameWorldTest();
+    ~GameWorldTest() override;
+
     /// Builds the scene's template under a root of its own, and runs its first frame.
     Node Open(std::string_view scene);
     void TearDown() override;
@@ -114,6 +118,9 @@ protected:
     static void Drag(Vec2 from, Vec2 to, int frames = 8, int hold = 0);
 
 private:
+    /// The test's own data folder: what a game keeps there, its preferences too, neither reaches another test nor
+    /// comes from one, though tests run side by side.
+    std::filesystem::path data_;
     std::shared_ptr<void> useStandIn_ = kit::PlayHost::Use(play);
     std::shared_ptr<class Bundle> bundle_;
 };
