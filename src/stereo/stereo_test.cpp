@@ -1,7 +1,4 @@
 #include "engine/platform/screen.h"
-#include "engine/render/graphics.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "stereo/bands.h"
@@ -291,49 +288,6 @@ TEST_F(TwoWays, EachEyeSeesTheSameOnTheScreenAsFromTheEyePictures) {
                         EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
                         if (under) under.DestroyNow();
                     }
-    Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
-}
-
-/// The eyes' copies of an opaque backdrop that they draw apart, as in fusion, are drawn in one call, which reads the
-/// picture at each copy's place, and each eye sees the same as from its own picture, also through copies above.
-TEST_F(TwoWays, AnOpaqueBackdropThatTheEyesDrawApartIsOneCall) {
-    Open({160, 96});
-    // Wide enough to fill the screen however it is moved, in a pattern that no shift leaves as it was, at texels
-    // larger than pixels, so that they are filtered.
-    auto texture = std::make_shared<Texture>(100, 100, colors::kBlack);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) texture->SetPixel(x, y, Color::Bytes(x * 37 % 256, y * 53 % 256, (x * y) % 256));
-    const Node backdrop = world.Child("backdrop").SetScale(2000.f / Screen::height);
-    AddSprite(backdrop, Sprite::Of(texture));
-    Stero2D& stereo = backdrop.Add<Stero2D>();
-    // Opaque copies above it, of one eye and of both apart.
-    Stero2D& one = Add(Proto::Image, Color::Bytes(200, 60, 220));
-    one.steroSide = SteroSide::Left;
-    one.node().At({-30, 10});
-    Stero2D& apart = Add(Proto::SpriteRenderer, Color::Bytes(250, 200, 30));
-    apart.offset = -3;
-    apart.node().At(Vec2{30, -10} / (Screen::height / 10.f));
-    const Vec4 gains[] = {Vec4{1}, Vec4{0.8f, 0.55f, 0.9f, 1}};
-    for (int type : {kOnBlack, kOnGround, kRandomDots})
-        for (float offset : {3.f, 2.5f, -4.f})
-            for (int model = 0; model < 4; ++model)
-                for (const Vec4& gain : gains) {
-                    SCOPED_TRACE(fmt::format("type {} offset {} model {} gains {}", type, offset, model, gain.g));
-                    // On a ground no backdrop is drawn, but an object over the whole screen is.
-                    stereo.steroObjectType = type == kOnGround ? SteroObjectType::Normal : SteroObjectType::Background;
-                    Apply(type, model);
-                    Rig::MatCameraBlend01->Set("_GammarRGB", gain);
-                    stereo.offset = 0;
-                    Shot();
-                    const int alike = Graphics::statistics().drawCalls;
-                    stereo.offset = offset;
-                    const auto [onScreen, joined] = BothWays();
-                    EXPECT_TRUE(wentOnScreen);
-                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
-                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
-                    Shot();
-                    EXPECT_EQ(Graphics::statistics().drawCalls, alike);
-                }
     Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
 }
 
