@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/picture.h"
 #include "tools/drive/driver.h"
 
 namespace orvanta::eyes {
@@ -16,6 +17,18 @@ inline constexpr int kReadable = 64;
 /// The share of a text's pixels that must stand out for each eye: less, and a part of it is gone for that eye. The
 /// soft edges of small letters keep it below 1.
 inline constexpr float kWhole = 0.7f;
+
+/// The box in which hiding these objects changes a channel: 0 red, which the left eye sees, or 2 blue. Things that
+/// move are looked at a frame apart.
+inline Rect SeenIn(Driver& driver, const std::vector<Node>& nodes, int channel, int frames = 3) {
+    const Bitmap with = Driver::Shot();
+    for (const Node& node : nodes) node.Hide();
+    driver.StepFrames(frames);
+    const Bitmap without = Driver::Shot();
+    for (const Node& node : nodes) node.Show();
+    driver.StepFrames(frames);
+    return picture::ChangedArea(with, without, channel);
+}
 
 struct Reading {
     std::string text;

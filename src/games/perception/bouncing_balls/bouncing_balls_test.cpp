@@ -7,6 +7,7 @@
 #include "games/kit/bot.h"
 #include "rules.h"
 #include "stereo/stereo_object.h"
+#include "tests/support/eyes.h"
 #include "tests/support/picture.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
@@ -281,15 +282,7 @@ TEST_F(BouncingBallsRules, TheBotSurvivesFiftySecondsAndSixBalls) {
 class BouncingBalls : public OnScreens {
 protected:
     static DHQGameManager& Game() { return The<DHQGameManager>(); }
-    Rect SeenIn(const std::vector<Node>& nodes, int channel) {
-        const Bitmap with = Shot();
-        for (const Node& node : nodes) node.Hide();
-        StepFrames(1);
-        const Bitmap without = Shot();
-        for (const Node& node : nodes) node.Show();
-        StepFrames(1);
-        return picture::ChangedArea(with, without, channel);
-    }
+    Rect SeenIn(const std::vector<Node>& nodes, int channel) { return eyes::SeenIn(*this, nodes, channel, 1); }
     std::vector<Node> Balls() {
         std::vector<Node> balls;
         for (const auto& ball : Game().enemyList()) balls.push_back(ball->node());

@@ -7,6 +7,7 @@
 #include "games/kit/bot.h"
 #include "rules.h"
 #include "stereo/stereo_object.h"
+#include "tests/support/eyes.h"
 #include "tests/support/picture.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
@@ -258,15 +259,7 @@ class CubeDodge : public OnScreens {
 protected:
     static HideCubeGameManager& Game() { return The<HideCubeGameManager>(); }
     /// The box in which hiding these objects changes a channel: 0 red, which the left eye sees, or 2 blue.
-    Rect SeenIn(const std::vector<Node>& nodes, int channel) {
-        const Bitmap with = Shot();
-        for (const Node& node : nodes) node.Hide();
-        StepFrames(1);
-        const Bitmap without = Shot();
-        for (const Node& node : nodes) node.Show();
-        StepFrames(1);
-        return picture::ChangedArea(with, without, channel);
-    }
+    Rect SeenIn(const std::vector<Node>& nodes, int channel) { return eyes::SeenIn(*this, nodes, channel, 1); }
     std::vector<Node> Cubes() {
         std::vector<Node> cubes;
         for (const auto& cube : Game().cubes()) cubes.push_back(cube->node());

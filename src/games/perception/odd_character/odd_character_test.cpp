@@ -2,6 +2,7 @@
 #include "odd_game.h"
 #include "rules.h"
 #include "tests/support/app_test.h"
+#include "tests/support/eyes.h"
 #include "tests/support/picture.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
@@ -161,16 +162,7 @@ protected:
         Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
         Step(0.2f);
     }
-    /// The box in which hiding these objects changes a channel: 0 red, which the left eye sees, or 2 blue.
-    Rect SeenIn(const std::vector<Node>& nodes, int channel) {
-        const Bitmap with = Shot();
-        for (const Node& node : nodes) node.Hide();
-        Step(0.05f);
-        const Bitmap without = Shot();
-        for (const Node& node : nodes) node.Show();
-        Step(0.05f);
-        return picture::ChangedArea(with, without, channel);
-    }
+    Rect SeenIn(const std::vector<Node>& nodes, int channel) { return eyes::SeenIn(*this, nodes, channel); }
 };
 
 TEST_F(OddCharacter, IsPlayedByTapsToAScoreAndEndsWhenTheTimeRunsOut) {
