@@ -187,6 +187,11 @@ TEST_F(BilliardsRules, TheRackStandsOnTheTableAndTheRigLooksStraightDown) {
     EXPECT_TRUE(Ui().play().over() == false && play.trainingClock);
     EXPECT_TRUE(Layer().camControl->box08.active());
     EXPECT_EQ(CamControl::curCam, 0);
+    // The power bar starts full, and its lowest still sends the ball forwards.
+    EXPECT_EQ(PowerBar::restBars, 22);
+    Layer().powerBar->slider->SetValue(0);
+    EXPECT_EQ(PowerBar::restBars, 2);
+    EXPECT_GT(Power::ShotSpeed(PowerBar::restBars, true), 0);
     // Resting balls stay: nothing rolls by itself.
     RunSeconds(1);
     EXPECT_TRUE(GameLayer::TOTAL_FLAG);
@@ -296,6 +301,25 @@ TEST_F(BilliardsRules, TheFifteenthBallEndsTheGameWithTheSidesPoints) {
     Ui().SetJinQiuText(true, false);
     EXPECT_EQ(Ui().aiScore(), 6);
     EXPECT_EQ(play.gameOvers, 1);
+    // The own panel's replay leaves the table as it stands for the record; the frame loads the game anew.
+    Ui().OnClickReStart();
+    EXPECT_EQ(play.replays, 1);
+    EXPECT_EQ(Ui().score(), 9);
+    EXPECT_EQ(GameLayer::BallGroup_TOTAL.size(), 16u);
+}
+
+TEST_F(BilliardsRules, ABallThatJumpsTheCushionsStillDropsIntoAPocketBelow) {
+    Open("billiards");
+    // As if a shot had sent them flying off the table.
+    GameLayer::TOTAL_FLAG = false;
+    BallNumbered(5).SetPosition({9, 3, 0});
+    Layer().cueBall.SetPosition({-9, 3, -8});
+    ASSERT_TRUE(RunUntil([] { return !BallNumbered(5); }, 3));
+    EXPECT_EQ(Ui().score(), 1);
+    ASSERT_TRUE(RunUntilAiming(3));
+    EXPECT_TRUE(TheLogic().isMeCanHit);
+    EXPECT_TRUE(Layer().cueBall.active());
+    EXPECT_NEAR(glm::distance(Layer().cueBall.position(), ConstOfGame::CUEBALL_POSITION), 0, 1e-3f);
 }
 
 TEST_F(BilliardsRules, TheBotPlaysAGameToItsEnd) {
@@ -320,18 +344,19 @@ TEST_P(Billiards, TheBotPlaysAGameToItsEnd) {
     bool shot = false;
     ASSERT_TRUE(TableUIManager::Ins);
     for (int frame = 0; !TableUIManager::Ins->play().over(); ++frame) {
-        if (const auto move = bot()) {
-            if (move->kind == kit::BotMove::Kind::Drag) {
-                Drag(move->from, move->to, move->seconds);
-            } else {
-                Tap(move->from);
-            }
-        } else {
-            StepFrames();
-        }
-        if (!shot && TableUIManager::Ins->score() >= 1 && GameLayer::TOTAL_FLAG && GameLayer::Ins->logic->isMeCanHit) {
+        const auto move = bot();
+        // The aim is taken, with the ghost ball on its ball, just before the stroke.
+        if (move && !shot && TableUIManager::Ins->score() >= 1 &&
+            move->from == kit::BotMove::Tap(GameLayer::Ins->playBtn).from) {
             SaveShot("billiards_play");
             shot = true;
+        }
+        if (!move) {
+            StepFrames();
+        } else if (move->kind == kit::BotMove::Kind::Drag) {
+            Drag(move->from, move->to, move->seconds);
+        } else {
+            Tap(move->from);
         }
         ASSERT_LT(frame, 120000);
     }

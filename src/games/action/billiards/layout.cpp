@@ -118,8 +118,8 @@ Node Cue(Node root, Node& stick) {
     stick = pivot.Child("Cue").At(0, 0, -1);
     const Node along = stick.Child("Stick").SetLocalEuler({90, 0, 0});
     AddMesh(along.Child("Tip").At(0, -0.1f, 0).SetScale(Vec3{0.22f, 0.2f, 0.22f}), primitives::Cylinder(), kTip);
-    AddMesh(along.Child("Shaft").At(0, -4.2f, 0).SetScale(Vec3{0.26f, 8, 0.26f}), primitives::Cylinder(), kShaft);
-    AddMesh(along.Child("Butt").At(0, -10.2f, 0).SetScale(Vec3{0.38f, 4, 0.38f}), primitives::Cylinder(), kButt);
+    AddMesh(along.Child("Shaft").At(0, -3.2f, 0).SetScale(Vec3{0.24f, 6, 0.24f}), primitives::Cylinder(), kShaft);
+    AddMesh(along.Child("Butt").At(0, -7.7f, 0).SetScale(Vec3{0.34f, 3, 0.34f}), primitives::Cylinder(), kButt);
     return pivot;
 }
 
@@ -170,8 +170,8 @@ void Scene(Node root) {
 
     // The aim line and the ghost ball with its ring.
     logic.line = root.Child("Line");
-    const Node stripe = logic.line.Child("Stripe").SetScale(Vec3{40, 0.01f, 10});
-    auto& stripeMesh = AddMesh(stripe, primitives::Cube(), colors::kWhite.WithAlpha(0.85f));
+    const Node stripe = logic.line.Child("Stripe").SetScale(Vec3{40, 1, 10});
+    auto& stripeMesh = AddMesh(stripe, primitives::Plane(), colors::kWhite.WithAlpha(0.9f));
     stripeMesh.texture = Asset<Texture>("aim_line");
     stripeMesh.lit = false;
     logic.assistBall = root.Child("AssistBall");
