@@ -342,6 +342,7 @@ TEST_P(Billiards, TheBotPlaysAGameToItsEnd) {
     Enter("billiards", GetParam().stage);
     const kit::Bot& bot = *kit::BotOf("billiards");
     bool shot = false;
+    int softest = PowerBar::totalBars;
     ASSERT_TRUE(TableUIManager::Ins);
     for (int frame = 0; !TableUIManager::Ins->play().over(); ++frame) {
         const auto move = bot();
@@ -358,10 +359,13 @@ TEST_P(Billiards, TheBotPlaysAGameToItsEnd) {
         } else {
             Tap(move->from);
         }
+        softest = std::min(softest, PowerBar::restBars);
         ASSERT_LT(frame, 120000);
     }
     ASSERT_TRUE(StepUntil([] { return ShowsText(TipsController::Text("游戏结束")); }, 10));
     SaveShot("billiards_over");
+    // The bot chose its power on the bar.
+    EXPECT_LT(softest, PowerBar::totalBars);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 0);

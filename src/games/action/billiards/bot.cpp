@@ -3,6 +3,7 @@
 #include "billiards.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "stereo/stereo_controller.h"
 
 namespace orvanta::billiards {
@@ -65,10 +66,21 @@ std::optional<kit::BotMove> NextMove() {
         });
         shot = Shot{AngleTowards(cue, *nearest), {nearest->x, 0.5f, nearest->z}, 0};
     }
+    // A firmer stroke for a longer way, set by a press on the power bar's track, once a shot.
+    static bool powerSet = false;
+    const Slider& slider = *layer->powerBar->slider;
+    const float wanted = std::clamp(0.35f + 0.03f * glm::distance(cue, shot.ghost), 0.4f, 1.f);
+    if (!powerSet && std::abs(slider.value - wanted) > 0.05f) {
+        powerSet = true;
+        const Rect track = ScreenRect(slider.node().Find("Track"));
+        const float share = (wanted - slider.minValue) / (slider.maxValue - slider.minValue);
+        return kit::BotMove::Tap({track.center().x, track.min.y + share * track.size.y});
+    }
     static int tries = 0;
     const float off = std::remainder(shot.degrees - GameLayer::totalRotation, 360.f);
     if (std::abs(off) <= kAimedWithin) {
         tries = 0;
+        powerSet = false;
         return kit::BotMove::Tap(layer->playBtn);
     }
     // A point of the bed on the cue's way, short of the target and clear of the buttons: the pointer aims through

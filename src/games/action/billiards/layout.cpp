@@ -13,7 +13,7 @@ namespace {
 
 const Color kFelt = Color::Hex(0x2e9e6b), kCushion = Color::Hex(0x23865a), kRail = Color::Hex(0x8a4f2a);
 const Color kRailTop = Color::Hex(0xa86536), kPocket = Color::Hex(0x1b1b26), kFloor = Color::Hex(0x6e5a8f);
-const Color kCarpet = Color::Hex(0x8a73b3), kShaft = Color::Hex(0xf1d39a), kButt = Color::Hex(0x5a2f1c);
+const Color kShaft = Color::Hex(0xf1d39a), kButt = Color::Hex(0x5a2f1c);
 const Color kTip = Color::Hex(0x3d7bd9), kSpot = colors::kWhite.WithAlpha(0.6f);
 const Color kShadowColor = colors::kBlack.WithAlpha(0.35f);
 
@@ -50,7 +50,9 @@ void Pocket(Node table, Vec2 at, float turn) {
 void Table(Node table) {
     const Node bed = table.Child("Bed").At(0, kBedTop - 0.25f, 0);
     const float feltX = kInnerX + kCushionWidth, feltZ = kInnerZ + kCushionWidth;
-    AddMesh(bed.Child("Felt").SetScale(Vec3{2 * feltX, 0.5f, 2 * feltZ}), primitives::Cube(), kFelt);
+    // Seen from above only: its top is all that shows.
+    AddMesh(bed.Child("Felt").At(0, 0.25f, 0).SetScale(Vec3{2 * feltX, 1, 2 * feltZ}), primitives::Plane(), kFelt).lit =
+        false;
     AddBoxCollider3D(bed, {2 * kInnerX + 4, 0.5f, 2 * kInnerZ + 4}).friction = 0.2f;
     // The cue ball's spot and the head of the rack.
     for (const float z : {ConstOfGame::CUEBALL_POSITION.z, 4.8f})
@@ -93,7 +95,7 @@ void Table(Node table) {
 /// The ball template: tagged, rolling, with its shadow and its click.
 void Ball(Node ball) {
     ball.SetTag(BallScript::kTag);
-    AddMesh(ball, primitives::Sphere(), colors::kWhite);
+    AddMesh(ball, primitives::SmallSphere(), colors::kWhite);
     auto& collider = AddSphereCollider(ball, ConstOfGame::kBallRadius);
     collider.friction = 0.2f;
     collider.bounciness = 1;
@@ -148,12 +150,9 @@ void Scene(Node root) {
     logic._camControl = cam;
     cam.logic = logic;
 
-    // The room: a floor and a rug, with the table's legs; visual stimulation puts its gratings here instead.
+    // The room's floor, far below the table; visual stimulation puts its gratings here instead.
     cam.box08 = root.Child("box08");
-    Block(cam.box08, "Floor", {0, -6, 0}, {120, 0.2f, 120}, kFloor);
-    Block(cam.box08, "Rug", {0, -5.85f, 0}, {26, 0.1f, 38}, kCarpet);
-    for (const float x : {-6.f, 6.f})
-        for (const float z : {-12.f, 0.f, 12.f}) Block(cam.box08, "Leg", {x, -3, z}, {1.2f, 6, 1.2f}, kRail);
+    AddMesh(cam.box08.Child("Floor").At(0, -6, 0).SetScale(Vec3{160, 1, 160}), primitives::Plane(), kFloor).lit = false;
 
     const Node table = root.Child("Table");
     Table(table);
