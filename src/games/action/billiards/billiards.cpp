@@ -328,7 +328,6 @@ void CalculateLine::Place(float distance) {
     node().SetPosition(Vec3{cue.x, ConstOfGame::kBedY, cue.z} + distance * along);
     const float length = std::max(0.f, distance - 1);
     line.SetPosition(Vec3{cue.x, ConstOfGame::kBedY, cue.z} + distance / 2 * along)
-        .SetRotation(AboutVertical(t) * lineRotation)
         .SetScale(Vec3{0.005f, 1, length / 10});
     lineRenderer->textureScale = {1, length / 12};
 }
@@ -339,6 +338,8 @@ void CalculateLine::OnFrame() {
     const float x = 1 - std::abs(std::fmod(Time::elapsed(), 2.f) - 1);
     particle = Color{0, 1 - 0.5f * x, 0, 1 - 0.5f * x};
     ring.Get<MeshRenderer>().color = particle;
+    // The line keeps its own turn, about the vertical by the cue's angle.
+    line.SetRotation(AboutVertical(GameLayer::totalRotation) * lineRotation);
     if (!GameLayer::TOTAL_FLAG) return;
 
     const float t = GameLayer::totalRotation;
