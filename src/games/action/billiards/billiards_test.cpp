@@ -274,9 +274,11 @@ TEST_F(BilliardsRules, APottedCueBallGoesBackToItsSpotAndTheComputerSweepsAndSho
     EXPECT_FALSE(Layer().powerBar->maskSlider.active());
     EXPECT_NEAR(glm::distance(Layer().cueBall.position(), ConstOfGame::CUEBALL_POSITION), 0, 1e-3f);
     EXPECT_EQ(Ui().score() + Ui().aiScore(), 0);
-    // The player's strike button does nothing now; the computer strikes after its 2 s sweep.
+    // The player's strike and turn buttons do nothing now; the computer strikes after its 2 s sweep.
     Layer().OnClcikPlay();
+    Layer().OnClickLeft();
     EXPECT_TRUE(GameLayer::TOTAL_FLAG);
+    EXPECT_EQ(Layer().isCanMoveLeft, 0);
     ASSERT_TRUE(RunUntil([] { return GameLayer::isStartAction; }, 2.4f));
     ASSERT_TRUE(RunUntil([] { return !GameLayer::isStartAction; }, 2.5f));
     RunFrames(1);
