@@ -11,7 +11,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kFoodOrder = 10;
+constexpr int kFoodOrder = 10, kCanvasOrder = 900;
 /// The emoji of the foods, in the order of `kFoodWords`.
 constexpr std::array<std::string_view, kFoodTemplates> kFoodEmoji{
     "emoji/pizza",           "emoji/cooked-rice",  "emoji/soft-ice-cream", "emoji/hot-dog",
@@ -85,7 +85,7 @@ void Lobby(Node canvas) {
         picture.preserveAspect = true;
     }
     Pressable(roles);
-    Label(lobby, "RoleTip", "点一下换一条蛇", {-470, -280, 460, 56}, {.size = 34, .color = palette::kSoftInk});
+    Label(lobby, "RoleTip", "点一下换一条蛇", {-470, -280, 460, 56}, {.size = 34, .color = palette::kWhite});
     const Node foods = Group(lobby, "Foods", {-200, 170, 190, 170});
     for (int i = 0; i < kFoodTemplates; ++i) {
         const Node bubble = Group(foods, fmt::format("Food{}", i), {0, 0, 190, 170});
@@ -136,7 +136,7 @@ void GameScreen(Node canvas) {
     const Node board = Box(rank, "Image", {0, 0, 320, 330}, palette::kPaper.WithAlpha(0.88f)).node();
     Label(board, "Title", "排行", {0, 128, 280, 54}, {.size = 38, .color = palette::kOrange});
     Picture(board, "Crown", "emoji/crown", {-120, 128, 50, 50});
-    Picture(board, "Line", "ui/square", {0, 95, 280, 3}, palette::kSoftInk.WithAlpha(0.5f));
+    Picture(board, "Crown2", "emoji/crown", {120, 128, 50, 50});
     for (int i = 0; i < 6; ++i)
         Label(board, fmt::format("Role{}", i), "", {0, 55 - 40.f * static_cast<float>(i), 290, 40},
               {.size = 30, .bold = false});
@@ -151,8 +151,8 @@ void GameScreen(Node canvas) {
     // The two skills, at the bottom right: the icon, and a shade over it while it cools down.
     for (int slot = 0; slot < 2; ++slot) {
         const Node button = Group(ui, slot == 0 ? "Button_Tool0" : "Button_Tool1",
-                                  {slot == 0 ? -250.f : -40.f, 40, 180, 180, anchor::kBottomRight});
-        SkillIcons(button, 130, false);
+                                  {slot == 0 ? -250.f : -40.f, 130, 180, 180, anchor::kBottomRight});
+        SkillIcons(button, 110, false);
         Image& shade = Picture(button, "Button", "ui/circle", {0, 0, 180, 180}, palette::kNight.WithAlpha(0.55f));
         shade.type = Image::Type::Filled;
         shade.fill = Image::Fill::Clockwise;
@@ -167,12 +167,12 @@ void GameScreen(Node canvas) {
     Panel(over, "Card", {0, -20, 760, 560});
     for (int medal = 0; medal < 3; ++medal)
         Picture(over, fmt::format("Medal{}", medal + 1), std::string(kMedals[medal]),
-                {-170.f + 170.f * static_cast<float>(medal), 150, 140, 140});
-    Label(over, "Title", "本局结束", {0, 270, 600, 80}, {.size = 56, .color = palette::kOrange});
-    Label(over, "RankTitle", "名次", {-150, 20, 200, 56}, {.size = 38, .color = palette::kSoftInk});
-    Label(over, "Text", "1", {-150, -50, 200, 100}, {.size = 84});
-    Label(over, "Text (1)", "", {120, -30, 380, 90}, {.size = 44});
-    TextButton(over, "Button", "返回大厅", {0, -200, 340, 110}, {}, palette::kOrange);
+                {-150.f + 150.f * static_cast<float>(medal), 80, 130, 130});
+    Label(over, "Title", "本局结束", {0, 190, 600, 80}, {.size = 56, .color = palette::kOrange});
+    Label(over, "RankTitle", "名次", {-190, -40, 220, 56}, {.size = 38, .color = palette::kSoftInk});
+    Label(over, "Text", "1", {-190, -115, 220, 100}, {.size = 84});
+    Label(over, "Text (1)", "", {110, -80, 400, 90}, {.size = 44});
+    TextButton(over, "Button", "返回大厅", {0, -225, 380, 100}, {}, palette::kOrange);
     over.Hide();
     ui.Add<DragonAndSnakeGameUI>();
 }
@@ -186,7 +186,8 @@ namespace {
 void Scene(Node root) {
     auto& scene = root.Add<dragonandsnake>();
     scene.arena = Arena(root);
-    const Node canvas = ScreenCanvas(root);
+    // Over the arena and everything on it.
+    const Node canvas = ScreenCanvas(root, "Canvas", kCanvasOrder);
     scene.canvas = canvas.Get<Canvas>();
     scene.music = kit::AddMusic(canvas, "music/snake_arena");
     Lobby(canvas);

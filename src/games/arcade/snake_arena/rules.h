@@ -24,7 +24,7 @@ inline constexpr float kFoodEvery = 2, kRankEvery = 3, kGrowEvery = 0.5f, kEatSe
 /// The flights of the skills move in steps of the physics step.
 inline constexpr float kStep = 0.02f;
 /// A food piece's collider at scale 1; pieces are scaled 0.1 to 0.15.
-inline constexpr float kFoodRadius = 15;
+inline constexpr float kFoodRadius = 17;
 /// A body segment's collider.
 inline constexpr float kSegmentRadius = 2;
 /// How near the head a segment or another head must come to crash, and how far a computer snake looks.

@@ -1,9 +1,11 @@
 #include "core/startup/loading.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/frame_actions.h"
 #include "rules.h"
 #include "snake_game.h"
 #include "stereo/stereo_controller.h"
@@ -381,6 +383,11 @@ TEST_F(SnakeWorld, TheLobbyChangesRoleAndSkillsAndStartsAMatchThatCountsTraining
     Tap(lobby().Find("HowToPlay/Button"));
     EXPECT_FALSE(lobby().Find("HowToPlay").active());
 
+    EXPECT_FLOAT_EQ(root_.Find("Canvas").Get<AudioSource>().volume, FrameActions::sound_music())
+        << "the music plays at the user's music volume";
+    Tap(lobby().Find("Close"));
+    EXPECT_EQ(play.leaves, 1) << "back to the game list through the frame";
+
     Tap(lobby().Find("Single"));
     EXPECT_TRUE(play.trainingClock);
     EXPECT_FALSE(lobby().active());
@@ -400,9 +407,6 @@ TEST_F(SnakeWorld, TheLobbyChangesRoleAndSkillsAndStartsAMatchThatCountsTraining
     EXPECT_EQ(root_.Find("game").childCount(), 8 + 30) << "the templates and 30 pieces of food";
     EXPECT_EQ(gameui().Find("Time").Get<Text>().text, "01:29");
     EXPECT_EQ(gameui().Find("Rank/Image").ChildAt(3).Get<Text>().color, (Color{1, 0, 0, 1}));
-
-    Tap(lobby().Find("Close"));
-    EXPECT_EQ(play.leaves, 0) << "hidden with the lobby";
 }
 
 TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecondMatch) {

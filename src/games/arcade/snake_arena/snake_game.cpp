@@ -16,6 +16,8 @@ namespace {
 /// Drawing orders: the floor, the food, the snakes (each segment under the one before it), the skills' pictures.
 constexpr int kFoodOrder = 10, kHeadOrder = 600, kNameOrder = 700, kEffectOrder = 800;
 constexpr int kStimulationStage = 4;
+/// The world lies 10 units ahead of the camera.
+constexpr float kCanvasDistance = 2;
 /// The ranking texts' places, from the top.
 constexpr float kRankTop = 55, kRankStep = 40;
 
@@ -35,6 +37,8 @@ void dragonandsnake::OnStarted() {
     play_.Begin(node(), canvas);
     // The scene opens on its lobby, where training time does not count.
     play_.TrainingClock(false);
+    // The lobby and the match screen stand nearer the camera than the arena, and keep the screen's width.
+    canvas->SetPlaneDistance(kCanvasDistance).ScaleWithScreen({1920, 1080}, 0);
     SteroController::SetOrthographicSize(kViewHalfHeight);
     // In visual stimulation the moving gratings take the lawn's place.
     if (TreatManager::currentStage == kStimulationStage && arena) arena.Hide();

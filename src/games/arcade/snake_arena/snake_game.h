@@ -19,7 +19,7 @@ namespace orvanta::snake_arena {
 inline constexpr std::string_view kRoleKey = "dragonandsnake_roleIndex", kTool0Key = "dragonandsnake_tool0Index",
                                   kTool1Key = "dragonandsnake_tool1Index";
 /// The camera's half height, in world units.
-inline constexpr float kViewHalfHeight = 42;
+inline constexpr float kViewHalfHeight = 52;
 
 /// The scene: shows the frame around the lobby and the match, and keeps its music at the user's volume.
 class dragonandsnake : public Component {
