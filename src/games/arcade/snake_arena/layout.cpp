@@ -39,6 +39,17 @@ Node Arena(Node root) {
     floor.textureScale = Vec2{2 * kDeadLine / 40};
     floor.lit = false;
     kit::AsBackground(floor.node());
+    // A white fence where the lawn ends and a snake that passes it dies.
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side < 2;
+        const float at = (side % 2 == 0 ? 1.f : -1.f) * kDeadLine;
+        auto& fence = AddMesh(arena.Child("Fence")
+                                  .At(across ? 0 : at, across ? at : 0, -2)
+                                  .SetScale(across ? Vec3{2 * kDeadLine + 3, 3, 1} : Vec3{3, 2 * kDeadLine + 3, 1}),
+                              primitives::Quad(), Color::Hex(0xfffaee));
+        fence.lit = false;
+        kit::AsBackground(fence.node());
+    }
     return arena;
 }
 

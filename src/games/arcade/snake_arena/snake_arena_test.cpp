@@ -493,6 +493,10 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
     Enter("snake_arena", GetParam().stage);
     SaveShot("snake_arena_lobby");
     EXPECT_FALSE(ClockRuns()) << "not in the lobby";
+    Tap(FindControl("Help"));
+    Step(0.2f);
+    SaveShot("snake_arena_help");
+    Tap(FindControl("HowToPlay/Button"));
     Tap(FindControl("Single"));
     Step(0.1f);
     EXPECT_TRUE(ClockRuns());
@@ -504,6 +508,22 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
         else
             StepFrames(1);
         if (frame == 60 * 30) SaveShot("snake_arena_play");
+        if (frame == 60 * 40) {
+            // A rival comes near, and the player throws the net at it and puts on the shoes.
+            Snake& me = game.match.user();
+            Snake& rival = game.match.roles[1];
+            rival.nodes.front().at = me.head() + me.Travel() * 12.f + Vec2{-14, 8};
+            me.skill0 = Skill{SkillKind::Shoe, -1};
+            me.skill1 = Skill{SkillKind::Net, -1};
+            const Vec2 ahead = ScreenPointOf(Vec3{me.head() + me.Travel() * 20.f, 0});
+            PointerDown(ahead, 1);
+            PointerUp(ahead, 1);
+            PointerDown(ahead, 0);
+            PointerUp(ahead, 0);
+            EXPECT_TRUE(me.Has(BuffKind::SleepUp));
+            StepFrames(10);
+            SaveShot("snake_arena_skills");
+        }
     }
     ASSERT_FALSE(game.match.running);
     EXPECT_GT(game.match.user().targetNodeCount, 7);
