@@ -135,12 +135,12 @@ void Lobby(Node canvas) {
 void GameScreen(Node canvas) {
     const Node ui = Group(canvas, "gameui", {0, 0, 1920, 1080});
     // Time and length, at the top left.
-    Pill(ui, "TimeBack", {30, -30, 300, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
-    Label(ui, "TimeTitle", "时间", {50, -42, 110, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
-    Label(ui, "Time", "01:30", {160, -40, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
-    Pill(ui, "LengthBack", {30, -125, 300, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
-    Label(ui, "LengthTitle", "长度", {50, -137, 110, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
-    Label(ui, "Length", "7", {160, -135, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
+    Pill(ui, "TimeBack", {30, -30, 330, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
+    Label(ui, "TimeTitle", "时间", {50, -42, 130, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
+    Label(ui, "Time", "01:30", {195, -40, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
+    Pill(ui, "LengthBack", {30, -125, 330, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
+    Label(ui, "LengthTitle", "长度", {50, -137, 130, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
+    Label(ui, "Length", "7", {195, -135, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
 
     // The ranking, under the frame's buttons: six names that move to their places.
     const Node rank = Group(ui, "Rank", {-30, 110, 320, 330, anchor::kRight});

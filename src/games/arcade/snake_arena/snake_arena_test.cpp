@@ -507,7 +507,12 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
             PointerMove(move->to);
         else
             StepFrames(1);
-        if (frame == 60 * 30) SaveShot("snake_arena_play");
+        if (frame == 60 * 30) {
+            SaveShot("snake_arena_play");
+            const Node ui = game.node().parent().Find("Canvas/gameui");
+            ExpectClearOfTheFrame({ui.Find("TimeBack"), ui.Find("LengthBack"), ui.Find("Rank"), ui.Find("MIniMap"),
+                                   ui.Find("Button_Tool0"), ui.Find("Button_Tool1")});
+        }
         if (frame == 60 * 40) {
             // A rival comes near, and the player throws the net at it and puts on the shoes.
             Snake& me = game.match.user();
