@@ -275,7 +275,7 @@ TEST(SnakeArenaRules, AComputerSnakeChasesAnEqualAndFiresBothSkillsButFleesALong
 }
 
 TEST(SnakeArenaRules, TheMatchSpawnsFoodRanksEveryThreeSecondsAndEndsAfterNinety) {
-    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
         Match match(seed);
         match.Start(0, "me", 0, 1);
         EXPECT_EQ(match.roles.size(), 6u);
@@ -295,6 +295,12 @@ TEST(SnakeArenaRules, TheMatchSpawnsFoodRanksEveryThreeSecondsAndEndsAfterNinety
         while (match.running) {
             match.Step(kFrame, {});
             ++frames;
+            for (const Snake& snake : match.roles) {
+                ASSERT_LE(std::abs(snake.head().x), kDeadLine) << "past the line a snake comes back inside";
+                ASSERT_LE(std::abs(snake.head().y), kDeadLine);
+                ASSERT_EQ(static_cast<int>(snake.nodes.size()), snake.currentNodeCount);
+                ASSERT_LE(snake.currentNodeCount, std::max(snake.targetNodeCount, 2));
+            }
         }
         EXPECT_NEAR(frames, 90 * 60, 1);
         EXPECT_GE(match.sorts, 29 + 1) << "every 3 s, and once more at the end";

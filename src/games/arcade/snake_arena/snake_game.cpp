@@ -170,6 +170,8 @@ void DragonAndSnakeGame::FindUI() {
 void DragonAndSnakeGame::OnEnabled() {
     if (!initUI) FindUI();
     const std::string name = Loading::softWareType == SoftwareType::Offline ? "Player" : AccountInfo::Account;
+    // Each match draws from the scene's own stream, once: snakes that die together come back apart.
+    match.random = RandomSource(static_cast<uint64_t>(Random().Range(1, 1 << 30)));
     match.Start(Preferences::GetInt(kRoleKey, 0), name, Preferences::GetInt(kTool0Key, 0),
                 Preferences::GetInt(kTool1Key, 1));
     gameOverPanel.Hide();
