@@ -480,6 +480,21 @@ TEST_F(SnakeWorld, TheSnakeHeadsForThePointerAndItsButtonsReleaseItsSkills) {
     PostInput(input_event::MouseButton{1, false, right});
     RunFrames(1);
     EXPECT_TRUE(me.Has(BuffKind::Eat)) << "button 1: the cleaner";
+
+    // Held still by the frame (a panel open), nothing moves or turns.
+    const Vec2 left{SteroController::CurrentCamera->WorldToScreen(Vec3{me.head() - Vec2{30, 0}, 0})};
+    PostInput(input_event::MouseMove{left});
+    Time::scale = 0;
+    const Vec2 at = me.head();
+    const float rotation = me.rotation;
+    const float remain = game().match.gameTimeRemain;
+    RunFrames(30);
+    EXPECT_EQ(me.head(), at);
+    EXPECT_EQ(me.rotation, rotation);
+    EXPECT_EQ(game().match.gameTimeRemain, remain);
+    Time::scale = 1;
+    RunFrames(30);
+    EXPECT_NE(me.rotation, rotation);
 }
 
 TEST_F(SnakeWorld, OfflineThePlayersSnakeIsCalledPlayer) {

@@ -220,7 +220,8 @@ Vec2 DragonAndSnakeGame::PointerInWorld() const {
 }
 
 void DragonAndSnakeGame::OnFrame() {
-    if (match.roles.empty()) return;
+    // While the frame's help or rank panel holds the game still, the snakes neither move nor turn.
+    if (match.roles.empty() || Time::delta() <= 0) return;
     UserInput input;
     if (match.running) {
         const Vec2 head = match.user().head(), point = PointerInWorld();
@@ -231,9 +232,12 @@ void DragonAndSnakeGame::OnFrame() {
         input.skill0 = Input().PointerDown(0);
         input.skill1 = !input.skill0 && Input().PointerDown(1);
     }
-    const int length = match.user().targetNodeCount;
+    const int length = match.user().targetNodeCount, deaths = match.user().deaths;
     match.Step(Time::delta(), input);
-    if (match.user().targetNodeCount > length) kit::PlayEffect("eat");
+    if (match.user().deaths > deaths)
+        kit::PlayEffect("sfx/hurt");
+    else if (match.user().targetNodeCount > length)
+        kit::PlayEffect("eat");
     if (match.running) {
         const int seconds = static_cast<int>(std::max(0.f, match.gameTimeRemain));
         gameTimeText->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
