@@ -150,7 +150,7 @@ bool Snake::Has(BuffKind kind) const {
 }
 
 void Snake::UpdateCurrentStatus() {
-    currentStatus = baseStatus;
+    currentStatus = Match::CloneStatus(baseStatus);
     for (const Buff& buff : Buffs) buff.Do(currentStatus, baseStatus);
 }
 

@@ -85,6 +85,8 @@ struct Skill {
 /// Any index but 0 to 6 gives no skill.
 std::optional<Skill> SkillOf(int index);
 
+class Match;
+
 /// One object of a snake's body: its head, a segment or its tail. A segment's look is 0 or 1 (bands of ten).
 struct Piece {
     Vec2 at{};
@@ -223,6 +225,8 @@ public:
     /// Food pieces under the game object with its 8 templates.
     int children() const { return kFoodTemplates + static_cast<int>(foods.size()); }
 
+    /// A status of its own with the same seven values.
+    static BaseStatus CloneStatus(const BaseStatus& status) { return status; }
     void SpawnFood();
     void SortRanking();
     /// Releases a skill of snake `owner` when it is ready; says whether it was.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/server/account_info.h"
 #include "core/startup/loading.h"
 #include "engine/platform/preferences.h"
@@ -16,6 +18,7 @@ namespace {
 /// Drawing orders: the floor, the food, the snakes (each segment under the one before it), the skills' pictures.
 constexpr int kFoodOrder = 10, kHeadOrder = 600, kNameOrder = 700, kEffectOrder = 800;
 constexpr int kStimulationStage = 4;
+constexpr float kMedalStep = 150;
 /// The world lies 10 units ahead of the camera.
 constexpr float kCanvasDistance = 2;
 /// The ranking texts' places, from the top.
@@ -360,7 +363,14 @@ void DragonAndSnakeGame::GameOver() {
     over_ = true;
     if (match.running) match.GameOver();
     const std::array<bool, 3> medals = match.Medals();
-    for (int i = 0; i < 3; ++i) gameOverPanel.ChildAt(1 + i).SetActive(medals[i]);
+    const int earned = static_cast<int>(std::ranges::count(medals, true));
+    for (int i = 0, shown = 0; i < 3; ++i) {
+        const Node medal = gameOverPanel.ChildAt(1 + i).SetActive(medals[i]);
+        // The medals earned stand together in the middle.
+        if (medals[i])
+            medal.At(kMedalStep * (static_cast<float>(shown++) - static_cast<float>(earned - 1) / 2),
+                     medal.anchoredPosition().y);
+    }
     gameOverPanel.Find("Text").Get<Text>().text = std::to_string(match.Rank());
     gameOverPanel.Find("Text (1)").Get<Text>().text =
         TipsController::Text("最终长度") + std::to_string(match.user().targetNodeCount);
