@@ -353,8 +353,8 @@ void TouchSlicer::Grab() {
     if (useColliderAndRaycast && !HasCall("blade"))
         After(
             0.0125f, [this] { sliceColliderParent.Show(); }, "blade");
-    // A press on a button of the frame or of the game cuts nothing.
-    if (!EventSystem::IsOverGraphic(fingerPos)) RayTest();
+    // While a control is selected, or the press is on a button of the frame or of the game, only the blade cuts.
+    if (!EventSystem::selected() && !EventSystem::IsOverGraphic(fingerPos)) RayTest();
 }
 
 void TouchSlicer::Release() {
@@ -414,7 +414,7 @@ void DestroyFruit::CutFruit(int k) {
         splash.Get<SpriteRenderer>().color = juice;
         splash.SetPosition(p + 4.f * d + Vec3{0, 0, game.splatterQuadSpawnDistance})
             .SetRotation(LookRotation(Vec3{0, 0, 1}, up))
-            .SetScale(Random().Range(7.f, 10.f));
+            .SetScale(Random().Range(5.f, 7.f));
         game.splatterQuadSpawnDistance -= 0.01f;
     }
     const Node burst = root.Child("Juice").At(p.x, p.y, p.z - 3);
@@ -524,8 +524,8 @@ void DestroyGameObject::OnStarted() {
     for (const Node& child : holder.children()) {
         child.SetParent(root);
         if (auto* body = child.TryGet<Body3D>(); body && pushChildAmount != 0) {
-            body->AddImpulse(pushChildAmount * (child.position() - holder.position()));
-            body->AddAngularImpulse(RandomInUnitSphere(Random()) * 200.f);
+            body->AddForce(pushChildAmount * (child.position() - holder.position()));
+            body->AddTorque(RandomInUnitSphere(Random()) * spin);
         }
         child.Destroy(piecesLast);
     }

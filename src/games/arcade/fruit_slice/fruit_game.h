@@ -182,6 +182,8 @@ public:
 class DestroyBombOrPowerUp : public Component {
 public:
     ObjectType oType = ObjectType::GameOverBomb;
+    /// The pieces of a bomb.
+    Template bombGibs;
 
     void ActivateDestructionPerObjecType();
     /// Pushes the fruit near a bomb away from it.
@@ -207,7 +209,9 @@ private:
 class DestroyGameObject : public Component {
 public:
     float delay = 0.1f;
-    float pushChildAmount = 6;
+    /// The push, a force for one step, grows with a piece's distance from the holder.
+    float pushChildAmount = 300;
+    float spin = 400;
     /// How long the pieces themselves last, well after they have left the view.
     float piecesLast = 4;
 
@@ -218,7 +222,7 @@ private:
 /// A splash on the board that fades and goes.
 class SplatterFade : public Component {
 public:
-    float timeBeforeFadeStarts = 2;
+    float timeBeforeFadeStarts = 1.2f;
 
 private:
     void OnStarted() override;

@@ -45,7 +45,7 @@ void Model(Node node, const char* model, const Look& look) {
 /// The two halves, side by side across the cut's line, their cut faces turned towards each other.
 Template Halves(const Look& look, int k) {
     return Template(std::string(look.name) + "_halves_" + std::to_string(k), [&look, k](Node holder) {
-        holder.Add<DestroyGameObject>().pushChildAmount = 5;
+        holder.Add<DestroyGameObject>().pushChildAmount = 450;
         const Quat turn = FromEuler({0, 0, kCutTurn[k]});
         for (const float side : {-1.f, 1.f}) {
             const Node half = holder.Child(side < 0 ? "Left" : "Right");
@@ -60,7 +60,7 @@ Template Halves(const Look& look, int k) {
 /// Small pieces of flesh along the cut.
 Template Gibs(const Look& look, int k) {
     return Template(std::string(look.name) + "_gibs_" + std::to_string(k), [&look, k](Node holder) {
-        holder.Add<DestroyGameObject>().pushChildAmount = 7;
+        holder.Add<DestroyGameObject>().pushChildAmount = 500;
         const Quat turn = FromEuler({0, 0, kCutTurn[k]});
         const std::array<Vec2, 5> at{{{0.3f, -2.2f}, {-0.3f, -1.1f}, {0.4f, 0}, {-0.4f, 1.1f}, {0.2f, 2.2f}}};
         for (size_t i = 0; i < at.size(); ++i) {
@@ -96,6 +96,18 @@ std::vector<Template> FruitKinds() {
     return kinds;
 }
 
+/// A bomb's shell in dark pieces, and a few sparks of its fuse.
+const Template kBombGibs("bomb_gibs", [](Node holder) {
+    holder.Add<DestroyGameObject>().pushChildAmount = 600;
+    for (int i = 0; i < 6; ++i) {
+        const float turn = 60.f * static_cast<float>(i);
+        const Node piece = holder.Child("Piece").SetLocalPosition(FromEuler({0, 0, turn}) * Vec3{0, 1.6f, -1});
+        AddMesh(piece.Child("Mesh").SetScale(0.9f + 0.2f * static_cast<float>(i % 2)), primitives::SmallSphere(),
+                i % 3 ? Color::Hex(0x3b3550) : Color::Hex(0xff9a2e));
+        AddBody3D(piece, 1);
+    }
+});
+
 /// Bombs and power-ups fly with the launcher's whole force, so that they fall faster to keep within the view.
 constexpr float kHeavy = 8.2f;
 
@@ -119,7 +131,9 @@ Template Other(ObjectType type) {
         }
         AddSphereTrigger(object, 3);
         AddBody3D(object, kHeavy);
-        object.Add<DestroyBombOrPowerUp>().oType = type;
+        auto& other = object.Add<DestroyBombOrPowerUp>();
+        other.oType = type;
+        other.bombGibs = kBombGibs;
     });
 }
 
