@@ -424,6 +424,27 @@ TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
     EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
 }
 
+TEST_P(FruitSlice, FreezesAndPausesOnTheScreen) {
+    Enter("fruit_arcade", GetParam().stage);
+    Step(3.6f);
+    GameController::Instance->powerUps->StartFreeze();
+    GameController::Instance->powerUps->StartTwoTimesScore();
+    Step(1.5f);
+    EXPECT_EQ(Time::scale, 0.5f);
+    SaveShot("fruit_slice_freeze");
+    PressKey(Key::Escape);
+    Step(0.6f);
+    EXPECT_EQ(Time::scale, 0);
+    SaveShot("fruit_slice_pause");
+    Tap("Resume");
+    Step(0.1f);
+    EXPECT_EQ(Time::scale, 0.5f);
+    GameController::Instance->powerUps->StartFrenzy();
+    Step(1.2f);
+    SaveShot("fruit_slice_frenzy");
+    Leave();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FruitSlice, ScreensOf(3, 4), NameOfScreen);
 
 class FruitSliceInStimulation : public AppTest {};

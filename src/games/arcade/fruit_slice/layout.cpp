@@ -209,14 +209,16 @@ void Effects(Node root, Node canvas, GameController& game) {
     sparkles.lifetime = {3, 4};
     effects.frenzyParticles = sparkles.node();
 
-    effects.freezeBorder = widgets::Picture(canvas, "FrozenBorder", "frost", {0, 0, 1920, 1080}).node();
+    // Over the whole screen, whatever its shape.
+    effects.freezeBorder = canvas.Child("FrozenBorder").Stretch();
+    effects.freezeBorder.Add<Image>(Asset<Sprite>("frost"));
     effects.freezeText = widgets::Label(canvas, "FreezeText", "冻住啦！", {0, 120, 900, 140},
                                         {.size = 96, .color = Color::Hex(0x2a7fd4), .outline = colors::kWhite})
                              .node();
     effects.frenzyText = widgets::Label(canvas, "FrenzyText", "水果狂欢！", {0, 120, 900, 140},
                                         {.size = 96, .color = Color::Hex(0xff4f8a), .outline = colors::kWhite})
                              .node();
-    effects.twoTimesScoreText = widgets::Label(canvas, "TwoTimesScore", "双倍得分", {0, -150, 500, 70, anchor::kTop},
+    effects.twoTimesScoreText = widgets::Label(canvas, "TwoTimesScore", "双倍得分", {0, -265, 500, 70, anchor::kTop},
                                                {.size = 52, .color = Color::Hex(0xffc21a), .outline = palette::kInk})
                                     .node();
 }
