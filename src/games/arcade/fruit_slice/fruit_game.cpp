@@ -420,7 +420,7 @@ void DestroyFruit::CutFruit(int k) {
     const Node burst = root.Child("Juice").At(p.x, p.y, p.z - 3);
     auto& drops = burst.Add<ParticleSystem>();
     drops.colors = {juice, juice.WithAlpha(0.7f)};
-    drops.burst = 14;
+    drops.burst = 10;
     drops.speed = {6, 16};
     drops.size = {0.5f, 1.2f};
     drops.lifetime = {0.4f, 0.8f};

@@ -255,7 +255,7 @@ TEST_F(FruitSliceGame, ASwipeCutsAFruitIntoHalvesWithJuiceUnderTheGameAndScoresI
         pieces += child.name() == "Piece";
     }
     EXPECT_EQ(halves, 2) << "detached under the game, so that they go with it";
-    EXPECT_EQ(pieces, 5);
+    EXPECT_EQ(pieces, 3);
     EXPECT_TRUE(game().node().Find("Juice"));
     (void)root;
 }

@@ -62,7 +62,7 @@ Template Gibs(const Look& look, int k) {
     return Template(std::string(look.name) + "_gibs_" + std::to_string(k), [&look, k](Node holder) {
         holder.Add<DestroyGameObject>().pushChildAmount = 500;
         const Quat turn = FromEuler({0, 0, kCutTurn[k]});
-        const std::array<Vec2, 5> at{{{0.3f, -2.2f}, {-0.3f, -1.1f}, {0.4f, 0}, {-0.4f, 1.1f}, {0.2f, 2.2f}}};
+        const std::array<Vec2, 3> at{{{0.3f, -1.8f}, {-0.4f, 0}, {0.3f, 1.8f}}};
         for (size_t i = 0; i < at.size(); ++i) {
             const Node piece = holder.Child("Piece").SetLocalPosition(turn * Vec3{at[i], -1});
             AddMesh(piece.Child("Mesh").SetScale(0.6f + 0.15f * static_cast<float>(i % 3)), primitives::SmallSphere(),
