@@ -137,8 +137,10 @@ void GameController::OnStarted() {
         After(3.5f, [this] {
             scores.current() = 0;
             roundTimer.Start(180);
-            clockWait_ = 0;
             gameHasStarted = true;
+            // The display starts with the clock, showing what the last frame computed: 0:00 until its next turn.
+            clockWait_ = 0;
+            ClockDisplay();
         });
     }
     RefreshScores();
@@ -291,8 +293,10 @@ void GameController::RefreshScores() {
 
 void GameController::ClockDisplay() {
     if (!clockText || roundTimer.stop || !gameHasStarted) return;
-    clockWait_ -= Time::delta();
-    if (clockWait_ > 0) return;
+    if (clockWait_ > 0) {
+        clockWait_ -= Time::delta();
+        return;
+    }
     if (roundTimer.timeLeft > timeTextStartsFlashing) {
         clockText->text = roundTimer.Text();
         clockWait_ = 0.2f;

@@ -279,9 +279,15 @@ TEST_F(FruitSliceGame, ClassicsBombEndsTheGameWithNoMissAndPushesTheFruitAway) {
 TEST_F(FruitSliceGame, ArcadeShowsItsScoreLosesTenToABombAndDoublesItsPoints) {
     Open("fruit_arcade");
     Quiet();
-    RunSeconds(3.6f);
-    EXPECT_TRUE(game().gameHasStarted);
-    EXPECT_NEAR(game().roundTimer.timeLeft, 180 - 0.1f, 0.05f);
+    RunSeconds(3.45f);
+    EXPECT_FALSE(game().gameHasStarted);
+    while (!game().gameHasStarted) RunFrames(1);
+    EXPECT_EQ(game().clockText->text, "0:00") << "the first turn of the display, before the clock's first frame";
+    RunSeconds(0.1f);
+    EXPECT_EQ(game().clockText->text, "0:00");
+    RunSeconds(0.15f);
+    EXPECT_EQ(game().clockText->text, "2:59");
+    EXPECT_NEAR(game().roundTimer.timeLeft, 180 - 0.25f, 0.05f);
     game().scores.arcade = 7;
     Place(ObjectType::MinusTenBomb, {0, 0});
     Swipe({-8, 0}, {8, 0});
@@ -354,6 +360,13 @@ TEST_F(FruitSliceGame, RelaxEndsWhenItsClockRunsOutAndKeepsTheBestScore) {
     for (const DestroyBombOrPowerUp* other : World::FindAll<DestroyBombOrPowerUp>())
         ADD_FAILURE() << other->node().name();
     game().scores.relax = 5;
+    play.shown.erase(kit::Slot::Time);
+    RunSeconds(1);
+    EXPECT_EQ(play.shown.count(kit::Slot::Time), 0u) << "the frame's time slot waits for the flashing phase";
+    game().roundTimer.timeLeft = 5.2f;
+    RunSeconds(0.5f);
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "0:05");
+    EXPECT_EQ(game().clockText->color, game().flashingColor);
     game().roundTimer.timeLeft = 0.5f;
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
