@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "engine/assets/archive.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
@@ -167,6 +169,11 @@ Template Bundle::LoadTemplate(std::string_view assetPath) const { return FindTem
 void Bundle::KeepPages(bool keep) {
     keepsPages_ = keep;
     if (!keep) keptPages_.clear();
+}
+
+void Bundle::KeepPage(Asset<Texture> page) {
+    if (keepsPages_ && page && std::ranges::find(keptPages_, page) == keptPages_.end())
+        keptPages_.push_back(std::move(page));
 }
 
 std::vector<std::string> Bundle::Names(std::string_view prefix) const {

@@ -45,6 +45,8 @@ public:
     /// While it is set, the bundle holds every page that it loads, so that a picture that is shown again is still on
     /// the graphics device. A mounted bundle, which is a scene's own, does.
     void KeepPages(bool keep);
+    /// While it keeps its pages, holds one of another bundle's too: a shared picture that its scene shows.
+    void KeepPage(Asset<Texture> page);
 
 private:
     enum class Kind { Page, Sprite, Audio, Text };
@@ -61,7 +63,7 @@ private:
     std::shared_ptr<Archive> archive_;
     std::map<std::pair<Kind, std::string>, Entry> entries_;
     bool keepsPages_ = false;
-    std::vector<std::shared_ptr<Texture>> keptPages_;
+    std::vector<Asset<Texture>> keptPages_;
 };
 
 template <>

@@ -47,22 +47,32 @@ TEST_F(BundleTest, AMountedBundleComesFirstAndAssetsLiveWhileHeld) {
     EXPECT_TRUE(watched.expired());
 }
 
-TEST_F(BundleTest, AMountedBundleKeepsItsPagesToTheEndOfTheFrameThatUnmountsIt) {
+TEST_F(BundleTest, AMountedBundleKeepsItsPagesAndThoseOfTheSharedSpritesFoundToTheEndOfTheFrameThatUnmountsIt) {
     const auto bundle = OpenCopy(BytesOf("atlas_high_commons0.bundle"));
+    const auto digits = Bundle::Open(AssetFolder() / "bundles" / "atlas_high_commons2.bundle");
+    // The page of a shared sprite, watched once the sprite has gone.
+    const auto pageOfDigit = [&] {
+        const Asset<Sprite> digit = "digits/0";
+        return std::weak_ptr<Texture>(digits->Load<Texture>("#0"));
+    };
     const std::weak_ptr<Texture> loose = bundle->Load<Texture>("#0");
     EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(pageOfDigit().expired());
+
     Mount(bundle);
-    const std::weak_ptr<Texture> kept = bundle->Load<Texture>("#0");
-    EXPECT_FALSE(kept.expired());
+    const std::weak_ptr<Texture> own = bundle->Load<Texture>("#0"), shared = pageOfDigit();
+    const auto kept = [&] { return !own.expired() && !shared.expired(); };
+    EXPECT_TRUE(kept());
     // As a replay does.
     Unmount(bundle);
     Mount(bundle);
     RunFrames(1);
-    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(kept());
     Unmount(bundle);
-    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(kept());
     RunFrames(1);
-    EXPECT_TRUE(kept.expired());
+    EXPECT_TRUE(own.expired());
+    EXPECT_TRUE(shared.expired());
 }
 
 TEST_F(BundleTest, SmallSpritesShareATextureAndCanBeCutOut) {

@@ -104,7 +104,12 @@ std::vector<std::string> AssetNames(std::string_view prefix) {
 
 template <>
 std::shared_ptr<Sprite> FindAsset(std::string_view name) {
-    return Find<Sprite>(name);
+    std::shared_ptr<Sprite> sprite = Find<Sprite>(name);
+    // The running scene holds the shared pages that it shows as it holds its own, so that a picture which leaves the
+    // screen for a while, as the games kit's digits do when a board empties, is not decoded and handed to the device
+    // again when it comes back.
+    if (sprite && !library().mounted.empty()) library().mounted.front()->KeepPage(sprite->texture);
+    return sprite;
 }
 
 template <>

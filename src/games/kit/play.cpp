@@ -170,8 +170,8 @@ void Play::Show(Slot slot, std::string_view value, std::string_view title) { hos
 
 void Play::Verdict(Node at, bool right) { ShowVerdict(at, right); }
 
-void Play::LevelWon(std::function<void()> next, std::string_view button, std::string_view message) {
-    StopClock();
+void Play::LevelWon(std::function<void()> next, std::string_view button, std::string_view message, PanelClock clock) {
+    if (clock == PanelClock::Stops) StopClock();
     host().OpenLevelComplete(std::move(next), button, message, true);
 }
 

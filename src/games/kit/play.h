@@ -114,10 +114,12 @@ public:
     /// A tick or a cross floats up from the object, with its sound.
     void Verdict(Node at, bool right);
 
-    /// Stops the game's clock and opens the level-complete panel; its button hides it and calls `next`. The frame
-    /// keeps presses from the game while the panel is open.
+    /// What the game's clock does while a level's panel is open.
+    enum class PanelClock { Stops, Runs };
+    /// Opens the level-complete panel, and stops the game's clock unless the clock belongs to a whole run of levels;
+    /// the panel's button hides it and calls `next`. The frame keeps presses from the game while the panel is open.
     void LevelWon(std::function<void()> next, std::string_view button = "下一关",
-                  std::string_view message = "恭喜你，进入下一关！");
+                  std::string_view message = "恭喜你，进入下一关！", PanelClock clock = PanelClock::Stops);
     /// The same panel for a level lost, with its own sound.
     void LevelLost(std::function<void()> retry, std::string_view button = "再试一下", std::string_view message = "");
     /// Stops the game's clock and opens the game-over panel, once, whatever calls it.

@@ -100,6 +100,22 @@ TEST_F(PlayTest, ALevelWonStopsTheClockUntilThePanelsButtonGoesOn) {
     EXPECT_EQ(host.levelPanel->button, "再试一下");
 }
 
+TEST_F(PlayTest, ALevelWonCanLeaveTheClockOfAWholeRunRunningUnderThePanel) {
+    Play play;
+    play.Begin(game);
+    play.RunClock(30);
+    play.LevelWon([&play] { play.SetLevel(2); }, "下一关", "你真棒！", Play::PanelClock::Runs);
+    ASSERT_TRUE(host.levelPanel);
+    EXPECT_TRUE(host.levelPanel->won);
+    RunSeconds(3.05f);
+    EXPECT_EQ(play.secondsLeft(), 27);
+    EXPECT_EQ(host.shown.at(Slot::Time), "27");
+    host.PressPanelButton();
+    EXPECT_EQ(host.shown.at(Slot::Level), "2");
+    RunSeconds(27);
+    EXPECT_TRUE(play.over());
+}
+
 TEST_F(PlayTest, EachSlotHasItsTitleAndItsNameInTheSceneDescription) {
     for (const auto& [name, slot, title] : {std::tuple{"time", Slot::Time, "时间："},
                                             {"lives", Slot::Lives, "生命："},

@@ -51,7 +51,6 @@ void Game::OnStarted() {
 }
 
 void Game::Randomize() {
-    Random() = RandomSource(Time::Now().milliseconds % 1000);
     correctIndex_ = Random().Range(kFirstCandidate, kLayers);
     const float disparity = QZController::changeDisPix;
     const int lead = std::max(FloorToInt(disparity * kLeadShare), kLeastLead);

@@ -1,5 +1,7 @@
 #include "fruit_picking.h"
 
+#include <set>
+
 #include "tests/support/app_test.h"
 #include "tests/support/disparity.h"
 
@@ -15,8 +17,8 @@ protected:
         return picture::MeasuredOffset(shot, ScreenPointOf(Layer(layer)));
     }
 
-    /// By the picture alone.
-    void PickTheMatch() {
+    /// By the picture alone; the layer picked.
+    int PickTheMatch() {
         const Bitmap shot = Shot();
         std::vector<int> matches;
         for (int layer = 2; layer <= 5; ++layer) {
@@ -24,8 +26,9 @@ protected:
             EXPECT_THAT(lead, testing::AnyOf(0, 6));
             if (lead == 0) matches.push_back(layer);
         }
-        ASSERT_EQ(matches.size(), 1u);
+        if (matches.size() != 1u) throw DriveError("not one fruit as far as the apple");
         Tap(Layer(matches[0]));
+        return matches[0];
     }
 };
 
@@ -48,6 +51,18 @@ TEST_F(FruitPicking, OnlyPressesOnTheDotsAreJudged) {
     ASSERT_TRUE(StepUntil([] { return !ClockRuns(); }, 180));
     Tap(Layer(1));
     EXPECT_EQ(Score(), 200);
+}
+
+TEST_F(FruitPicking, TheDealsComeFromTheGamesOwnStreamAndNotFromTheWallClock) {
+    Enter("lts_jianshuiguo");
+    // Picks a whole second apart, at the same millisecond of the wall clock each time.
+    std::set<int> picked;
+    for (int round = 0; round < 8; ++round) {
+        picked.insert(PickTheMatch());
+        StepFrames(58);
+    }
+    EXPECT_EQ(Score(), 800);
+    EXPECT_EQ(picked.size(), 4u);
 }
 
 }  // namespace

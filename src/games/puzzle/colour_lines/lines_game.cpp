@@ -59,12 +59,10 @@ void GameManager::OnStarted() {
     });
     play_.Begin(node(), canvas);
     // The clock belongs to the run: level and mission changes, and the level-complete panel, leave it running.
-    clock_ = node().Add<kit::Countdown>();
-    clock_->onEnd.Add([this] {
+    play_.RunClock(Run::kSeconds, [this] {
         kit::PlayEffect("sfx/lose");
         play_.GameOver();
     });
-    clock_->Run(Run::kSeconds);
     play_.SetLevel(run_->levelText());
     LoadStartScreen();
 }
@@ -235,7 +233,7 @@ void GameManager::Won() {
     isRunning_ = false;
     run_->Won();
     blackArea.Show();
-    kit::PlayHost::Current().OpenLevelComplete([this] { NextLevel(); }, "下一关", "你真棒！", true);
+    play_.LevelWon([this] { NextLevel(); }, "下一关", "你真棒！", kit::Play::PanelClock::Runs);
     kit::PlayEffect("sfx/win");
     play_.SetScore(run_->score());
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/pointer_events.h"
-#include "games/kit/countdown.h"
 #include "games/kit/game.h"
 #include "games/kit/level_file.h"
 #include "games/kit/play.h"
@@ -91,7 +90,6 @@ private:
     std::optional<Grid> grid_;
     Node gameScreen_, cells_, lines_, dots_, marker_;
     Ref<Text> movementsText_;
-    Ref<kit::Countdown> clock_;
     bool isRunning_ = false, isUnOk_ = false, pressed_ = false;
     kit::Play play_;
 };
