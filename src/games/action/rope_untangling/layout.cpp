@@ -14,14 +14,12 @@ constexpr float kPinHeight = 1.4f, kPostRadius = 0.06f, kKnobRadius = 0.17f;
 /// Taps and the pins' look down meet these boxes: a pin's from the board to over its knob, deeper than a hole's so
 /// that a tap on a pin's foot finds the pin.
 const Vec3 kPinBox{0.46f, kPinHeight + 0.3f, 1.0f}, kHoleBox{0.46f, 0.3f, 0.8f};
-const Color kWood = Color::Hex(0xd9a066), kWoodEdge = Color::Hex(0xb97a45), kHole = Color::Hex(0x5b3a22),
-            kHoleRim = Color::Hex(0xc48a52), kPost = Color::Hex(0xf2ede4);
+const Color kWood = Color::Hex(0xd9a066), kHole = Color::Hex(0x5b3a22), kPost = Color::Hex(0xf2ede4);
 const Color kRopeColors[] = {palette::kRed,   palette::kBlue,   palette::kYellow,
                              palette::kGreen, palette::kPurple, palette::kOrange};
 
 void BoardTop(Node board) {
-    AddMesh(board.Child("Top").At(0, -0.14f, 0), primitives::RoundedBox({6.6f, 0.28f, 2.6f}, 0.12f), kWood);
-    AddMesh(board.Child("Edge").At(0, -0.36f, -0.05f), primitives::RoundedBox({6.4f, 0.3f, 2.5f}, 0.1f), kWoodEdge);
+    AddMesh(board.Child("Top").At(0, -0.25f, 0), primitives::RoundedBox({6.6f, 0.5f, 2.6f}, 0.12f), kWood);
 }
 
 }  // namespace
@@ -34,8 +32,6 @@ void RopeGameManager::BuildLevel(const Board& level) {
     for (int h = 0; h < level.holes; ++h) {
         const Node hole = levelObj_.Child(fmt::format("Hole{}", h + 1)).At(level.HoleX(h), 0, 0).SetTag(kHoleTag);
         AddBoxCollider3D(hole, kHoleBox).Offset({0, 0.05f, 0});
-        AddMesh(hole.Child("Rim").At(0, 0.005f, 0).SetScale(Vec3{0.36f, 0.01f, 0.36f}), primitives::Cylinder(),
-                kHoleRim);
         AddMesh(hole.Child("Pit").At(0, 0.012f, 0).SetScale(Vec3{0.26f, 0.01f, 0.26f}), primitives::Cylinder(), kHole);
         holes_.push_back(hole);
     }
@@ -50,9 +46,7 @@ void RopeGameManager::BuildLevel(const Board& level) {
                         .At(0, -kPinHeight / 2, 0)
                         .SetScale(Vec3{2 * kPostRadius, kPinHeight, 2 * kPostRadius}),
                     primitives::Cylinder(), kPost);
-            AddMesh(pin.Child("Foot").At(0, 0.03f - kPinHeight, 0).SetScale(Vec3{0.22f, 0.06f, 0.22f}),
-                    primitives::Cylinder(), color);
-            AddMesh(pin.Child("Knob").SetScale(2 * kKnobRadius), primitives::Sphere(), color);
+            AddMesh(pin.Child("Knob").SetScale(2 * kKnobRadius), primitives::SmallSphere(), color);
             AddMesh(pin.Child("Shine").At(-0.06f, 0.07f, -0.09f).SetScale(0.09f), primitives::SmallSphere(),
                     colors::kWhite);
             auto& mover = pin.Add<moveup>();

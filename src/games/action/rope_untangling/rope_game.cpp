@@ -19,8 +19,10 @@ constexpr float kFieldOfView = 30;
 /// How far a tap's ray reaches, and a pin's look down.
 constexpr float kTapReach = 20, kLookDown = 10;
 constexpr int kFinenessStage = 3, kStimulationStage = 4;
-/// The game's canvas in both those stages, and the underlay's in the second.
-constexpr float kCanvasDistance = 3, kUnderlayDistance = 8;
+/// The game's canvas in both those stages.
+constexpr float kCanvasDistance = 3;
+/// Faces round a rope: enough to look round at its thickness on the screen.
+constexpr int kTubeSides = 6;
 
 }  // namespace
 
@@ -76,9 +78,8 @@ void RopeGameManager::OnStarted() {
     const int stage = TreatManager::currentStage;
     if (stage == kFinenessStage || stage == kStimulationStage) canvas->SetPlaneDistance(kCanvasDistance);
     if (stage == kStimulationStage) {
-        if (SteroController::_instance && SteroController::_instance->CanvasUnderlay)
-            if (auto* underlay = SteroController::_instance->CanvasUnderlay.TryGet<Canvas>())
-                underlay->SetPlaneDistance(kUnderlayDistance);
+        // The gratings stay where the rig puts them, behind the board: brought within 8 units of the camera, as the
+        // board lies 10 away, they would cover the whole game.
         boardObject.Hide();
     }
 }
@@ -93,7 +94,12 @@ void RopeGameManager::InitLevel() {
     ropes_.Clear();
     settling_.clear();
     calm_ = Calm{kCalmSeconds, kCalmSeconds};
-    play_.RunClock(kSecondsALevel);
+    kit::Countdown& clock = play_.RunClock(kSecondsALevel);
+    if (!std::exchange(clockShown_, true))
+        clock.onTick.Add([this](int seconds) {
+            if (timeText) timeText->text = std::to_string(seconds);
+        });
+    if (timeText) timeText->text = std::to_string(kSecondsALevel);
     lefted = false;
     intouch = 0;
     if (levelText) levelText->text = Tr("第{0}关", currentLevel_ + 1);
@@ -127,9 +133,7 @@ void RopeGameManager::OnFixedStep() {
 
 void RopeGameManager::OnFrame() {
     for (int r = 0; r < static_cast<int>(tubes_.size()); ++r)
-        tubes_[r]->mesh = std::make_shared<Mesh>(kit::Tube(ropes_.points(r), kRopeRadius));
-    if (scoreText) scoreText->text = std::to_string(play_.score());
-    if (timeText) timeText->text = std::to_string(play_.secondsLeft());
+        tubes_[r]->mesh = std::make_shared<Mesh>(kit::Tube(ropes_.points(r), kRopeRadius, kTubeSides));
     if (!start_ || play_.over()) return;
     if (calm_.Update(Time::delta(), intouch, lefted)) {
         start_ = false;
@@ -144,6 +148,7 @@ void RopeGameManager::ShowResultPanel(bool result) {
         resultAudio->Play();
     }
     play_.AddScore(play_.secondsLeft() / 60 + 1);
+    if (scoreText) scoreText->text = std::to_string(play_.score());
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
     const std::string message =
         Tr("第{0}关，", currentLevel_ + 1) + Tr("恭喜闯关成功!") + Tr("\n分数:{0} 最高分:{1}", play_.score(), best);

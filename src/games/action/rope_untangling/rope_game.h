@@ -129,6 +129,8 @@ private:
     Node levelObj_;
     int currentLevel_ = 0;
     bool start_ = false;
+    /// The game's own time text follows the clock, which the first level makes.
+    bool clockShown_ = false;
     Calm calm_;
 };
 
