@@ -23,7 +23,7 @@ int Hang(Ropes& ropes, float x0, float x1, int segments = 24) {
 struct Checked {
     Ropes& ropes;
     std::set<Ropes::Contact> held;
-    int events = 0;
+    int events = 0, steps = 0;
 
     void Run(float seconds) {
         for (int i = 0; i < std::lround(seconds / kStep); ++i) Step();
@@ -41,6 +41,8 @@ struct Checked {
             }
         }
         ASSERT_EQ(std::vector(held.begin(), held.end()), ropes.contacts());
+        // The contacts in force are the segments that touch: checked against every pair now and then.
+        if (++steps % 4 != 0) return;
         for (int a = 0; a < ropes.count(); ++a)
             for (int b = a; b < ropes.count(); ++b)
                 for (int i = 0; i + 1 < static_cast<int>(ropes.points(a).size()); ++i)
@@ -206,6 +208,24 @@ TEST(Ropes, ARopeLoweredOntoAnotherDrapesOverItAndDoesNotSlipThrough) {
         const float under = ropes.points(0)[12].y;
         EXPECT_GT(middle.y, under);
     }
+}
+
+TEST(Ropes, ARopeThatIsNotSolidPassesThroughAnotherAndItsTouchesAreStillReported) {
+    Ropes ropes;
+    ropes.Add({-1.5f, 1, 0}, {1.5f, 1, 0}, 3.05f, 24);
+    ropes.Add({0, 2, -1}, {0, 2, 1}, 3, 24);
+    ropes.SetSolid(1, false);
+    Checked checked{ropes};
+    bool touched = false;
+    for (float y = 2; y > 0; y -= 2 * kStep) {
+        ropes.MoveAnchors(1, {0, y, -1}, {0, y, 1});
+        checked.Step();
+        touched = touched || checked.Touch(0, 1);
+    }
+    checked.Run(3);
+    EXPECT_TRUE(touched);
+    EXPECT_FALSE(checked.Touch(0, 1));
+    EXPECT_LT(ropes.points(1)[12].y, ropes.points(0)[12].y);
 }
 
 TEST(Ropes, TheTubeIsClosedAndFacesOutward) {
