@@ -75,7 +75,7 @@ void Ropes::Clear() {
     contacts_.clear();
 }
 
-float Ropes::Gap(Part a, Part b) const {
+float Ropes::Gap(Piece a, Piece b) const {
     const auto& p = ropes_[a.rope].points;
     const auto& q = ropes_[b.rope].points;
     const auto [s, t] = Nearest(p[a.segment], p[a.segment + 1], q[b.segment], q[b.segment + 1]);
@@ -93,7 +93,7 @@ bool Ropes::Reported(const Contact& pair) const {
 
 std::vector<Ropes::Contact> Ropes::Candidates(float reach) const {
     struct Entry {
-        Part part;
+        Piece part;
         Box box;
     };
     std::vector<Entry> entries;

@@ -31,13 +31,13 @@ public:
     using Settings = RopeSettings;
 
     /// A segment of a rope: the link between its points `segment` and `segment` + 1.
-    struct Part {
+    struct Piece {
         int rope = 0, segment = 0;
-        auto operator<=>(const Part&) const = default;
+        auto operator<=>(const Piece&) const = default;
     };
     /// Two segments that touch, the lesser first.
     struct Contact {
-        Part a, b;
+        Piece a, b;
         auto operator<=>(const Contact&) const = default;
     };
     struct Event {
@@ -75,7 +75,7 @@ public:
     const std::vector<Contact>& contacts() const { return contacts_; }
     const Settings& settings() const { return settings_; }
     /// The nearest that the two segments come, less the two radii: 0 when they just touch.
-    float Gap(Part a, Part b) const;
+    float Gap(Piece a, Piece b) const;
 
 private:
     struct Rope {
