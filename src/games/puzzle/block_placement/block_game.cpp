@@ -1,5 +1,6 @@
 #include "block_game.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/screen_space.h"
@@ -132,12 +133,22 @@ void BlockController::OnEndDrag() {
         }
         item.blocks.clear();
         Eliminate();
+        LogBoard();
     }
     curItem_ = -1;
     grip_.reset();
     ResetPos(item);
     if (item.blocks.empty()) Init(item);
     CheckGameOver();
+}
+
+void BlockController::LogBoard() const {
+    std::string rows;
+    for (int y = 0; y < Board::kSide; ++y) {
+        rows += '\n';
+        for (int x = 0; x < Board::kSide; ++x) rows += board_.Filled({x, y}) ? '1' : '0';
+    }
+    Log::Info("The board:" + rows);
 }
 
 void BlockController::Eliminate() {

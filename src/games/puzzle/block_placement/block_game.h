@@ -69,6 +69,8 @@ private:
     void OnEndDrag();
     void ShowMarkers(const std::vector<Int2>& cells);
     void Eliminate();
+    /// Writes the board to the log, a row of 0 and 1 a line from the top, after each placed piece.
+    void LogBoard() const;
     void Destroy(Node block, int points);
     void SetScore(int addScore);
     void CheckGameOver();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace orvanta::gomoku {
 namespace {
 
@@ -142,6 +144,12 @@ int GameTree::UpdateTreeScore(const GameTreeNode& node) {
     for (const auto& child : node.children)
         if (odd ? child->score > value : child->score < value) value = UpdateTreeScore(*child);
     return value;
+}
+
+std::string Describe(const GameTreeNode& node) {
+    const std::string_view stone = node.chess == kBlack ? "黑棋\n" : node.chess == kWhite ? "白棋\n" : "";
+    return fmt::format("深度：{}\n位置：{},{}\n分数：{}\n{}隶属于方案：{}", node.depth, node.cell.x - Board::kMiddle,
+                       node.cell.y - Board::kMiddle, node.score, stone, node.solve);
 }
 
 std::optional<Int2> ComputerMove(const Board& board, Mode mode) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board.h"
@@ -39,6 +40,10 @@ struct GameTreeNode {
     int solve = 0;
     std::vector<std::unique_ptr<GameTreeNode>> children;
 };
+
+/// A node as the log shows it: its depth, its cell from the middle, its path value, its stone ("黑棋" or "白棋")
+/// and the root's child that it descends from, a line each.
+std::string Describe(const GameTreeNode& node);
 
 /// The computer's look-ahead: at every node the few best cells by value, alternating sides, to a fixed depth.
 class GameTree {

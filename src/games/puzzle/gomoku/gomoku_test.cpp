@@ -137,6 +137,15 @@ TEST(GomokuComputer, NearTheEndANodeHasOnlyAsManyChildrenAsThereAreEmptyCells) {
     EXPECT_EQ(ComputerMove(board, Mode::Tree), tree->Move());
 }
 
+TEST(GomokuComputer, ANodeReadsInTheLogAsItsDepthCellValueStoneAndBranch) {
+    GameTreeNode node{.depth = 3, .cell = {5, 9}, .score = -42, .chess = kWhite, .solve = 4};
+    EXPECT_EQ(Describe(node), "深度：3\n位置：-2,2\n分数：-42\n白棋\n隶属于方案：4");
+    node.chess = kBlack;
+    EXPECT_EQ(Describe(node), "深度：3\n位置：-2,2\n分数：-42\n黑棋\n隶属于方案：4");
+    node.chess = 0;
+    EXPECT_EQ(Describe(node), "深度：3\n位置：-2,2\n分数：-42\n隶属于方案：4");
+}
+
 /// Plays a whole game on the board alone; says who won.
 int PlayOut(bool computerFirst, Mode mode, int* blackStones = nullptr) {
     Board board;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
 namespace orvanta::minesweeper {
 
 std::vector<Int2> BlockAround(Int2 size, Int2 cell) {
@@ -85,7 +89,9 @@ std::vector<Int2> Minefield::Flag(Int2 cell) {
 int Minefield::IsOpenElement(Int2 cell, std::vector<Int2>& pulsed) {
     const int number = IsSpace(cell);
     if (number <= 0) return number;
-    if (GetHongQiCount(cell) >= number) {
+    const int flags = GetHongQiCount(cell);
+    Log::Info(fmt::format("intOpen:{0}, bombCount:{1}", number, flags));
+    if (flags >= number) {
         ShowZhouBian(cell);
         return number;
     }

@@ -17,6 +17,8 @@ public:
     /// Pages count from 1; any other number changes nothing.
     void SetShowPage(int index);
     void ShowRule(int index) { SetShowPage(index); }
+    /// For a page's control in the template: the pages keep taking presses whatever it is given.
+    void SetPageRaycasState(bool) {}
     /// Hides the menu and starts the board afresh.
     void Restart();
 
