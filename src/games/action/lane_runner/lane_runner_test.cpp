@@ -127,6 +127,23 @@ TEST(LaneRunnerTrack, BarricadesLeaveALaneFreeAndCoinsGoRoundObstacles) {
     }
 }
 
+TEST(LaneRunnerTrack, ASeedGivesTheSameTrackObstaclesAndPickups) {
+    const auto lay = [](int seed, uint32_t made) {
+        lane_runner::Run run(DayTheme(), made);
+        run.trackSeed = seed;
+        run.Begin(false);
+        run.Tick(kFrame);
+        std::vector<float> all;
+        for (const Segment& s : run.segments()) all.push_back(static_cast<float>(s.kind)), all.push_back(s.startZ);
+        for (const Obstacle& o : run.obstacles())
+            all.push_back(static_cast<float>(o.kind)), all.push_back(o.x), all.push_back(o.z);
+        for (const Pickup& p : run.pickups()) all.push_back(static_cast<float>(p.kind)), all.push_back(p.at.x);
+        return all;
+    };
+    EXPECT_EQ(lay(5, 1), lay(5, 2));
+    EXPECT_NE(lay(5, 1), lay(6, 1));
+}
+
 TEST(LaneRunnerRunner, SwipesTurnIntoOneActionEachAndOnlyForOneTouch) {
     using Action = SwipeReader::Action;
     const Vec2 screen{1920, 1080};
@@ -760,6 +777,34 @@ TEST_F(LaneRunnerRules, MissionsAreClaimedForDiamondsAndTheSettingsSetTheVolumes
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
 }
 
+TEST_F(LaneRunnerRules, UnknownStatesChangeNothingAndTheRunsThatEndByThemselvesGoBackToTheLoadout) {
+    Open("lane_runner");
+    RunFrames(2);
+    Game().PushState("Nowhere");
+    Game().SwitchState("Nowhere");
+    Game().PopState();
+    ASSERT_EQ(Game().stateStack.size(), 1u);
+    EXPECT_EQ(Top(), "Loadout");
+
+    // A run of one life, back to the loadout at its end without the game-over panel.
+    static_cast<LoadoutState&>(*Game().FindState("Loadout")).SetModifier(std::make_unique<SingleLifeRun>());
+    Tap(Game().screens.runButton->node());
+    EXPECT_EQ(Game().run().lives(), 1);
+    Crash();
+    EXPECT_EQ(Top(), "Loadout");
+    EXPECT_EQ(play.gameOvers, 0);
+    EXPECT_FALSE(Game().hasRun());
+
+    // A run of a set length; the week's run lays the week's track.
+    static_cast<LoadoutState&>(*Game().FindState("Loadout")).SetModifier(std::make_unique<LimitedLengthRun>(30));
+    Tap(Game().screens.runButton->node());
+    EXPECT_EQ(Game().run().lives(), 3);
+    RunSeconds(12);
+    EXPECT_EQ(Top(), "Loadout");
+    SeededRun week;
+    EXPECT_EQ(week.seed, std::stoi(Time::Now().Format("%j")) / 7);
+}
+
 class LaneRunner : public OnScreens {};
 
 TEST_P(LaneRunner, TheRunnerIsSwipedToAScoreAndThreeBumpsEndTheRun) {
@@ -788,6 +833,39 @@ TEST_P(LaneRunner, TheRunnerIsSwipedToAScoreAndThreeBumpsEndTheRun) {
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);
+}
+
+TEST_P(LaneRunner, TheShopMissionsRankingAndSettingsOpenFromTheLoadoutAndClose) {
+    Login();
+    Enter("lane_runner", GetParam().stage);
+    Step(0.5f);
+    auto& game = *RunnerGame::instance;
+    game.player().coins = 1600;
+    game.player().InsertScore(420, "小跑者");
+    const std::pair<const char*, Node> panels[] = {{"商店", game.screens.shop},
+                                                   {"任务", game.screens.missions},
+                                                   {"排行榜", game.screens.leaderboard},
+                                                   {"设置", game.screens.settings}};
+    int shot = 0;
+    for (const auto& [button, panel] : panels) {
+        Tap(game.screens.loadout.Find(std::string("Menu/") + button));
+        Step(0.4f);
+        ASSERT_TRUE(panel.active()) << button;
+        SaveShot("lane_runner_panel_" + std::to_string(++shot));
+        Tap(panel.Find("Panel/Close"));
+        Step(0.3f);
+        EXPECT_FALSE(panel.active()) << button;
+    }
+    // A purchase in the shop shows in the loadout.
+    Tap(game.screens.loadout.Find("Menu/商店"));
+    Step(0.3f);
+    Tap(game.screens.shopList.ChildAt(0).Find("Buy"));
+    EXPECT_EQ(game.player().coins, 850);
+    Tap(game.screens.shop.Find("Panel/Close"));
+    Step(0.3f);
+    Tap(game.screens.loadout.Find("Choices/PowerUp/Next"));
+    EXPECT_EQ(static_cast<LoadoutState&>(*game.FindState("Loadout")).powerUpToUse, PowerUp::Magnet);
+    SaveShot("lane_runner_loadout_chosen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LaneRunner, ScreensOf(3, 4), NameOfScreen);

@@ -209,6 +209,7 @@ void RunnerGame::SyncWorld() {
         shown_.clear();
         world.SetLocalPosition(Vec3{0, 0, 0});
         runner.SetLocalPosition(Vec3{0, 0, Run::kStartingZ});
+        shadow.SetLocalPosition(Vec3{0, 0.02f, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
         return;
     }
     Run& r = *run_;
@@ -266,8 +267,13 @@ void RunnerGame::SyncWorld() {
     runner.SetLocalPosition(Vec3{at.x, at.y, z0});
     shadow.SetLocalPosition(Vec3{at.x, 0.02f, z0});
     shadow.SetScale(Vec3{std::max(0.3f, 0.7f - at.y * 0.25f), 0.01f, std::max(0.3f, 0.5f - at.y * 0.2f)});
-    figure.SetLocalEuler({r.isSliding() ? -65.f : 0.f, 0, 0});
-    figure.SetLocalPosition(Vec3{0, r.isSliding() ? 0.25f : 0.f, 0});
+    // It runs away from the camera, and lies back to slide.
+    figure.SetLocalEuler({0, 180, 0});
+    if (const auto bodies = figure.children(); !bodies.empty()) {
+        const Node body = bodies.back();
+        body.SetLocalEuler({r.isSliding() ? 65.f : 0.f, 0, 0});
+        body.SetLocalPosition(Vec3{0, r.isSliding() ? 0.25f : 0.f, 0});
+    }
     // Blinking while invincible.
     figure.SetActive(!(r.invincible() && r.blinking() == 0 && r.isMoving()));
 }
@@ -295,8 +301,8 @@ void GameState::StartGame() {
     game.screens.run.Show();
     game.screens.wholeUI.Show();
     game.screens.secondWind.Hide();
-    currentModifier->OnRunStart(*this);
     game.figure.Show();
+    currentModifier->OnRunStart(*this);
     run.Begin(rerun);
     if (!rerun) game.player().StartRunMissions(MissionTrack(run));
     if (game.animator) game.animator->Play("idle");
@@ -372,8 +378,8 @@ void GameState::Tick() {
     int shown = 0;
     for (const ActivePowerUp& p : run.powerUps()) {
         if (p.type == PowerUp::ExtraLife) continue;
+        if (shown >= static_cast<int>(zone.children().size())) break;
         const Node icon = zone.ChildAt(shown++);
-        if (!icon) break;
         icon.Show();
         icon.Find("Icon").Get<Image>().sprite = IconOf(p.type);
         icon.Find("Bar/Fill").Get<Image>().fillAmount = 1 - p.sinceStart / p.duration;
@@ -493,6 +499,33 @@ void GameState::Exit(AState*) {
     if (manager->hasRun()) manager->run().CleanPowerUps();
 }
 
+// What a run may carry
+
+void LimitedLengthRun::OnRunTick(GameState& state) {
+    if (!state.finished && state.manager->run().worldDistance() >= distance) state.QuitToLoadout();
+}
+
+bool LimitedLengthRun::OnRunEnd(GameState& state) {
+    state.QuitToLoadout();
+    return false;
+}
+
+SeededRun::SeededRun() : seed(std::stoi(Time::Now().Format("%j")) / kDaysInAWeek) {}
+
+void SeededRun::OnRunStart(GameState& state) { state.manager->run().trackSeed = seed; }
+
+bool SeededRun::OnRunEnd(GameState& state) {
+    state.QuitToLoadout();
+    return false;
+}
+
+void SingleLifeRun::OnRunStart(GameState& state) { state.manager->run().maxLife = 1; }
+
+bool SingleLifeRun::OnRunEnd(GameState& state) {
+    state.QuitToLoadout();
+    return false;
+}
+
 // The loadout
 
 void LoadoutState::Enter(AState*) {
@@ -514,7 +547,7 @@ void LoadoutState::Refresh() {
     PlayerData& data = game.player();
     game.BuildFigure();
     game.figure.Show();
-    game.figure.SetLocalEuler({0, 180, 0});
+    game.figure.SetLocalEuler({0, 0, 0});
     auto& s = game.screens;
     const std::string& name = data.characters.at(data.usedCharacter);
     s.characterName->text = TipsController::Text(name);
@@ -550,7 +583,6 @@ void LoadoutState::Tick() {
 
 void LoadoutState::StartGame() {
     PlayerData& data = manager->player();
-    if (data.ftueLevel == 0) data.ftueLevel = 1;
     if (data.ftueLevel == 1) data.ftueLevel = 2;
     data.Save();
     manager->SwitchState("Game");

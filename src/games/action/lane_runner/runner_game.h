@@ -43,6 +43,32 @@ public:
     virtual bool OnRunEnd(class GameState&) { return true; }
 };
 
+/// A run that goes back to the loadout at its end, or once it has run its distance.
+class LimitedLengthRun final : public Modifier {
+public:
+    explicit LimitedLengthRun(float length) : distance(length) {}
+    float distance;
+    void OnRunTick(class GameState& state) override;
+    bool OnRunEnd(class GameState& state) override;
+};
+
+/// A run on the track of the week: every run of one week lays the same pieces, obstacles and pickups.
+class SeededRun final : public Modifier {
+public:
+    static constexpr int kDaysInAWeek = 7;
+    SeededRun();
+    int seed;
+    void OnRunStart(class GameState& state) override;
+    bool OnRunEnd(class GameState& state) override;
+};
+
+/// A run with one life.
+class SingleLifeRun final : public Modifier {
+public:
+    void OnRunStart(class GameState& state) override;
+    bool OnRunEnd(class GameState& state) override;
+};
+
 /// The runner's screens and what the scene's template gives them.
 struct RunnerScreens {
     Node loadout, run, gameOver, secondWind;

@@ -2,13 +2,15 @@
 
 #include "games/kit/game.h"
 #include "runner_game.h"
+#include "treatment/treat_manager.h"
 #include "view.h"
 
 namespace orvanta::lane_runner {
 namespace {
 
 constexpr float kRowHeight = 105;
-const Vec3 kCloudMinimumDistance{0, 20, 15}, kCloudSpread{5, 0, 1};
+// Higher than the camera sees near by, and spread wide, so that they pass over the meadow.
+const Vec3 kCloudMinimumDistance{0, 13, 15}, kCloudSpread{50, 4, 4};
 constexpr float kParallaxRatio = 0.5f;
 const Color kPriceRed{1, 0, 0, 1}, kPriceBlack{0, 0, 0, 1};
 
@@ -258,7 +260,8 @@ void RunnerGame::ConfirmDelete(bool yes) {
 }
 
 void RunnerGame::MoveClouds() {
-    const bool shown = topState() && topState()->GetName() != "Loadout";
+    // Under the stimulation the gratings take the place of the sky.
+    const bool shown = topState() && topState()->GetName() != "Loadout" && TreatManager::currentStage != 4;
     for (const Node cloud : clouds) cloud.SetActive(shown);
     if (!shown) return;
     const float speed = run_ && run_->isMoving() ? run_->speed() : 0;

@@ -81,13 +81,14 @@ Run::Run(const Theme& theme, uint32_t seed) : theme_(theme), random_(seed) {}
 
 void Run::Begin(bool rerun) {
     if (!rerun) {
+        if (trackSeed >= 0) random_ = RandomSource(static_cast<uint64_t>(trackSeed));
         segments_.clear(), pastSegments_.clear(), obstacles_.clear(), pickups_.clear();
         currentSegmentDistance_ = kStartingSegmentDistance;
         totalWorldDistance_ = 0;
         lane_ = 1, targetX_ = 0, collider_ = {0, 0};
         colliderSize_ = kColliderSize;
         jumping_ = sliding_ = false;
-        lives_ = kMaxLife;
+        lives_ = maxLife;
         currentZone_ = 0, currentZoneDistance_ = 0, previousSegment_ = -1;
         coins_ = diamonds_ = 0;
         score_ = 0, scoreAccum_ = 0;
@@ -415,7 +416,7 @@ void Run::Contacts() {
     for (const PowerUp type : used) UsePowerUp(type);
 }
 
-bool Run::CanBeUsed(PowerUp type) const { return type != PowerUp::ExtraLife || lives_ != kMaxLife; }
+bool Run::CanBeUsed(PowerUp type) const { return type != PowerUp::ExtraLife || lives_ != maxLife; }
 
 void Run::UseInventory() {
     if (inventory == PowerUp::None || !CanBeUsed(inventory)) return;

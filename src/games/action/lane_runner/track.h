@@ -143,6 +143,10 @@ public:
     static constexpr int kExtraLifeCoins = 10;
 
     Run(const Theme& theme, uint32_t seed);
+    /// The seed of the next run's track; below 0 the run keeps the seed that it was made with.
+    int trackSeed = -1;
+    /// Lives at the start of a run.
+    int maxLife = kMaxLife;
 
     /// Prepares a run; after a second wind (`rerun`) it keeps the pieces, the distance, the score and the coins.
     /// Either way the countdown starts again.
