@@ -179,13 +179,15 @@ void Scene(Node root) {
     auto& fog = root.Add<Fog>();
     fog.color = kSky;
     fog.start = 30;
-    fog.end = 85;
+    fog.end = 75;
 
     // The sky, far behind all, and the meadow on which the track lies.
-    game.sky = root.Child("Sky").At(0, 20, 150).SetScale(Vec3{18});
-    kit::AsBackground(AddSprite(game.sky, "backdrops/sky", -1000).node());
-    game.ground = root.Child("Ground").At(0, -0.02f, 40);
-    auto& meadow = AddMesh(game.ground.SetScale(Vec3{300, 1, 200}), primitives::Plane(), Color::Hex(0x8fd46e));
+    // Only above the horizon, which is all that shows of it.
+    game.sky = root.Child("Sky").At(0, -30, 160).SetScale(Vec3{2.7f});
+    kit::AsBackground(AddSprite(game.sky, "sky", -1000).node());
+    // Out to the sky, into which the fog fades it.
+    game.ground = root.Child("Ground").At(0, -0.02f, 150);
+    auto& meadow = AddMesh(game.ground.SetScale(Vec3{500, 1, 320}), primitives::Plane(), Color::Hex(0x8fd46e));
     meadow.lit = false;
 
     game.world = root.Child("World");

@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "games/kit/game.h"
 #include "stereo/stereo_types.h"
 #include "treatment/treat_manager.h"
@@ -21,7 +22,7 @@ const Vec3 kRunCamera{0, 4, -4.5f}, kRunTurn{14, 0, 0};
 const Vec3 kLoadoutCamera{0, 1.3f, -1.4f}, kLoadoutTurn{6, 0, 0};
 constexpr float kFieldOfView = 60;
 /// How far ahead the pictures of the track are made, and how far behind they go.
-constexpr float kShownAhead = 90, kShownBehind = -12;
+constexpr float kShownAhead = 75, kShownBehind = -12;
 constexpr float kDeathWait = 2;
 constexpr float kPreviewTurnSpeed = 45;
 
@@ -275,6 +276,7 @@ void RunnerGame::SyncWorld() {
         body.SetLocalPosition(Vec3{0, r.isSliding() ? 0.25f : 0.f, 0});
     }
     // Blinking while invincible.
+    Shader::SetGlobal("_BlinkingValue", Vec4{r.blinking()});
     figure.SetActive(!(r.invincible() && r.blinking() == 0 && r.isMoving()));
 }
 
@@ -368,7 +370,10 @@ void GameState::Tick() {
     screens.runDiamonds->text = std::to_string(run.diamonds());
     const float t = run.timeToStart();
     if (t >= 0) {
-        screens.countdown->text = std::to_string(static_cast<int>(std::ceil(t)));
+        const std::string number = std::to_string(static_cast<int>(std::ceil(t)));
+        // A beep for each number as it comes, and the start's sound as the run begins.
+        if (number != screens.countdown->text) game.PlayEffect(number == "1" ? "sfx/start" : "sfx/beep");
+        screens.countdown->text = number;
         screens.countdown->node().SetScale(std::floor(t) - t + 1);
     } else {
         screens.countdown->node().SetScale(0);

@@ -35,9 +35,11 @@ std::shared_ptr<const Mesh> Rounded(Vec3 size, float radius) {
 void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind) {
     const float length = segment.length, half = length / 2;
     Shape(node, "Road", primitives::Plane(), {0, 0.01f, half}, {3.2f, 1, length}, kRoad);
-    // Under the stimulation the gratings take the place of the meadow.
+    // Stripes of mown grass beside the road; the meadow lies under all.
     if (TreatManager::currentStage != 4)
-        Shape(node, "Grass", primitives::Plane(), {0, 0, half}, {60, 1, length}, kGrass[segment.id % 2], false);
+        for (const float side : {-1.f, 1.f})
+            Shape(node, "Grass", primitives::Plane(), {side * 3.2f, 0.005f, half}, {2.6f, 1, length},
+                  kGrass[segment.id % 2], false);
     for (const float side : {-1.f, 1.f}) {
         Shape(node, "Edge", primitives::Cube(), {side * 1.7f, 0.06f, half}, {0.2f, 0.12f, length}, kRoadEdge);
         // Dashes between the lanes.
@@ -45,14 +47,14 @@ void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind) {
     }
     // A few trees on either side, placed by the piece's number so that neighbours differ.
     RandomSource random(static_cast<uint64_t>(segment.id) * 7919 + 3);
-    const int trees = std::max(2, static_cast<int>(length / 10));
+    const int trees = std::max(2, static_cast<int>(length / 12));
     for (int i = 0; i < trees; ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        const Node tree = node.Child("Tree").At(side * random.Range(3.f, 7.f), 0, random.Range(0.f, length));
+        const Node tree = node.Child("Tree").At(side * random.Range(4.f, 8.f), 0, random.Range(0.f, length));
         const float size = random.Range(0.8f, 1.4f);
         tree.SetScale(size);
         Shape(tree, "Trunk", primitives::Cylinder(), {0, 0.5f, 0}, {0.25f, 1, 0.25f}, kTrunk);
-        Shape(tree, "Crown", primitives::Sphere(), {0, 1.5f, 0}, {1.3f, 1.5f, 1.3f}, random.Pick(kLeaves));
+        Shape(tree, "Crown", primitives::SmallSphere(), {0, 1.5f, 0}, {1.3f, 1.5f, 1.3f}, random.Pick(kLeaves));
     }
     (void)kind;
 }
