@@ -725,6 +725,39 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     EXPECT_TRUE(Game().figure.Find("小火箭"));
 }
 
+TEST_F(LaneRunnerRules, APurchaseTakesTheMoneyAndLeavesWhatCanNoLongerBeBoughtDisabledAndInRed) {
+    Open("lane_runner");
+    RunFrames(2);
+    PlayerData& data = Game().player();
+    data.coins = 800;
+    Game().OpenShop(0);
+    RunFrames(1);
+    const Node list = Game().screens.shopList;
+    ASSERT_EQ(list.children().size(), 4u);
+    const auto buy = [&](int row) { return list.ChildAt(row).Find("Buy").Get<Button>().interactable; };
+    const auto price = [&](int row) { return list.ChildAt(row).Find("Price").Get<Text>().color; };
+    EXPECT_TRUE(buy(0) && buy(1));
+    EXPECT_FALSE(buy(2) || buy(3));
+    EXPECT_EQ(price(0), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(price(3), (Color{1, 0, 0, 1}));
+    // No diamond price where it costs none.
+    EXPECT_FALSE(list.ChildAt(0).Find("Diamond").active());
+    EXPECT_TRUE(list.ChildAt(2).Find("Diamond").active());
+    Tap(list.ChildAt(1).Find("Buy"));
+    EXPECT_EQ(data.coins, 50);
+    EXPECT_EQ(data.Owned(PowerUp::Multiplier), 1);
+    EXPECT_EQ(list.ChildAt(1).Find("Count").Get<Text>().text, "1");
+    EXPECT_FALSE(buy(0) || buy(1));
+    EXPECT_EQ(price(0), (Color{1, 0, 0, 1}));
+    // Money that comes later does not bring a button back until the list is made again.
+    data.coins = 5000;
+    Tap(list.ChildAt(0).Find("Buy"));
+    EXPECT_EQ(data.coins, 5000);
+    Game().OpenShop(0);
+    RunFrames(1);
+    EXPECT_TRUE(Game().screens.shopList.ChildAt(0).Find("Buy").Get<Button>().interactable);
+}
+
 TEST_F(LaneRunnerRules, GoingToTheBackgroundPausesTheRunAndLeavingTheGameBringsTheSoundBack) {
     StartRun();
     RunSeconds(4);
