@@ -849,20 +849,24 @@ TEST_P(LaneRunner, TheRunnerIsSwipedToAScoreAndThreeBumpsEndTheRun) {
     Tap(game.screens.runButton->node());
     ASSERT_EQ(game.topState()->GetName(), "Game");
     const kit::Bot& bot = *kit::BotOf("lane_runner");
-    while (Score() < 150) {
+    bool slid = false, jumped = false;
+    while (Score() < 300) {
         if (const auto move = bot()) {
             Drag(move->from, move->to, 0.05f);
         } else {
             StepFrames();
         }
-        ASSERT_LT(game.run().worldDistance(), 400);
+        if (!std::exchange(slid, slid || game.run().isSliding()) && slid) SaveShot("lane_runner_slide");
+        if (!std::exchange(jumped, jumped || game.run().colliderPosition().y > 0.9f) && jumped)
+            SaveShot("lane_runner_jump");
+        ASSERT_LT(game.run().worldDistance(), 600);
     }
     SaveShot("lane_runner_play");
     // Nobody at the controls: the obstacles come.
     ASSERT_TRUE(StepUntil([] { return ShowsText(TipsController::Text("游戏结束")); }, 120));
     SaveShot("lane_runner_over");
     const int score = Score();
-    EXPECT_GE(score, 150);
+    EXPECT_GE(score, 300);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);

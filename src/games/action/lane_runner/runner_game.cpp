@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader.h"
+#include "games/kit/feedback.h"
 #include "games/kit/game.h"
 #include "stereo/stereo_types.h"
 #include "treatment/treat_manager.h"
@@ -209,7 +210,7 @@ void RunnerGame::SyncWorld() {
         for (const auto& [id, shown] : shown_) shown.Destroy();
         shown_.clear();
         world.SetLocalPosition(Vec3{0, 0, 0});
-        runner.SetLocalPosition(Vec3{0, 0, Run::kStartingZ});
+        runner.SetLocalPosition(Vec3{0, 0, Run::kStartingZ}).SetLocalEuler({0, 0, 0});
         shadow.SetLocalPosition(Vec3{0, 0.02f, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
         return;
     }
@@ -270,11 +271,8 @@ void RunnerGame::SyncWorld() {
     shadow.SetScale(Vec3{std::max(0.3f, 0.7f - at.y * 0.25f), 0.01f, std::max(0.3f, 0.5f - at.y * 0.2f)});
     // It runs away from the camera, and lies back to slide.
     figure.SetLocalEuler({0, 180, 0});
-    if (const auto bodies = figure.children(); !bodies.empty()) {
-        const Node body = bodies.back();
-        body.SetLocalEuler({r.isSliding() ? 65.f : 0.f, 0, 0});
-        body.SetLocalPosition(Vec3{0, r.isSliding() ? 0.25f : 0.f, 0});
-    }
+    runner.SetLocalEuler({r.isSliding() ? -65.f : 0.f, 0, 0});
+    if (r.isSliding()) runner.SetLocalPosition(Vec3{at.x, at.y + 0.25f, z0});
     // Blinking while invincible.
     Shader::SetGlobal("_BlinkingValue", Vec4{r.blinking()});
     figure.SetActive(!(r.invincible() && r.blinking() == 0 && r.isMoving()));
@@ -338,6 +336,8 @@ void GameState::Tick() {
             case RunEvent::Hit:
                 game.PlayEffect(run.lives() > 0 ? "sfx/hurt" : "lane_runner_fall");
                 if (game.animator) game.animator->Play("idle");
+                // A stumble.
+                if (const auto bodies = game.figure.children(); !bodies.empty()) kit::Wag(bodies.back());
                 break;
             case RunEvent::Jump:
                 game.PlayEffect("sfx/hop");
