@@ -12,7 +12,8 @@
 namespace orvanta::lane_runner {
 namespace {
 
-const Color kSky = Color::Hex(0xa8dcff);
+/// The sky at the horizon, into which the fog fades the track.
+const Color kSky = Color::Hex(0xc9ecff);
 
 /// A number beside its icon, on a pill.
 Text& Counter(Node parent, std::string name, const char* icon, widgets::Place place) {
@@ -185,9 +186,9 @@ void Scene(Node root) {
     // Only above the horizon, which is all that shows of it.
     game.sky = root.Child("Sky").At(0, -30, 160).SetScale(Vec3{2.7f});
     kit::AsBackground(AddSprite(game.sky, "sky", -1000).node());
-    // Out to the sky, into which the fog fades it.
-    game.ground = root.Child("Ground").At(0, -0.02f, 150);
-    auto& meadow = AddMesh(game.ground.SetScale(Vec3{500, 1, 320}), primitives::Plane(), Color::Hex(0x8fd46e));
+    // The meadow of the loadout; that of the run comes with the track.
+    game.ground = root.Child("Ground").At(0, -0.02f, 10);
+    auto& meadow = AddMesh(game.ground.SetScale(Vec3{60, 1, 40}), primitives::Plane(), Color::Hex(0x8fd46e));
     meadow.lit = false;
 
     game.world = root.Child("World");

@@ -103,8 +103,7 @@ void RunnerGame::OnCreated() {
 void RunnerGame::OnStarted() {
     // The canvas stays over the screen, in front of the 3D view.
     play_.Begin(node(), {}, game_type::k3D);
-    // Under the stimulation the gratings take the place of the meadow.
-    if (TreatManager::currentStage == 4) ground.Hide();
+
     play_.onOver.Add([this] { screens.wholeUI.Hide(); });
     if (SteroController::CurrentCamera) {
         Camera& camera = *SteroController::CurrentCamera;
@@ -275,6 +274,7 @@ void RunnerGame::SyncWorld() {
     if (r.isSliding()) runner.SetLocalPosition(Vec3{at.x, at.y + 0.25f, z0});
     // Blinking while invincible.
     Shader::SetGlobal("_BlinkingValue", Vec4{r.blinking()});
+    Shader::SetGlobal("_CurveStrength", Vec4{curveStrength});
     figure.SetActive(!(r.invincible() && r.blinking() == 0 && r.isMoving()));
 }
 
@@ -537,6 +537,8 @@ void LoadoutState::Enter(AState*) {
     RunnerGame& game = *manager;
     game.screens.loadout.Show();
     game.sky.Show();
+    // Under the stimulation the gratings take the place of the meadow.
+    game.ground.SetActive(TreatManager::currentStage != 4);
     if (SteroController::CurrentCamera)
         SteroController::CurrentCamera->node().SetPosition(kLoadoutCamera).SetEuler(kLoadoutTurn);
     game.SetTune("music/lane_runner_menu");
@@ -596,6 +598,7 @@ void LoadoutState::StartGame() {
 void LoadoutState::Exit(AState* to) {
     RunnerGame& game = *manager;
     game.screens.loadout.Hide();
+    game.ground.Hide();
     for (const Node panel : {game.screens.shop, game.screens.missions, game.screens.leaderboard, game.screens.settings,
                              game.screens.confirmation})
         panel.Hide();

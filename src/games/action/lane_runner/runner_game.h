@@ -101,6 +101,8 @@ public:
     Ref<Animator> animator;
     Ref<AudioSource> music, effects, powerUpSource;
     Node sky, ground;
+    /// How fast the track bends down ahead of the runner.
+    float curveStrength = 0.002f;
     std::vector<Node> clouds;
 
     std::vector<std::unique_ptr<AState>> states;

@@ -1,7 +1,9 @@
 #include "view.h"
 
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/kit/figures.h"
 #include "treatment/treat_manager.h"
@@ -35,11 +37,9 @@ std::shared_ptr<const Mesh> Rounded(Vec3 size, float radius) {
 void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind) {
     const float length = segment.length, half = length / 2;
     Shape(node, "Road", primitives::Plane(), {0, 0.01f, half}, {3.2f, 1, length}, kRoad);
-    // Stripes of mown grass beside the road; the meadow lies under all.
+    // The meadow, which bends away with the road; under the stimulation the gratings take its place.
     if (TreatManager::currentStage != 4)
-        for (const float side : {-1.f, 1.f})
-            Shape(node, "Grass", primitives::Plane(), {side * 3.2f, 0.005f, half}, {2.6f, 1, length},
-                  kGrass[segment.id % 2], false);
+        Shape(node, "Grass", primitives::Plane(), {0, 0, half}, {80, 1, length}, kGrass[segment.id % 2], false);
     for (const float side : {-1.f, 1.f}) {
         Shape(node, "Edge", primitives::Cube(), {side * 1.7f, 0.06f, half}, {0.2f, 0.12f, length}, kRoadEdge);
         // Dashes between the lanes.
