@@ -862,10 +862,21 @@ TEST_P(LaneRunner, TheRunnerIsSwipedToAScoreAndThreeBumpsEndTheRun) {
         ASSERT_LT(game.run().worldDistance(), 600);
     }
     SaveShot("lane_runner_play");
-    // Nobody at the controls: the obstacles come.
+    // Nobody at the controls: the obstacles come. Three diamonds buy a second wind beside the frame's card.
+    game.player().diamonds = 3;
     ASSERT_TRUE(StepUntil([] { return ShowsText(TipsController::Text("游戏结束")); }, 120));
+    SaveShot("lane_runner_second_wind");
+    const int first = Score();
+    Tap(game.screens.secondWindButton->node());
+    Step(0.5f);
+    EXPECT_FALSE(ShowsText(TipsController::Text("游戏结束")));
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_EQ(game.run().lives(), 1);
+    ASSERT_TRUE(StepUntil([] { return ShowsText(TipsController::Text("游戏结束")); }, 60));
+    EXPECT_EQ(game.topState()->GetName(), "GameOver");
     SaveShot("lane_runner_over");
     const int score = Score();
+    EXPECT_GE(score, first);
     EXPECT_GE(score, 300);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);

@@ -98,7 +98,9 @@ void RunScreen(Node canvas, RunnerGame& game) {
         [&game] { static_cast<GameState&>(*game.FindState("Game")).QuitToLoadout(); }, palette::kBlue);
     paused.parent().Hide();
 
-    s.secondWind = widgets::Group(canvas, "SecondWind");
+    // Beside the frame's game-over card, and pressed while it is open.
+    s.endCanvas = widgets::ShellCanvas(canvas.parent(), "EndCanvas", widgets::order::kPanels + 1);
+    s.secondWind = widgets::Group(s.endCanvas, "SecondWind");
     const Node wind = widgets::Panel(s.secondWind, "Panel", {0, 0, 520, 560});
     widgets::Title(wind, "复活");
     widgets::Picture(wind, "Gem", "emoji/gem-stone", {0, 150, 120, 120});
@@ -108,7 +110,7 @@ void RunScreen(Node canvas, RunnerGame& game) {
     });
     s.secondWind.Hide();
 
-    s.gameOver = widgets::Group(canvas, "GameOver");
+    s.gameOver = widgets::Group(s.endCanvas, "GameOver");
     const Node over = widgets::Panel(s.gameOver, "Panel", {0, 0, 520, 560});
     widgets::Title(over, "跑完了");
     s.gameOverText = widgets::Label(over, "Text", "", {0, 110, 460, 180}, {.size = 34, .bold = false});

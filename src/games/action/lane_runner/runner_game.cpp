@@ -9,6 +9,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader.h"
+#include "engine/scene/world.h"
+#include "games/kit/end_menu.h"
 #include "games/kit/feedback.h"
 #include "games/kit/game.h"
 #include "stereo/stereo_types.h"
@@ -112,6 +114,7 @@ void RunnerGame::OnStarted() {
         camera.node().SetPosition(kRunCamera).SetEuler(kRunTurn);
     }
     if (SteroController::_instance) SteroController::_instance->directionalLight.Show();
+    kit::StepAsideForFramePanels(*this, screens.endCanvas);
     stateDict.clear();
     for (const auto& state : states) {
         state->manager = this;

@@ -71,7 +71,7 @@ public:
 
 /// The runner's screens and what the scene's template gives them.
 struct RunnerScreens {
-    Node loadout, run, gameOver, secondWind;
+    Node loadout, run, gameOver, secondWind, endCanvas;
     // The loadout.
     Ref<Button> runButton;
     Ref<Text> runText, characterName, accessoryName, powerUpName, coins, diamonds;
