@@ -431,7 +431,7 @@ void GameState::Death() {
         screens.secondWind.Find("Panel").At(FrameActions::MakeRoomBesideGameover().center());
     const bool enough = game.player().diamonds >= kSecondWindDiamonds;
     screens.secondWindButton->interactable = enough;
-    screens.secondWindText->text = Tr("这一局得到 {} 个金币、{} 颗钻石。", game.run().coins(), game.run().diamonds()) +
+    screens.secondWindText->text = Tr("这一局：{} 个金币，{} 颗钻石。", game.run().coins(), game.run().diamonds()) +
                                    "\n" + (enough ? Tr("用 3 颗钻石复活，接着跑！") : Tr("集齐 3 颗钻石就能复活。"));
 }
 
@@ -631,8 +631,7 @@ void GameOverState::Enter(AState*) {
     game.screens.gameOver.Show();
     if (QZController::UI && QZController::UI->GameOverPanel.active())
         game.screens.gameOver.Find("Panel").At(FrameActions::MakeRoomBesideGameover().center());
-    game.screens.gameOverText->text =
-        Tr("这一局得到 {} 个金币、{} 颗钻石。", game.run().coins(), game.run().diamonds());
+    game.screens.gameOverText->text = Tr("这一局：{} 个金币，{} 颗钻石。", game.run().coins(), game.run().diamonds());
     game.SetTune("music/lane_runner_over");
 }
 
