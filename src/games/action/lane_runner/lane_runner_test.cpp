@@ -1,5 +1,6 @@
 #include "bot.h"
 #include "core/localisation/tips_controller.h"
+#include "core/server/account_info.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
@@ -805,8 +806,14 @@ TEST_F(LaneRunnerRules, MissionsAreClaimedForDiamondsAndTheSettingsSetTheVolumes
     EXPECT_EQ(data.musicVolume, 0);
     EXPECT_FLOAT_EQ(Game().VolumeScale(true), 1);
     Game().CloseSettings();
-    // The record is kept: a new visit reads it back.
+    // The record is kept: a new visit reads it back. Another child has a record of its own.
     PlayerData::Forget();
+    EXPECT_EQ(PlayerData::Create().diamonds, reward);
+    const std::string before = AccountInfo::Account;
+    AccountInfo::Account = "../other";
+    EXPECT_EQ(PlayerData::Create().diamonds, 0);
+    EXPECT_EQ(std::filesystem::path(PlayerData::Create().saveFile).filename(), "player_2e2e2f6f74686572.bin");
+    AccountInfo::Account = before;
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
 }
 

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#include <fmt/format.h>
+
+#include "core/server/account_info.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 
@@ -184,6 +187,15 @@ private:
     size_t at_ = 0;
 };
 
+/// Each child on the device keeps a record of its own, under a name made of the account's bytes in hex, which no
+/// account name can turn into another path.
+std::string RecordName(const std::string& account) {
+    std::string name = "player";
+    if (!account.empty()) name += "_";
+    for (const unsigned char c : account) name += fmt::format("{:02x}", c);
+    return name + ".bin";
+}
+
 std::unique_ptr<PlayerData>& Current() {
     static std::unique_ptr<PlayerData> current;
     return current;
@@ -211,9 +223,11 @@ std::unique_ptr<Mission> Mission::FromType(int type) {
 
 PlayerData& PlayerData::Create() {
     std::unique_ptr<PlayerData>& current = Current();
-    if (current) return *current;
+    // The record of the child who plays now: another login reads its own.
+    const std::string file = (DataFolder() / "lane_runner" / RecordName(AccountInfo::Account)).string();
+    if (current && current->saveFile == file) return *current;
     current = std::make_unique<PlayerData>();
-    current->saveFile = (DataFolder() / "lane_runner" / "player.bin").string();
+    current->saveFile = file;
     current->NewSave();
     current->Read();
     current->CheckMissionsCount();

@@ -75,7 +75,8 @@ public:
     float masterVolume = kNotSet, musicVolume = kNotSet, masterSFXVolume = kNotSet;
     int ftueLevel = 0, rank = 0;
 
-    /// The current record, made when there is none: a new player's, or the one kept in the data folder.
+    /// The current record, made when there is none or another child has logged in: a new player's, or the one kept
+    /// in the data folder for the account.
     static PlayerData& Create();
     static PlayerData* instance();
     /// Forgets the current record (for a test: the next `Create` reads the file again).
