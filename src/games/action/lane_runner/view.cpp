@@ -38,11 +38,8 @@ void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind) {
     const float length = segment.length, half = length / 2;
     Shape(node, "Road", primitives::Plane(), {0, 0.01f, half}, {3.2f, 1, length}, kRoad);
     // The meadow, which bends away with the road; under the stimulation the gratings take its place.
-    // Beside the road, not under it, so that no pixel is drawn twice.
     if (TreatManager::currentStage != 4)
-        for (const float side : {-1.f, 1.f})
-            Shape(node, "Grass", primitives::Plane(), {side * 20.8f, 0, half}, {38.4f, 1, length},
-                  kGrass[segment.id % 2], false);
+        Shape(node, "Grass", primitives::Plane(), {0, 0, half}, {80, 1, length}, kGrass[segment.id % 2], false);
     for (const float side : {-1.f, 1.f}) {
         Shape(node, "Edge", primitives::Cube(), {side * 1.7f, 0.06f, half}, {0.2f, 0.12f, length}, kRoadEdge);
         // Dashes between the lanes.
