@@ -608,14 +608,16 @@ TEST_F(LaneRunnerRules, TheLoadoutWaitsForItsDataThenTheRunCountsDownAndTheScore
     EXPECT_TRUE(play.trainingClock);
 }
 
-TEST_F(LaneRunnerRules, TheBotRunsAMinuteOverManySeedsAndPicksUpCoins) {
-    for (int seed = 1; seed <= 3; ++seed) {
+TEST_F(LaneRunnerRules, TheBotRunsAMinuteThroughBothZonesOverManySeedsWithoutABump) {
+    for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         Random() = RandomSource(seed);
         PlayerData::Forget();
         StartRun();
         PlayWithBot(60);
-        EXPECT_GE(Game().run().lives(), 2);
+        // Every piece of both zones, after any other, can be passed.
+        EXPECT_EQ(Game().run().lives(), 3);
+        EXPECT_GT(Game().run().worldDistance(), 500);
         EXPECT_FALSE(RunState().finished);
         EXPECT_GT(Game().run().coins(), 20);
         EXPECT_GT(play.result, 300);
