@@ -54,6 +54,7 @@ public:
     bool trainingClock = false, begun = false;
     int result = 0;
     int gameOvers = 0, replays = 0, leaves = 0;
+    bool gameOverOpen = false;
     std::string gameOverTitle;
     std::optional<Panel> levelPanel;
     /// What the game gave the frame's top left; it stays where the game made it.
@@ -78,8 +79,10 @@ public:
         ++gameOvers;
         gameOverTitle = title;
         trainingClock = false;
+        gameOverOpen = true;
         levelPanel.reset();
     }
+    void CloseGameOver() override { gameOverOpen = false; }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         levelPanel = Panel{std::move(onButton), std::string(button), std::string(message), won};

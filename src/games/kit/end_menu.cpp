@@ -1,7 +1,10 @@
 #include "games/kit/end_menu.h"
 
 #include "core/look/filter_safe.h"
+#include "engine/scene/world.h"
 #include "games/kit/scenery.h"
+#include "mainscene/frame/ui_frame.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta::kit {
 
@@ -22,6 +25,18 @@ Node EndMenu(Node canvas, EndMenuActions actions) {
     button("RestartBtn", "icons/replay", 0, palette::kGreen, hideThen(actions.restart));
     button("QuitBtn", "icons/home", 210, palette::kBlue, hideThen(actions.quitEvt));
     return InOwnColors(menu);
+}
+
+void StepAsideForFramePanels(Component& owner, Node window) {
+    if (!QZController::UI) return;
+    const auto giveWay = [window](bool) {
+        World::AtEndOfFrame([window] {
+            if (window && QZController::UI)
+                window.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
+        });
+    };
+    QZController::UI->ShowRankPanelAction.Add(owner, giveWay);
+    QZController::UI->ShowTipPanelAction.Add(owner, giveWay);
 }
 
 }  // namespace orvanta::kit

@@ -77,6 +77,7 @@ public:
 
     void Record(int score) override { TreatManager::LastGameScore = score; }
     void OpenGameOver(std::string_view title) override { FrameActions::OpenGameoverPanel(title); }
+    void CloseGameOver() override { FrameActions::CloseGameoverPanel(); }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         FrameActions::OpenLevelCompletePanel(std::move(onButton), button, message, won);
@@ -185,6 +186,13 @@ void Play::GameOver(std::string_view title) {
     StopClock();
     host().OpenGameOver(title);
     onOver();
+}
+
+void Play::Continue() {
+    if (!std::exchange(over_, false)) return;
+    host().CloseGameOver();
+    Time::scale = 1;
+    TrainingClock(true);
 }
 
 int Play::KeepBest(std::string_view key, int score) { return KeepBestScore(key, score); }

@@ -36,6 +36,8 @@ public:
     /// The result that the game's record carries, without showing it.
     virtual void Record(int score) = 0;
     virtual void OpenGameOver(std::string_view title) = 0;
+    /// Hides the game-over panel, for a game that goes on after it.
+    virtual void CloseGameOver() {}
     virtual void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                                    bool won) = 0;
     virtual void Replay() = 0;
@@ -125,6 +127,9 @@ public:
     /// Stops the game's clock and opens the game-over panel, once, whatever calls it.
     void GameOver(std::string_view title = "游戏结束");
     bool over() const { return over_; }
+    /// After the game-over panel, for a game that offers to go on (a second life, a new round on its own screen):
+    /// hides the panel and lets the game's time and the training clock run again. The next `GameOver` opens it anew.
+    void Continue();
     /// Uploads the record as it stands and loads the game anew.
     void Replay() { host().Replay(); }
     /// Back to the game list.

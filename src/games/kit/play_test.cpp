@@ -1,5 +1,6 @@
 #include "games/kit/play.h"
 
+#include "engine/scene/time.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::kit {
@@ -49,6 +50,25 @@ TEST_F(PlayTest, TheGameIsOverOnceWhateverEndsIt) {
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(host.gameOverTitle, "游戏结束");
     EXPECT_TRUE(play.over());
+}
+
+TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) {
+    Play play;
+    play.Begin(game);
+    play.Continue();  // not over: nothing to close
+    EXPECT_TRUE(host.trainingClock);
+    play.GameOver();
+    Time::scale = 0;
+    EXPECT_TRUE(host.gameOverOpen);
+    EXPECT_FALSE(host.trainingClock);
+    play.Continue();
+    EXPECT_FALSE(host.gameOverOpen);
+    EXPECT_TRUE(host.trainingClock);
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_FALSE(play.over());
+    play.GameOver();
+    EXPECT_EQ(host.gameOvers, 2);
+    EXPECT_TRUE(host.gameOverOpen);
 }
 
 TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {

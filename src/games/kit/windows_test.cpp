@@ -24,6 +24,8 @@ protected:
 
     static Node NewCanvas() { return widgets::ScreenCanvas(SceneManager::game_curr, "Own", 100); }
 
+    static void StepAside(Node window) { StepAsideForFramePanels(SceneManager::game_curr.Add<Component>(), window); }
+
     void Show(Node window) {
         window.Show();
         Step(0.5f);
@@ -140,6 +142,23 @@ TEST_F(GameWindows, RulesAndEndMenuCloseByTheirButtons) {
     Tap("RestartBtn");
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(menu.active());
+}
+
+TEST_F(GameWindows, AWindowBesideTheGameOverCardTakesPressesAndStepsAsideForTheFramesPanels) {
+    const Node canvas = widgets::ShellCanvas(SceneManager::game_curr, "Beside", widgets::order::kPanels + 1);
+    int presses = 0;
+    const Node button = widgets::TextButton(canvas, "Again", "", {400, 0, 200, 100}, [&presses] { ++presses; }).node();
+    StepAside(canvas);
+    FrameActions::OpenGameoverPanel();
+    Step(0.5f);
+    Tap(button);
+    EXPECT_EQ(presses, 1);
+    FrameActions::OpenHelpTips();
+    StepFrames(2);
+    EXPECT_FALSE(canvas.activeSelf());
+    FrameActions::OpenHelpTips();
+    StepFrames(2);
+    EXPECT_TRUE(canvas.activeSelf());
 }
 
 TEST_F(GameWindows, SourcesFollowTheirOwnVolumeSetting) {
