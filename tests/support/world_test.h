@@ -51,6 +51,8 @@ public:
     /// What the scene's description would name.
     std::vector<Slot> slots{Slot::Time, Slot::Score, Slot::Level};
     std::map<Slot, std::string> shown;
+    /// The title that a game gave a slot last, or "" for the slot's own.
+    std::map<Slot, std::string> titles;
     bool trainingClock = false, begun = false;
     int result = 0;
     int gameOvers = 0, replays = 0, leaves = 0;
@@ -72,6 +74,7 @@ public:
     void TrainingClock(bool running) override { trainingClock = running; }
     void Show(Slot slot, std::string_view value, std::string_view title) override {
         shown[slot] = std::string(value);
+        titles[slot] = std::string(title);
         if (slot == Slot::Score && title.empty()) result = ParseInt(value).value_or(result);
     }
     void Record(int score) override { result = score; }

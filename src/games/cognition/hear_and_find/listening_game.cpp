@@ -18,6 +18,8 @@ void ListenAndRecognitionGameManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] {
         music->Stop();
+        kit::PlayEffect("sfx/lose");
+        Log::Info("Game Over:False");
         kit::Play::KeepBest(kBestKey, listening_.score);
     });
     InitLevel();

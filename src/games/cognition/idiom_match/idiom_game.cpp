@@ -1,5 +1,6 @@
 #include "idiom_game.h"
 
+#include "engine/base/log.h"
 #include "engine/ui/layout.h"
 #include "games/kit/feedback.h"
 
@@ -108,11 +109,13 @@ void EliminatingIdiomsGameManager::OnIdiomClick(IdiomItem& item) {
         case Picks::Outcome::Selected: kit::PlayEffect("select"); return item.SetPicked(true);
         case Picks::Outcome::Wrong:
             for (int index : picks_.four) items_[index]->SetPicked(false);
+            Log::Info("答错了");
             kit::Wag(item.node());
             return kit::PlayEffect("wrong");
         case Picks::Outcome::Found:
             for (int index : picks_.four) std::exchange(items_[index], {})->node().Destroy();
             play_.AddScore(1);
+            Log::Info(fmt::format("答对了:{}", board_.left.size()));
             ShowHint();
             foundText->text = TipsController::IsEnglish()
                                   ? fmt::format("{} {}\n{}", Tr("找到了："), picks_.found, Tr(picks_.found))
@@ -124,6 +127,7 @@ void EliminatingIdiomsGameManager::OnIdiomClick(IdiomItem& item) {
 
 void EliminatingIdiomsGameManager::GameResult(bool result) {
     kit::PlayEffect(result ? "win" : "sfx/lose");
+    Log::Info(fmt::format("Game Over:{}", result ? "True" : "False"));
     if (result) currentLevel_ = (currentLevel_ + 1) % std::ssize(kLevels);
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
     if (!result) return play_.GameOver();

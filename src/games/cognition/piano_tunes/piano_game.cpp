@@ -15,6 +15,8 @@ constexpr std::array<Color, 7> kColors{Color{1, 0, 0, 1}, Color{1, 0.65f, 0, 1},
                                        Color{0, 1, 0, 1}, Color{0, 1, 1, 1},     Color{0, 0, 1, 1},
                                        Color{1, 0, 1, 1}};
 constexpr auto kBestKey = "PianoJiYiXunLian_HighScore";
+/// The title of the slot that shows how many notes the tune has.
+constexpr auto kTargetTitle = "目标：";
 constexpr int kSlots = 88;
 
 }  // namespace
@@ -37,7 +39,7 @@ void PianoTouchScript::OnStarted() {
     isStartOnClick_ = isLianXiModel_ = true;
     startBtnText->text = Tr("自由模式");
     play_.Begin(node(), canvas);
-    play_.Show(kit::Slot::Level, "", "目标");
+    play_.Show(kit::Slot::Level, "", kTargetTitle);
     StartGame();
     if (TreatManager::currentStage == 0) {
         SteroController::steroType = 1;
@@ -63,7 +65,7 @@ void PianoTouchScript::AutoplayMusic(int next) {
         trial_.noteKeys = tune.notes;
     }
     if (next == std::ssize(trial_.noteKeys)) {
-        play_.Show(kit::Slot::Level, std::to_string(trial_.noteKeys.size()), "目标");
+        play_.Show(kit::Slot::Level, std::to_string(trial_.noteKeys.size()), kTargetTitle);
         isStartOnClick_ = true;
         hintGameObj.Show();
         After(

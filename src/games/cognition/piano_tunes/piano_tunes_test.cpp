@@ -127,6 +127,7 @@ TEST_F(PianoTunesRules, TheTuneIsShownKeyByKeyAndPlayedBackForTheNextLevel) {
 
     WaitForTurn();
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "6");
+    EXPECT_EQ(play.titles.at(kit::Slot::Level), "目标：");
     EXPECT_TRUE(Game().hintGameObj.active());
     RunSeconds(1.05f);
     EXPECT_FALSE(Game().hintGameObj.active());

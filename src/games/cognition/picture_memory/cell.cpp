@@ -35,7 +35,7 @@ void CharacterItem::Open(bool right) {
     constexpr float kFadeSeconds = 0.3f;
     canClick = false;
     kit::PlayVerdict(right);
-    Tween(contentImage_->node()).Fade(1, kFadeSeconds);
+    Tween(contentImage_->node()).Fade(1, kFadeSeconds).With(Ease::OutExpo);
 
     resultImage_->sprite = right ? "mark_right" : "mark_wrong";
     const Node mark = resultImage_->node().SetScale(0.6f).Show();

@@ -133,6 +133,9 @@ TEST_F(PictureSpellingRules, AWrongLetterCostsThreeSecondsAndARightOneFillsItsSl
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "30");
     EXPECT_EQ(play.shown.at(kit::Slot::Score), "0");
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "1");
+    for (const auto& [slot, title] :
+         {std::pair{kit::Slot::Time, "时间"}, {kit::Slot::Score, "分数"}, {kit::Slot::Level, "关卡"}})
+        EXPECT_EQ(play.titles.at(slot), title);
     ASSERT_EQ(Game().level().word, "EGG");
     EXPECT_EQ(Game().letterItems().size(), 12u);
     EXPECT_EQ(Slots(), "___");

@@ -43,14 +43,14 @@ void FluentAndWittyGameManager::OnStarted() {
     levels_ = kLevels.Load();
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
-    play_.SetScore(0);
+    SetScore(0);
     InitLevel();
 }
 
 void FluentAndWittyGameManager::InitLevel() {
     HideResultText();
     CancelCalls("hint");
-    play_.SetLevel(currentLevel_ + 1);
+    play_.Show(kit::Slot::Level, std::to_string(currentLevel_ + 1), "关卡");
     auto& layout = letterGrid.Get<GridLayout>();
     layout.SetEnabled(true);
     const Level& now = level();
@@ -92,7 +92,12 @@ void FluentAndWittyGameManager::OnFrame() {
     if (tick == SecondsLeft::Tick::TimeUp) GameResult(false);
 }
 
-void FluentAndWittyGameManager::ShowTime() { play_.Show(kit::Slot::Time, std::to_string(clock_.seconds)); }
+void FluentAndWittyGameManager::ShowTime() { play_.Show(kit::Slot::Time, std::to_string(clock_.seconds), "时间"); }
+
+void FluentAndWittyGameManager::SetScore(int score) {
+    play_.SetScore(score);
+    play_.Show(kit::Slot::Score, std::to_string(score), "分数");
+}
 
 void FluentAndWittyGameManager::OnLatterClick(LetterTile& letter) {
     if (play_.over()) return;
@@ -145,7 +150,7 @@ void FluentAndWittyGameManager::ShowResultText(std::string_view text) {
 void FluentAndWittyGameManager::GameResult(bool result) {
     kit::PlayEffect(result ? "sfx/win" : "sfx/lose");
     if (result) {
-        play_.AddScore(clock_.seconds);  // may be 0 or less, after wrong letters in the last second
+        SetScore(play_.score() + clock_.seconds);  // may be 0 or less, after wrong letters in the last second
         currentLevel_ = (currentLevel_ + 1) % std::ssize(levels_);
     }
     const int best = kit::Play::KeepBest(kBestKey, play_.score());

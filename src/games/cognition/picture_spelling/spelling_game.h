@@ -53,6 +53,8 @@ private:
 
     void InitLevel();
     void ShowTime();
+    /// The score, which the slot shows under the game's own title.
+    void SetScore(int score);
     /// The text stands on a bubble, which shows and hides with it.
     void HideResultText() { resultText->node().parent().Hide(); }
     void ShowResultText(std::string_view text);

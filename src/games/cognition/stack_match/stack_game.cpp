@@ -50,6 +50,7 @@ void LayerTilesUIManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmAudio->Stop(); });
     curLevel_ = 1;
+    Log::Info(fmt::format("StartGameSelect : {}", curLevel_));
     OnClickStart();
 }
 
@@ -112,15 +113,22 @@ void LayerTilesUIManager::OnClickItem(int index) {
     Tween::KillAll(tile);
     Tween(tile)
         .Move(targetTrans.at(slot).position(), kFlySeconds)
+        .With(Ease::OutExpo)
         .And()
         .Scale(kBarScale, kFlySeconds)
+        .With(Ease::OutExpo)
         .Call([this, index] { UpdateTarget(index); });
 }
 
 void LayerTilesUIManager::MoveToTarget(int index, int slot, float seconds) {
     const Node tile = items_[index]->node();
     Tween::KillAll(tile);
-    Tween(tile).Move(targetTrans.at(slot).position(), seconds).And().Scale(kBarScale, seconds);
+    Tween(tile)
+        .Move(targetTrans.at(slot).position(), seconds)
+        .With(Ease::OutExpo)
+        .And()
+        .Scale(kBarScale, seconds)
+        .With(Ease::OutExpo);
 }
 
 void LayerTilesUIManager::UpdateTarget(int index) {
@@ -129,7 +137,7 @@ void LayerTilesUIManager::UpdateTarget(int index) {
     for (int gone : arrival.cleared) {
         const Node tile = std::exchange(items_[gone], {})->node();
         Tween::KillAll(tile);
-        Tween(tile).Scale(0, kVanishSeconds);
+        Tween(tile).Scale(0, kVanishSeconds).With(Ease::OutExpo);
         tile.Destroy(kVanishSeconds);
     }
     if (arrival.lost) {
