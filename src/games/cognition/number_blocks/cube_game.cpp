@@ -71,6 +71,7 @@ void NumberCubeGameManager::InitGame() {
     currentPlayerNumber_ = 0;
     publishAnswer_ = false;
     play_.SetScore(0);
+    ShowScore();
     SetLife(tuning.maxLife);
     currentTimeDelay_ = tuning.startTimeDelay;
     currentMaxNumber_ = tuning.startMaxNumber;
@@ -135,7 +136,7 @@ Routine NumberCubeGameManager::SelectAnswer() {
     publishAnswer_ = true;
     playerObj.At(selectButtons[selectIndex_].anchoredPosition().x, 0);
     const float oldestY = cubeGroup.anchoredPosition().y + LineY(static_cast<int>(lines_.size()) - 1);
-    Tween(playerObj).MoveY(oldestY - kBelowLine, kSlideSeconds).With(Ease::OutCubic);
+    Tween(playerObj).MoveY(oldestY - kBelowLine, kSlideSeconds).With(Ease::OutExpo);
     co_await Seconds(kAnswerSeconds);
 
     publishAnswer_ = false;
@@ -147,6 +148,7 @@ Routine NumberCubeGameManager::SelectAnswer() {
         lines_.erase(lines_.begin());
         --currentLine_;
         play_.AddScore(1);
+        ShowScore();
         currentMaxNumber_ = MaxNumberFor(play_.score());
         kit::PlayEffect("sfx/correct");
     } else {

@@ -58,6 +58,8 @@ private:
     void AddLine();
     void SetPlayer();
     void SetLife(int life);
+    /// The score under its own title, without the colon of the others.
+    void ShowScore() { play_.Show(kit::Slot::Score, std::to_string(play_.score()), "得分"); }
     Routine StartGameProcess();
     Routine SelectAnswer();
     void GameOver();

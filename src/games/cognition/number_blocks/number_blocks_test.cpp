@@ -92,6 +92,7 @@ TEST_F(NumberBlocksGame, WithoutAPickTheTwelfthNewLineFillsTheShaftAndEndsTheGam
     Open("number_blocks");
     EXPECT_EQ(Lines(), 3);
     EXPECT_EQ(play.shown.at(kit::Slot::Score), "0");
+    EXPECT_EQ(play.titles.at(kit::Slot::Score), "得分");
     EXPECT_EQ(play.shown.at(kit::Slot::Lives), "3");
     EXPECT_EQ(TileValue(), Game().currentPlayerNumber());
     EXPECT_GE(RightLane(), 0);
