@@ -1,5 +1,6 @@
 #include "bubble_game.h"
 
+#include "engine/base/log.h"
 #include "games/kit/stage_look.h"
 
 namespace orvanta::bubble_pop {
@@ -67,7 +68,9 @@ void DPPaoGameManager::AddScore(Vec3 position, int points, Vec3 scale) {
     kit::PlayEffect("sfx/pop");
     play_.AddScore(points);
     kit::Play::KeepBest(kBestKey, play_.score());
+    Log::Warning(fmt::format("{} >= {}", play_.score(), plan_.targetScore()));
     if (play_.score() >= plan_.targetScore()) {
+        Log::Warning("score >= curTargetScore");
         ++level_;
         ++plan_.levelHard;
         IsChangeLevelByScore();

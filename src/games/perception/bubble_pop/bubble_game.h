@@ -46,6 +46,11 @@ public:
 
     void OnClickPaoPao(DPPaoPaoPao& bubble);
     void GameOver();
+    /// Replays the game, as the frame's replay button does, and starts it.
+    void ReStartGame() {
+        play_.Replay();
+        StartGame();
+    }
 
     int level() const { return level_; }
     int score() const { return play_.score(); }

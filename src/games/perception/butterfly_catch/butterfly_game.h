@@ -53,6 +53,8 @@ public:
     void OnNextLevelButtonClick();
     /// The same level afresh: a fresh count and clock, and the butterflies again.
     void OnResetLevelButtonClick() { StartLevelMove(); }
+    /// Leaves the game, as the frame's quit button does.
+    void AppQuit() { play_.Leave(); }
 
     int LevelNum = 0;
     float Duration = 0, UseTime = 0, Score = 0;

@@ -47,6 +47,9 @@ public:
     const AnswerClock& clock() const { return clock_; }
 
     void OnCheck();
+    /// For buttons of the scene that only click.
+    void AppReset() { kit::PlayEffect("sfx/click"); }
+    void AppQuit() { kit::PlayEffect("sfx/click"); }
 
 private:
     void OnStarted() override;

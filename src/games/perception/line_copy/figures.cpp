@@ -7,6 +7,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 namespace orvanta::line_copy {
 
@@ -82,11 +83,29 @@ ReadMaps ReadMapsData(std::string_view json) {
     return {std::move(maps), {}};
 }
 
-MapsData LoadFigures() {
-    const auto text = FindAsset<TextAsset>("levels/figures");
-    ReadMaps read = ReadMapsData(text ? std::string_view(text->text) : std::string_view{});
+std::string WriteMapsData(const MapsData& maps) {
+    Json figures = Json::Array();
+    for (const MapData& map : maps.mapDatas) {
+        Json lines = Json::Array();
+        for (const LineData& line : map.lineDatas)
+            lines.Append(Json::Object({{"startPointerId", line.startPointerId}, {"endPointerId", line.endPointerId}}));
+        figures.Append(Json::Object({{"Level", map.Level}, {"lineDatas", std::move(lines)}}));
+    }
+    return Json::Object({{"mapDatas", std::move(figures)}}).Dump(4);
+}
+
+std::filesystem::path EditedFile() { return DataFolder() / "JsonTest.json"; }
+
+MapsData LoadFigures(bool edited) {
+    std::string text;
+    if (edited) {
+        text = ReadFile(EditedFile()).value_or("");
+    } else if (const auto asset = FindAsset<TextAsset>("levels/figures")) {
+        text = asset->text;
+    }
+    ReadMaps read = ReadMapsData(text);
     // An unreadable file leaves the game without a figure.
-    if (!read.maps) Log::Error("levels/figures: " + read.problem);
+    if (!read.maps) Log::Error((edited ? EditedFile().string() : "levels/figures") + ": " + read.problem);
     return read.maps.value_or(MapsData{});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,7 +57,11 @@ struct ReadMaps {
     std::string problem;
 };
 ReadMaps ReadMapsData(std::string_view json);
-/// The game's own file: "levels/figures".
-MapsData LoadFigures();
+/// The level file as `ReadMapsData` reads it, indented.
+std::string WriteMapsData(const MapsData& maps);
+/// The file that the level editor writes: "JsonTest.json" in the data folder.
+std::filesystem::path EditedFile();
+/// The game's own file, "levels/figures", or the edited one.
+MapsData LoadFigures(bool edited = false);
 
 }  // namespace orvanta::line_copy

@@ -1,5 +1,8 @@
+#include "core/look/widgets.h"
+#include "engine/platform/files.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
+#include "ink.h"
 #include "line_game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
@@ -180,6 +183,68 @@ TEST_F(LineCopyGame, TheTimeRunsUnderThePanelAndItsEndIsTheGamesEnd) {
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(game().gameOver);
     EXPECT_EQ(game().times, game().originTimes);
+}
+
+TEST_F(LineCopyGame, TheLevelEditorSavesWritesLoadsAndClearsFigures) {
+    Open("line_copy");
+    RunSeconds(0.12f);
+    const Node canvas = game().node().Find("Canvas");
+    // Over the patient's grid, whose lines it saves.
+    auto& editor = game().right->node().Add<SaveMap>();
+    editor.inputField = widgets::Field(canvas, "Number", "", {-600, 420, 200, 80});
+    float x = -350;
+    for (Ref<Button>* button : {&editor.load, &editor.save, &editor.write, &editor.clear})
+        *button = widgets::TextButton(canvas, "Edit", "", {x += 160, 420, 140, 80});
+    RunFrames(1);
+
+    game().mapsData = {};
+    editor.inputField->SetText("0");
+    Drag(Dot(0), Dot(2));
+    Tap(editor.save->node());
+    editor.inputField->SetText("1");
+    Tap(editor.clear->node());
+    EXPECT_TRUE(Copy().empty());
+    EXPECT_TRUE(game().left->GetResult().empty());
+    Drag(Dot(6), Dot(12));
+    Tap(editor.save->node());
+    editor.inputField->SetText("figure");
+    Tap(editor.save->node());  // no number, no figure
+    Tap(editor.write->node());
+
+    const ReadMaps written = ReadMapsData(ReadFile(SaveMap::GetPath()).value_or(""));
+    ASSERT_TRUE(written.maps) << written.problem;
+    ASSERT_EQ(written.maps->mapDatas.size(), 2u);
+    EXPECT_EQ(SegmentsOf(*written.maps->Find(0)), (std::set<Segment>{{0, 1}, {1, 2}}));
+    EXPECT_EQ(SegmentsOf(*written.maps->Find(1)), (std::set<Segment>{{6, 12}}));
+    EXPECT_EQ(LoadFigures(true).mapDatas.size(), 2u);
+
+    editor.inputField->SetText("0");
+    Tap(editor.load->node());
+    ASSERT_EQ(game().left->GetResult().size(), 2u);
+}
+
+TEST_F(LineCopyGame, AnInkSheetLaysStrokesAlongTheDragAndIsWipedBeyondItsMostStrokes) {
+    Open("line_copy");
+    const Node canvas = game().node().Find("Canvas");
+    auto& ink = widgets::Group(canvas, "Ink", {0, 0, 1920, 1080}).Add<DrawLine>();
+    ink.LineMaxNum = 2;
+    const Vec2 middle = ScreenRect(ink.node()).center();
+    Drag(middle, middle + Vec2{300, 0});
+    ASSERT_EQ(ink.strokes().size(), 1u);
+    ASSERT_FALSE(ink.strokes()[0].quads.empty());
+    // The stroke's width on each side of the way, from its start onwards.
+    const DrawLine::Quad& first = ink.strokes()[0].quads[0];
+    EXPECT_NEAR(std::abs(first.corners[0].y - first.corners[1].y), 2 * ink.lineWidth, 0.01f);
+    EXPECT_GT(first.corners[2].x, first.corners[1].x);
+
+    // Moves shorter than ten units lay nothing.
+    Drag(middle, middle + Vec2{2, 0}, 2);
+    EXPECT_EQ(ink.strokes().size(), 2u);
+    EXPECT_TRUE(ink.strokes()[1].quads.empty());
+    Tap(middle);
+    EXPECT_EQ(ink.strokes().size(), 3u);
+    Drag(middle, middle + Vec2{300, 0});  // more than two strokes: wiped, and this press draws nothing
+    EXPECT_TRUE(ink.strokes().empty());
 }
 
 TEST_F(LineCopyGame, TheBotCopiesEveryFigure) {

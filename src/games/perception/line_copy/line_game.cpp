@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "games/kit/game.h"
@@ -152,7 +155,7 @@ std::vector<LineData> PointerGroup::GetResult() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    mapsData = LoadFigures();
+    mapsData = LoadFigures(LoadInStream);
 }
 
 void LevelManager::OnDestroyed() {
@@ -241,6 +244,35 @@ void LevelManager::DrawMap(const MapData* map) { left->DrawMap(map); }
 
 void LevelManager::SaveMap(MapData map) { mapsData.mapDatas.push_back(std::move(map)); }
 
+void LevelManager::WriteMap() const {
+    if (WriteFileAtomically(EditedFile(), WriteMapsData(mapsData)))
+        Log::Info("保存成功");
+    else
+        Log::Error("cannot write " + EditedFile().string());
+}
+
 void LevelManager::CommonDo(Line& line) { lines.push_back(line); }
+
+std::optional<int> SaveMap::Number() const { return inputField ? ParseInt(inputField->text) : std::nullopt; }
+
+void SaveMap::OnStarted() {
+    const auto game = [] { return LevelManager::Instance; };
+    load->onClick.Add(*this, [this, game] {
+        if (const auto number = Number(); number && game()) game()->DrawMap(game()->mapsData.Find(*number));
+    });
+    save->onClick.Add(*this, [this, game] {
+        const auto number = Number();
+        if (!number || !game()) return;
+        MapData map{*number, {}};
+        for (const Line* line : node().FindAllInTree<Line>(true)) map.lineDatas.push_back(line->GetData());
+        game()->SaveMap(std::move(map));
+    });
+    write->onClick.Add(*this, [game] {
+        if (game()) game()->WriteMap();
+    });
+    clear->onClick.Add(*this, [game] {
+        if (game()) game()->ClearMap();
+    });
+}
 
 }  // namespace orvanta::line_copy

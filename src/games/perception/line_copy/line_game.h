@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "figures.h"
@@ -97,6 +99,8 @@ public:
     int score = 0;
     bool gameOver = false;
     MapsData mapsData;
+    /// Reads the level file that the editor writes (`EditedFile`) in place of the game's own.
+    bool LoadInStream = false;
     int lastMapIndex = -1;
     /// Newest last.
     std::vector<Ref<Line>> lines;
@@ -109,6 +113,8 @@ public:
     void ClearMap();
     void DrawMap(const MapData* map);
     void SaveMap(MapData map);
+    /// Writes `mapsData` to the editor's file.
+    void WriteMap() const;
     void CommonDo(Line& line);
 
     kit::Play& play() { return play_; }
@@ -126,6 +132,22 @@ private:
     void ShowTime();
 
     kit::Play play_;
+};
+
+/// The level editor, for whoever makes figures: the number in its field names a figure. Its buttons load that figure
+/// onto the figure's grid, save the lines below the editor's object as that figure, write the file, and clear both
+/// grids. No scene of the patient's carries it.
+class SaveMap : public Component {
+public:
+    Ref<InputField> inputField;
+    Ref<Button> load, save, write, clear;
+
+    static std::filesystem::path GetPath() { return EditedFile(); }
+
+private:
+    void OnStarted() override;
+    /// None when the field holds no whole number.
+    std::optional<int> Number() const;
 };
 
 }  // namespace orvanta::line_copy

@@ -18,6 +18,8 @@ void UIManager::OnStarted() {
     init();
     confirm->onClick.Add([this] { successAndFailure(); });
     startIECountDown();
+    // Until the first second has passed, the frame's time reads 0.
+    play_.Show(kit::Slot::Time, "0");
     play_.SetLevel(progress_.count);
 }
 

@@ -1,6 +1,7 @@
 #include "scan_game.h"
 
 #include "core/localisation/tips_controller.h"
+#include "engine/base/log.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
 
@@ -24,6 +25,8 @@ std::vector<std::string> JuBuGanZhiManager::PictureNames() const {
 void JuBuGanZhiManager::OnStarted() {
     for (int button = 0; button < kButtons; ++button)
         selectBtns[button]->onClick.Add([this, button] { OnClickItem(button); });
+    const Vec2 walls = wall();
+    Log::Info(fmt::format("wallV2 : ({}, {})", ToText(walls.x), ToText(walls.y)));
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { GameOver(); });
     play_.RunClock(kSeconds, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::SecondAfterZero);
@@ -60,6 +63,7 @@ void JuBuGanZhiManager::MoveWindow(Vec2 at) {
 void JuBuGanZhiManager::OnClickItem(int index) {
     if (!isCanClick_ || play_.over()) return;
     isCanClick_ = false;
+    Log::Info(fmt::format("{} , {} , {}", index, selectTexts[index]->text, question_.target()));
     const bool right = question_.names[index] == question_.target();
     play_.Verdict(selectBtns[index]->node(), right);
     socre_ = Scored(socre_, right);

@@ -186,6 +186,11 @@ Routine LevelManager::PlayZiMuAudio(bool isStart) {
     NextLevel();
 }
 
+void LevelManager::ReplayLevel() {
+    rightPanel.Hide();
+    SetWordRefreshUI(word_);
+}
+
 void LevelManager::NextLevel() {
     rightPanel.Hide();
     ++level_;

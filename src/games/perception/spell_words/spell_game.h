@@ -70,6 +70,8 @@ public:
 
     /// A drop of a dragged tile on whatever lay under the pointer.
     void Dropped(ImageItem& tile, Node hit);
+    /// Deals the present word again; for a button of the scene that offers it once more.
+    void ReplayLevel();
 
 private:
     void OnStarted() override;
