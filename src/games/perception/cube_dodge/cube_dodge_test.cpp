@@ -289,6 +289,14 @@ TEST_P(CubeDodge, IsPlayedByKeysToAScoreWithCubesForTheStageAndEndsWhenOneHits) 
             EXPECT_LT(stereo.offset, 0);
         }
     }
+    if (stage == 2) {
+        // The next wave gives the cubes still falling the stage's next depths as well.
+        const Node falling = Cubes().back();
+        falling.Get<Stero2D>().offset = 1;
+        ASSERT_TRUE(StepUntil([&] { return !falling || falling.Get<Stero2D>().offset != 1; }, 3));
+        ASSERT_TRUE(falling) << "landed before the next wave";
+        EXPECT_LT(falling.Get<Stero2D>().offset, 0);
+    }
     const Node figure = Game().character->node();
     for (const Node& plain : {figure, Game().bottomWall, Game().scenery.ChildAt(0), Game().scenery.ChildAt(1)}) {
         EXPECT_EQ(plain.Get<Stero2D>().steroSide, SteroSide::Both) << plain.path();

@@ -79,8 +79,9 @@ void HideCubeGameManager::CreateCube(float gravity) {
         auto& item = cube.Get<CubeItem>();
         item.Init(gravity, [this](bool floor, CubeItem& hit) { GameResult(floor, hit); });
         cube.Get<SpriteRenderer>().sprite = cubeSprites[draw.picture];
-        // To the right eye in simultaneous vision; at a depth of its own in stereopsis.
-        kit::ForStage(cube, SteroSide::Right, QZController::GenerateSteroOffset());
+        // To the right eye in simultaneous vision, at the stage's depths in stereopsis: the stage is applied to
+        // every cube on screen after each wave, so that those still falling take the next depths too.
+        kit::ForEyes(cube).steroSideSimul = SteroSide::Right;
         cubeItems_.push_back(item);
     }
     QZController::SetTreatData();
