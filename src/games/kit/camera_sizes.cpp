@@ -1,5 +1,8 @@
 #include "games/kit/camera_sizes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
@@ -11,6 +14,11 @@ namespace {
 bool ScreenIs(int width, int height) { return Screen::width == width && Screen::height == height; }
 
 }  // namespace
+
+float FieldOfViewShowing(float fieldOfView, float halfWidth, float depth, float aspect) {
+    const float needed = glm::degrees(2 * std::atan(halfWidth / depth / aspect));
+    return std::max(fieldOfView, needed);
+}
 
 void AdjustCamera::OnStarted() { node().Get<Camera>().orthographicSize = Screen::height / Sprite::kPixelsPerUnit / 2; }
 

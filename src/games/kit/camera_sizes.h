@@ -19,4 +19,9 @@ class Pintu_CaSize : public Component {
     void OnStarted() override;
 };
 
+/// The vertical field of view, in degrees, that shows `halfWidth` to each side of the view's middle at `depth` ahead
+/// on a screen of `aspect`, and never less than `fieldOfView`: a wide screen keeps its view, a narrower one widens it
+/// just enough.
+float FieldOfViewShowing(float fieldOfView, float halfWidth, float depth, float aspect);
+
 }  // namespace orvanta::kit

@@ -43,6 +43,13 @@ TEST_F(SceneKit, CamerasAreSizedOnKnownScreensOnly) {
     EXPECT_EQ(SizeOn<Pintu_CaSize>(1920, 1080), 5.4f);
 }
 
+TEST(CameraSizes, ANarrowScreenWidensTheFieldOfViewJustEnoughToShowTheWidthAndAWideOneKeepsIt) {
+    // 4 across at 10 ahead needs a field of 12.84 degrees at 16:9 and one of 22.62 at 1:1.
+    EXPECT_EQ(FieldOfViewShowing(30, 2, 10, 16.f / 9), 30);
+    EXPECT_NEAR(FieldOfViewShowing(20, 2, 10, 1), 22.62f, 0.01f);
+    EXPECT_NEAR(FieldOfViewShowing(10, 2, 10, 16.f / 9), 12.84f, 0.01f);
+}
+
 TEST_F(SceneKit, AHostedGameKeepsItsPlaceInTheWorld) {
     auto& host = Node::Create("Host").At(5, 5).Add<LoadGame_yslb>();
     host.game = [](Node game) { game.At(1, 2); };

@@ -75,7 +75,8 @@ void Scene(Node root) {
     game.resultAudio = root.Child("Result").Add<AudioSource>();
     game.resultAudioClips = {"rope_won"};
 
-    kit::AsBackground(AddSprite(root.Child("Wall").At(0.34f, -0.9f, 14), "wall", -10).node());
+    game.wall = root.Child("Wall").At(0.34f, -0.9f, 14);
+    kit::AsBackground(AddSprite(game.wall, "wall", -10).node());
     game.boardObject = root.Child("Board");
     BoardTop(game.boardObject);
     game.levelHolder = root.Child("Levels");

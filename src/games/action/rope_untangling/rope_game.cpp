@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/physics/physics_3d.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "games/kit/camera_sizes.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 #include "stereo/stereo_controller.h"
+#include "stereo/stereo_object.h"
 #include "treatment/qz_controller.h"
 #include "treatment/treat_manager.h"
 
@@ -16,11 +19,17 @@ namespace {
 /// The camera stands before the board and a little above it, looking slightly down.
 const Vec3 kCameraPlace{0.34f, 3.22f, -9.94f}, kCameraTurn{9.854f, 0, 0};
 constexpr float kFieldOfView = 30;
+/// The board's front left corner lies this far to the left of the view's middle (with a little room), this far ahead:
+/// a screen narrower than 16:9 widens the view to show it.
+constexpr float kBoardHalfWidth = 3.85f, kBoardFrontDepth = 9.06f;
 /// How far a tap's ray reaches, and a pin's look down.
 constexpr float kTapReach = 20, kLookDown = 10;
 constexpr int kFinenessStage = 3, kStimulationStage = 4;
 /// The game's canvas in both those stages.
 constexpr float kCanvasDistance = 3;
+/// The gratings' canvas in visual stimulation: as near as it can come and still lie behind the holes and the ropes,
+/// which reach 10.5 ahead.
+constexpr float kUnderlayDistance = 12;
 /// Faces round a rope: enough to look round at its thickness on the screen.
 constexpr int kTubeSides = 6;
 
@@ -66,10 +75,16 @@ void RopeGameManager::OnStarted() {
     if (scoreText) scoreText->text = "0";
     InitLevel();
 
+    const float fieldOfView =
+        kit::FieldOfViewShowing(kFieldOfView, kBoardHalfWidth, kBoardFrontDepth, Screen::aspect());
     if (Camera* camera = SteroController::CurrentCamera.get()) {
         camera->orthographic = false;
-        camera->fieldOfView = kFieldOfView;
+        camera->fieldOfView = fieldOfView;
     }
+    // The view's middle meets the wall where the wall's middle stands, so the wall covers a wider view as it covers
+    // the view of 16:9.
+    wall.SetScale(std::tan(glm::radians(fieldOfView / 2)) / std::tan(glm::radians(kFieldOfView / 2)));
+    if (auto* stereo = wall.TryGet<Stero2D>()) stereo->UpdateScale();
     if (QZController::ZERO) QZController::ZERO.SetPosition(kCameraPlace).SetEuler(kCameraTurn);
     if (Camera* camera = SteroController::CurrentCamera.get())
         camera->node().SetPosition(kCameraPlace).SetEuler(kCameraTurn);
@@ -78,8 +93,10 @@ void RopeGameManager::OnStarted() {
     const int stage = TreatManager::currentStage;
     if (stage == kFinenessStage || stage == kStimulationStage) canvas->SetPlaneDistance(kCanvasDistance);
     if (stage == kStimulationStage) {
-        // The gratings stay where the rig puts them, behind the board: brought within 8 units of the camera, as the
-        // board lies 10 away, they would cover the whole game.
+        // Within 8 units of the camera, as the board lies 10 away, the gratings would cover the whole game.
+        if (SteroController::_instance)
+            if (auto* underlay = SteroController::_instance->CanvasUnderlay.TryGet<Canvas>())
+                underlay->SetPlaneDistance(kUnderlayDistance);
         boardObject.Hide();
     }
 }

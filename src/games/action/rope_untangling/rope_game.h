@@ -85,6 +85,8 @@ public:
     Ref<Picker> picker;
     /// Hidden in the visual-stimulation stage, so that the gratings show.
     Node boardObject;
+    /// The room behind the board, which grows with the view on a screen narrower than 16:9.
+    Node wall;
 
     /// A pin is lifted or moving.
     bool lefted = false;

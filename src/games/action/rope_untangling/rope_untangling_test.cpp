@@ -8,6 +8,7 @@
 #include "rope_game.h"
 #include "rules.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::rope_untangling {
@@ -288,6 +289,27 @@ TEST_P(RopeUntangling, TheBotUntanglesALevelByTapsAndTheClockEndsTheGame) {
     SaveShot("rope_untangling_start");
     const kit::Bot& bot = *kit::BotOf("rope_untangling");
     auto& game = The<RopeGameManager>();
+    const Camera& camera = *SteroController::CurrentCamera;
+    const auto ahead = [&](Vec3 world) { return camera.WorldToScreen(world).z; };
+    if (GetParam().stage == 4) {
+        // In visual stimulation the gratings move behind the pins and ropes, as near to them as they can.
+        EXPECT_TRUE(ShowsGratings(*this));
+        SaveShot("rope_untangling_gratings");
+        float farthest = 0;
+        for (const Ref<moveup>& pin : game.pins()) farthest = std::max(farthest, ahead(pin->node().position()));
+        for (const Node& hole : game.holes()) farthest = std::max(farthest, ahead(hole.position()));
+        for (int r = 0; r < game.ropes().count(); ++r)
+            for (const Vec3& point : game.ropes().points(r)) farthest = std::max(farthest, ahead(point));
+        const float gratings = SteroController::_instance->CanvasUnderlay.Get<Canvas>().planeDistance();
+        EXPECT_GT(gratings, farthest);
+        EXPECT_LT(gratings, farthest + 2);
+    } else {
+        // The board's front corners, at 4:3 as well.
+        for (const float x : {-3.3f, 3.3f}) {
+            const Vec3 corner = camera.WorldToScreen({x, -0.5f, -1.3f});
+            EXPECT_TRUE(corner.x > 0 && corner.x < GetParam().size.x) << x << " at " << corner.x;
+        }
+    }
     bool shot = false;
     ASSERT_TRUE(StepUntil(
         [&] {
