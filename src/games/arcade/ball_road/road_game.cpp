@@ -13,6 +13,8 @@ namespace orvanta::ball_road {
 void Player::OnCreated() {
     ins = this;
     originPos = node().position();
+    illustrateWin->node().Hide();
+    gameOver->node().Find("Panel/Restart/Text").Get<Text>().text = Tr("重新开始");
 }
 
 void Player::OnStarted() {
@@ -87,8 +89,10 @@ void Player::ShowFloat() {
     if (crashed) return;
     crashed = true;
     musicBg->Stop();
+    gameOver->node().Show();
     kit::PlayEffect("lose");
     isShowMouse = true;
+    gameOver->SetState(false);
     play_.GameOver("游戏结束");
     Time::scale = 0;
 }

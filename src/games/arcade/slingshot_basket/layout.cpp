@@ -60,6 +60,11 @@ void Canvas(Node canvas, ShootBallGameManager& game) {
     game.levelText = widgets::Label(canvas, "Level", "", {0, -60, 400, 80, anchor::kTop}, {.size = 52});
     kit::InOwnColors(lives);
     kit::InOwnColors(game.levelText->node());
+    const Node back = widgets::IconButton(
+                          canvas, "Return", "icons/home", {250, 40, 96, 96, anchor::kBottom},
+                          [&game] { game.play().Leave(); }, palette::kRed)
+                          .node();
+    kit::InOwnColors(back);
 }
 
 void Scene(Node root) {

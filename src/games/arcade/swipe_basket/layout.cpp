@@ -102,6 +102,9 @@ void Canvas(Node canvas, SwipeBasketGameManager& game) {
                                     {.size = 60, .color = palette::kWhite, .outline = palette::kInk});
     kit::InOwnColors(game.levelText->node());
     kit::InOwnColors(game.scoreText->node());
+    game.returnBtn =
+        widgets::IconButton(canvas, "Return", "icons/home", {330, -50, 96, 96, anchor::kTop}, {}, palette::kRed);
+    kit::InOwnColors(game.returnBtn->node());
 }
 
 void Scene(Node root) {
