@@ -87,6 +87,9 @@ void Scene(Node root) {
     for (int i = 0; i < 2; ++i)
         game.ballLifeObjs.push_back(
             widgets::Picture(panel, fmt::format("Life{}", i + 1), "ball", {-30 + 60.f * i, -84, 48, 48}).node());
+    widgets::IconButton(
+        canvas, "Return", "icons/home", {-96, -500, 96, 96, anchor::kTopRight}, [&game] { game.play().Leave(); },
+        palette::kRed);
 
     // Filled at each result; the frame's panels show it.
     game.resultPanel = widgets::Panel(canvas, "ResultPanel", {0, 0, 760, 420});
