@@ -1,7 +1,7 @@
-#include "core/look/filter_safe.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/kit/frame_button.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
 #include "road_game.h"
@@ -89,16 +89,6 @@ void Ball(Node ball, Player& player) {
     player.xiaoqiu = model;
 }
 
-void Corners(Node canvas, Player& player) {
-    const auto corner = [canvas](const char* name, const char* icon, float x, Color color, widgets::Action action) {
-        return widgets::FilterSafe(
-            widgets::IconButton(canvas, name, icon, {x, 110, 130, 130, anchor::kBottomLeft}, std::move(action)).node(),
-            color);
-    };
-    corner("Help", "icons/help", 110, palette::kBlue, [&player] { player.illustrateWin->Open(); });
-    corner("Back", "icons/home", 270, palette::kOrange, [&player] { player.play().Leave(); });
-}
-
 void Scene(Node root) {
     const Node road = root.Child("Road");
     Node::Instantiate(kSegment, road);
@@ -125,7 +115,8 @@ void Scene(Node root) {
     widgets::Card(board, "Card", {0, 0, 300, 120});
     widgets::Label(board, "Title", "距离", {0, 30, 280, 44}, {.size = 30, .color = palette::kSoftInk});
     player.TotalScoreText = widgets::Label(board, "TotalScore", "0", {0, -20, 280, 60}, {.size = 52});
-    Corners(canvas, player);
+    kit::HelpAndBack(
+        canvas, [&player] { player.illustrateWin->Open(); }, [&player] { player.play().Leave(); });
     player.gameOver = kit::ResultWindow::Add(canvas);
     player.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }
