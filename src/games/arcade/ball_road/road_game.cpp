@@ -19,6 +19,8 @@ void Player::OnCreated() {
 
 void Player::OnStarted() {
     play_.Begin(node().parent(), canvas, 2);
+    // Nearer than the ball, so that the road and the ground never cover the buttons in the lower corners.
+    canvas->SetPlaneDistance(kCanvasDistance);
     play_.onOver.Add([this] { musicBg->Stop(); });
     if (SteroController::_instance) SteroController::_instance->directionalLight.Show();
     Begin();

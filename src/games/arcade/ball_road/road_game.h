@@ -50,6 +50,7 @@ public:
     static constexpr float kRigHeight = 4.5f, kRigBehind = 5;
     /// How far ahead of the camera the pointer's point is taken.
     static constexpr float kPointerDepth = 10;
+    static constexpr float kCanvasDistance = 2;
 
 private:
     void OnCreated() override;
