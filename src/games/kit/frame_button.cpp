@@ -1,5 +1,6 @@
 #include "games/kit/frame_button.h"
 
+#include "core/look/filter_safe.h"
 #include "core/look/widgets.h"
 #include "engine/ui/button.h"
 #include "games/kit/scenery.h"
@@ -33,6 +34,16 @@ Node GameBar(Node canvas, float y) {
         .Add<GameGlobalBtn>(GameGlobalBtn::Btn_Type::Quit);
     InOwnColors(bar);
     return info;
+}
+
+void HelpAndBack(Node canvas, std::function<void()> help, std::function<void()> back) {
+    const auto corner = [canvas](const char* name, const char* icon, float x, Color color, widgets::Action action) {
+        widgets::FilterSafe(
+            widgets::IconButton(canvas, name, icon, {x, 110, 130, 130, anchor::kBottomLeft}, std::move(action)).node(),
+            color);
+    };
+    corner("Help", "icons/help", 110, palette::kBlue, std::move(help));
+    corner("Back", "icons/home", 270, palette::kOrange, std::move(back));
 }
 
 }  // namespace orvanta::kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -28,5 +30,8 @@ private:
 /// The bar below a game's field, between the frame's lower corners: a pill for the game's own labels, then its replay
 /// and quit buttons, in the same colours for both eyes. Returns the pill, 560 x 76 units.
 Node GameBar(Node canvas, float y);
+
+/// A game's own "Help" and "Back" buttons, 130 units across, side by side in the lower left corner of its canvas.
+void HelpAndBack(Node canvas, std::function<void()> help, std::function<void()> back);
 
 }  // namespace orvanta::kit

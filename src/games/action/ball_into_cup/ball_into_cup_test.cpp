@@ -140,9 +140,9 @@ TEST_F(BallIntoCupRules, EveryLevelEntryIsWonByTheBotWithItsFirstBallForThreePoi
     EXPECT_EQ(PitchBallGameManager::TopScore(), 3 * entries);
 }
 
-TEST_F(BallIntoCupRules, ALevelStartsWithTwoSpareBallsAndTheThirdLostBallEndsTheGame) {
+TEST_F(BallIntoCupRules, ALevelStartsWithTwoSpareBallsAndTheThirdLostBallEndsTheGameAndTheReturnButtonLeaves) {
     Preferences::SetInt(PitchBallGameManager::kBestKey, 5);
-    Open("ball_into_cup");
+    const Node root = Open("ball_into_cup");
     EXPECT_EQ(Game()._lifeCount, 2);
     EXPECT_TRUE(Game().ballLifeObjs[0].active());
     EXPECT_TRUE(Game().ballLifeObjs[1].active());
@@ -163,6 +163,8 @@ TEST_F(BallIntoCupRules, ALevelStartsWithTwoSpareBallsAndTheThirdLostBallEndsThe
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(Game().resultTitleText->text, "第1关，闯关失败!\n分数:0 最高分:5");
     EXPECT_EQ(Game().resultBtnText->text, "重玩");
+    Tap(root.Find("Canvas/Return"));
+    EXPECT_EQ(play.leaves, 1);
 }
 
 TEST_F(BallIntoCupRules, ASecondBallWinScoresTwoAndTheNextLevelFollowsTheButton) {

@@ -1,4 +1,5 @@
 #include "ball_into_cup.h"
+#include "core/look/filter_safe.h"
 #include "engine/physics/collider_2d.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
@@ -87,6 +88,10 @@ void Scene(Node root) {
     for (int i = 0; i < 2; ++i)
         game.ballLifeObjs.push_back(
             widgets::Picture(panel, fmt::format("Life{}", i + 1), "ball", {-30 + 60.f * i, -84, 48, 48}).node());
+    widgets::FilterSafe(widgets::IconButton(canvas, "Return", "icons/home", {-96, -500, 96, 96, anchor::kTopRight},
+                                            [&game] { game.play().Leave(); })
+                            .node(),
+                        palette::kOrange);
 
     // Filled at each result; the frame's panels show it.
     game.resultPanel = widgets::Panel(canvas, "ResultPanel", {0, 0, 760, 420});

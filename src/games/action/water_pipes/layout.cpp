@@ -1,3 +1,4 @@
+#include "core/look/filter_safe.h"
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "games/kit/game.h"
@@ -122,6 +123,10 @@ void Scene(Node root) {
     game.levelText = widgets::Label(panel, "Level", "1", {0, 30, 200, 60}, {.size = 52, .color = palette::kInk});
     widgets::Label(panel, "ScoreTitle", "得分", {0, -28, 200, 44}, {.size = 32, .color = palette::kSoftInk});
     game.scoreText = widgets::Label(panel, "Score", "0", {0, -76, 200, 60}, {.size = 52, .color = palette::kOrange});
+    widgets::FilterSafe(widgets::IconButton(canvas, "Return", "icons/home", {-86, -450, 96, 96, anchor::kTopRight},
+                                            [&game] { game.play().Leave(); })
+                            .node(),
+                        palette::kOrange);
 
     // Filled at each result; the frame's panels show it.
     game.resultPanel = widgets::Panel(canvas, "ResultPanel", {0, 0, 760, 420});

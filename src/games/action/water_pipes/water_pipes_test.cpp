@@ -96,8 +96,8 @@ TEST_F(WaterPipesRules, EveryLevelIsWonByItsQuarterTurnsWithTenBeadsInEachBowlAn
     }
 }
 
-TEST_F(WaterPipesRules, APipeTurnsAQuarterClockwisePerTapAndIgnoresTapsWhileTurning) {
-    Open("water_pipes");
+TEST_F(WaterPipesRules, APipeTurnsAQuarterClockwisePerTapAndIgnoresTapsWhileTurningAndTheReturnButtonLeaves) {
+    const Node root = Open("water_pipes");
     ConnectingWaterPipeItem& pipe = *Pipes().front();
     const int before = pipe.turns();
     pipe.Tap();
@@ -109,6 +109,8 @@ TEST_F(WaterPipesRules, APipeTurnsAQuarterClockwisePerTapAndIgnoresTapsWhileTurn
     RunSeconds(0.6f);
     EXPECT_EQ(pipe.turns(), (before + 2) % 4);
     EXPECT_EQ(std::fmod(pipe.node().localEuler().z, 90.f), 0);
+    Tap(root.Find("Canvas/Return"));
+    EXPECT_EQ(play.leaves, 1);
 }
 
 TEST_F(WaterPipesRules, BeadsInTheDrainLoseTheLevelWhichStillScoresAndAPlugPullsOnce) {

@@ -137,18 +137,34 @@ TEST_F(BallRoadGame, ABarrierEndsTheRunAndNothingMovesItAfterwardsNotEvenAtTimeS
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(Time::scale, 0);
+    const Node window = player().gameOver->node();
+    EXPECT_TRUE(window.active());
+    EXPECT_EQ(window.Find("Panel/Restart/Text").Get<Text>().text, "重新开始");
     const int score = play.result;
     // The frame's help or rank panel behind the game-over panel puts the time scale back to 1.
     Time::scale = 1;
     RunSeconds(1);
     EXPECT_EQ(play.result, score);
     EXPECT_EQ(play.gameOvers, 1);
+    Tap(window.Find("Panel/Restart"));
+    EXPECT_EQ(play.replays, 1);
 
     player().Restart();
     EXPECT_EQ(Time::scale, 1);
     EXPECT_FALSE(player().crashed);
     EXPECT_EQ(player().node().position(), Vec3(0, 0.5f, 0));
     EXPECT_EQ(player().run.speed, 6);
+}
+
+TEST_F(BallRoadGame, ItsHelpButtonShowsTheRulesAndItsBackButtonLeaves) {
+    const Node root = Open("ball_road");
+    EXPECT_FALSE(player().illustrateWin->node().active());
+    Tap(root.Find("Canvas/Help"));
+    EXPECT_TRUE(player().illustrateWin->node().active());
+    Tap(root.Find("Canvas/HowToPlay/Panel/Close"));
+    EXPECT_FALSE(player().illustrateWin->node().active());
+    Tap(root.Find("Canvas/Back"));
+    EXPECT_EQ(play.leaves, 1);
 }
 
 TEST_F(BallRoadGame, TheBotSteersThroughTheGaps) {

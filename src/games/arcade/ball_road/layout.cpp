@@ -1,6 +1,7 @@
 #include "engine/physics/collider_3d.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/kit/frame_button.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
 #include "road_game.h"
@@ -8,6 +9,10 @@
 
 namespace orvanta::ball_road {
 namespace {
+
+constexpr const char* kRules =
+    "小球在长长的大道上一直往前滚，而且越滚越快。左右移动手指或鼠标，带着小球从路障的空隙中穿过去。滚得越远，得分越高；"
+    "碰到路障，游戏就结束了。";
 
 // A segment's object is scaled (10, 1, 1000): what lies on it is placed in road units and divided back.
 constexpr Vec3 kSegmentScale{10, 1, 1000};
@@ -110,6 +115,10 @@ void Scene(Node root) {
     widgets::Card(board, "Card", {0, 0, 300, 120});
     widgets::Label(board, "Title", "距离", {0, 30, 280, 44}, {.size = 30, .color = palette::kSoftInk});
     player.TotalScoreText = widgets::Label(board, "TotalScore", "0", {0, -20, 280, 60}, {.size = 52});
+    kit::HelpAndBack(
+        canvas, [&player] { player.illustrateWin->Open(); }, [&player] { player.play().Leave(); });
+    player.gameOver = kit::ResultWindow::Add(canvas);
+    player.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }
 
 const RegisterScene kScene("ball_road", Scene);

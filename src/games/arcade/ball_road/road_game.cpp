@@ -13,10 +13,14 @@ namespace orvanta::ball_road {
 void Player::OnCreated() {
     ins = this;
     originPos = node().position();
+    illustrateWin->node().Hide();
+    gameOver->node().Find("Panel/Restart/Text").Get<Text>().text = Tr("重新开始");
 }
 
 void Player::OnStarted() {
     play_.Begin(node().parent(), canvas, 2);
+    // Nearer than the ball, so that the road and the ground never cover the buttons in the lower corners.
+    canvas->SetPlaneDistance(kCanvasDistance);
     play_.onOver.Add([this] { musicBg->Stop(); });
     if (SteroController::_instance) SteroController::_instance->directionalLight.Show();
     Begin();
@@ -87,8 +91,10 @@ void Player::ShowFloat() {
     if (crashed) return;
     crashed = true;
     musicBg->Stop();
+    gameOver->node().Show();
     kit::PlayEffect("lose");
     isShowMouse = true;
+    gameOver->SetState(false);
     play_.GameOver("游戏结束");
     Time::scale = 0;
 }

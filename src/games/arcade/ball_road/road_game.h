@@ -5,7 +5,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "games/kit/how_to_play_window.h"
 #include "games/kit/play.h"
+#include "games/kit/result_window.h"
 #include "games/kit/stage_3d.h"
 #include "rules.h"
 
@@ -27,6 +29,9 @@ public:
     Ref<AudioSource> musicBg;
     Ref<Canvas> canvas;
     Ref<kit::Stage3D> stage;
+    /// Shown at a crash, behind the frame's game-over panel: its button replays.
+    Ref<kit::ResultWindow> gameOver;
+    Ref<kit::HowToPlayWindow> illustrateWin;
     int score = 0;
     int curIndex = 0;
     /// False: the ball follows the pointer; true: the arrow keys steer it.
@@ -45,6 +50,7 @@ public:
     static constexpr float kRigHeight = 4.5f, kRigBehind = 5;
     /// How far ahead of the camera the pointer's point is taken.
     static constexpr float kPointerDepth = 10;
+    static constexpr float kCanvasDistance = 2;
 
 private:
     void OnCreated() override;

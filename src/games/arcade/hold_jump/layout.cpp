@@ -1,9 +1,9 @@
-#include "core/look/filter_safe.h"
 #include "engine/physics/body_3d.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
+#include "games/kit/frame_button.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
 #include "jump_game.h"
@@ -67,16 +67,6 @@ Node Piece(Node root) {
     return piece;
 }
 
-void Corners(Node canvas, HoldJump_Player& game) {
-    const auto corner = [canvas](const char* name, const char* icon, float x, Color color, widgets::Action action) {
-        return widgets::FilterSafe(
-            widgets::IconButton(canvas, name, icon, {x, 110, 130, 130, anchor::kBottomLeft}, std::move(action)).node(),
-            color);
-    };
-    corner("Help", "icons/help", 110, palette::kBlue, [&game] { game.illustrateWin->Open(); });
-    corner("Back", "icons/home", 270, palette::kOrange, [&game] { game.play().Leave(); });
-}
-
 void Scene(Node root) {
     const Node piece = Piece(root);
     auto& game = piece.Add<HoldJump_Player>();
@@ -99,7 +89,8 @@ void Scene(Node root) {
 
     const Node canvas = widgets::ScreenCanvas(root);
     game.canvas = canvas.Get<Canvas>();
-    Corners(canvas, game);
+    kit::HelpAndBack(
+        canvas, [&game] { game.illustrateWin->Open(); }, [&game] { game.play().Leave(); });
     game.floatWin = kit::ResultWindow::Add(canvas);
     game.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }

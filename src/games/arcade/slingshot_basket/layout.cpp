@@ -1,4 +1,5 @@
 #include "basket_game.h"
+#include "core/look/filter_safe.h"
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "games/kit/game.h"
@@ -60,6 +61,12 @@ void Canvas(Node canvas, ShootBallGameManager& game) {
     game.levelText = widgets::Label(canvas, "Level", "", {0, -60, 400, 80, anchor::kTop}, {.size = 52});
     kit::InOwnColors(lives);
     kit::InOwnColors(game.levelText->node());
+    const Node back =
+        widgets::FilterSafe(widgets::IconButton(canvas, "Return", "icons/home", {250, 40, 96, 96, anchor::kBottom},
+                                                [&game] { game.play().Leave(); })
+                                .node(),
+                            palette::kOrange);
+    kit::InOwnColors(back);
 }
 
 void Scene(Node root) {

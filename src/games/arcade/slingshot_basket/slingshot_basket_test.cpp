@@ -137,7 +137,7 @@ TEST_F(Courts, TheFirstReleaseIsSwallowedAndAFarDragThrowsAtSixteen) {
     EXPECT_NEAR(velocity.x, -9.6f, 0.05f);
 }
 
-TEST_F(Courts, APressOnTheScreensControlsNeverThrows) {
+TEST_F(Courts, APressOnTheScreensControlsNeverThrowsAndItsOwnButtonGoesBack) {
     const Node root = Open("slingshot_basket");
     DragBy({0.2f, 0.2f});
     ASSERT_FALSE(ball().isOnClickUI);
@@ -152,6 +152,10 @@ TEST_F(Courts, APressOnTheScreensControlsNeverThrows) {
     Press(over + Vec2{0, 200}, false);
     EXPECT_TRUE(ball().canDrag);
     EXPECT_FALSE(ball().isOnClickUI);
+
+    Tap(ScreenRect(root.Find("Canvas/Return")).center());
+    EXPECT_EQ(play.leaves, 1);
+    EXPECT_TRUE(ball().canDrag);
 }
 
 TEST_F(Courts, AMissEndsFiveSecondsAfterTheThrowAndTheThirdFailsTheLevelWhichReplaysWithTheScoreKept) {

@@ -24,7 +24,7 @@ Vec2 WorldOf(Vec2 screen) { return Vec2{SteroController::CurrentCamera->ScreenTo
 
 void SwipeBasketGameManager::OnCreated() {
     instance = this;
-    if (returnBtn) returnBtn->onClick.Add(*this, [] { FrameActions::BackMainGame(); });
+    if (returnBtn) returnBtn->onClick.Add(*this, [this] { play_.Leave(); });
 }
 
 void SwipeBasketGameManager::OnDestroyed() {

@@ -1,4 +1,5 @@
 #include "basket_game.h"
+#include "core/look/filter_safe.h"
 #include "engine/anim/tween.h"
 #include "engine/physics/collider_2d.h"
 #include "games/kit/game.h"
@@ -102,6 +103,11 @@ void Canvas(Node canvas, SwipeBasketGameManager& game) {
                                     {.size = 60, .color = palette::kWhite, .outline = palette::kInk});
     kit::InOwnColors(game.levelText->node());
     kit::InOwnColors(game.scoreText->node());
+    game.returnBtn = widgets::FilterSafe(
+                         widgets::IconButton(canvas, "Return", "icons/home", {330, -50, 96, 96, anchor::kTop}).node(),
+                         palette::kOrange)
+                         .Get<Button>();
+    kit::InOwnColors(game.returnBtn->node());
 }
 
 void Scene(Node root) {

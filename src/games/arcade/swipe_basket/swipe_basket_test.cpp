@@ -127,8 +127,8 @@ protected:
     }
 };
 
-TEST_F(Court, ShowsTheFirstThrowAndPutsTheBallBackAfterAShortOrDownwardSwipe) {
-    Open("swipe_basket");
+TEST_F(Court, ShowsTheFirstThrowAndPutsTheBallBackAfterAShortOrDownwardSwipeAndItsButtonGoesBack) {
+    const Node root = Open("swipe_basket");
     Ready();
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "1");
     EXPECT_EQ(game().levelText->text, "第1关");
@@ -143,6 +143,9 @@ TEST_F(Court, ShowsTheFirstThrowAndPutsTheBallBackAfterAShortOrDownwardSwipe) {
     RunFrames(2);
     EXPECT_FALSE(ball().moving);
     EXPECT_EQ(ball().node().position(), start);
+    Tap(root.Find("Canvas/Return"));
+    EXPECT_EQ(play.leaves, 1);
+    EXPECT_FALSE(ball().moving);
 }
 
 TEST_F(Court, ALongSwipeUpThrowsBeforeTheFingerLifts) {
