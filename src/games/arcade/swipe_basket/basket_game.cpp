@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/application.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
@@ -103,6 +104,13 @@ void SwipeBasketGameManager::Resume() {
 }
 
 // The swipe
+
+void TouchController::OnCreated() {
+    // A swipe that the program's going to the background cut short starts again.
+    Application::backgroundChanged.Add(*this, [this](bool background) {
+        if (background && ball && ball->touched) ResetInput();
+    });
+}
 
 void TouchController::OnFrame() {
     const SwipeBasketGameManager* game = SwipeBasketGameManager::instance;

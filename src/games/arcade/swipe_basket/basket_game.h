@@ -73,6 +73,7 @@ public:
     void ResetInput();
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void ThrowBall(Vec2 d, float force);
 };

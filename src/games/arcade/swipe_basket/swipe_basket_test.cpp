@@ -1,6 +1,7 @@
 #include "basket_game.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
@@ -190,6 +191,22 @@ TEST_F(Court, ASecondFingerCancelsTheSwipe) {
     PostInput(input_event::Finger{input_event::Finger::Up, 1, ScreenOf(from + Vec2{0, 0.8f})});
     RunFrames(2);
     EXPECT_FALSE(ball().moving);
+}
+
+TEST_F(Court, GoingToTheBackgroundMidSwipePutsTheBallBack) {
+    Open("swipe_basket");
+    Ready();
+    const Vec2 from{ball().node().position()};
+    PostInput(input_event::Finger{input_event::Finger::Down, 1, ScreenOf(from)});
+    RunFrames(1);
+    PostInput(input_event::Finger{input_event::Finger::Move, 1, ScreenOf(from + Vec2{0, 0.4f})});
+    RunFrames(1);
+    ASSERT_TRUE(ball().touched);
+    ASSERT_NE(Vec2{ball().node().position()}, from);
+    Application::backgroundChanged(true);
+    EXPECT_FALSE(ball().touched);
+    EXPECT_EQ(Vec2{ball().node().position()}, from);
+    Application::backgroundChanged(false);
 }
 
 TEST_F(Court, EachBasketPassesALevelAndLaterTheBallAndThenTheHoopMove) {
