@@ -216,10 +216,9 @@ void DragRotation::OnDrag(const PointerEvent& event) {
     Aim(event.position);
 }
 
-void DragRotation::OnPointerUp(const PointerEvent& event) {
+void DragRotation::OnPointerUp(const PointerEvent&) {
     if (Locked() || !isInteractable) return;
     isInteractable = false;
-    Aim(event.position);
     Player::instance->ShotBall();
 }
 
