@@ -122,16 +122,21 @@ class Pipeline(unittest.TestCase):
         ball = '<circle id="peel" fill="#f80" data-lathe="" cx="0" cy="-50" r="50"{}/>'
         half = ball.format(' data-sweep="180" data-cap="#fe9"')
         self.build({POND + "scene.json": SCENE, POND + "models/ball.svg": f"<svg>{ball.format('')}</svg>",
-                    POND + "models/half.svg": f"<svg>{half}</svg>"})
-        for name, parts in (("ball", ["peel"]), ("half", ["peel", "peel_cut"])):
+                    POND + "models/half.svg": f"<svg>{half}</svg>",
+                    POND + "models/coarse.svg": f'<svg data-sides="24">{ball.format("")}</svg>'})
+        sizes = {}
+        for name, parts in (("ball", ["peel"]), ("half", ["peel", "peel_cut"]), ("coarse", ["peel"])):
             with self.subTest(name):
                 found, edges = self.model(name)
                 self.assertEqual(list(found), parts)
                 low, high = found["peel"]
-                self.assertEqual([round(c, 3) for c in low], [-0.5, 0, -0.5 if name == "ball" else 0])
+                self.assertEqual([round(c, 3) for c in low], [-0.5, 0, -0.5 if name != "half" else 0])
                 self.assertEqual([round(c, 3) for c in high], [0.5, 1, 0.5])
                 # Each edge between two places is shared by exactly two triangles: nothing is open.
                 self.assertEqual(set(edges.values()), {2})
+                sizes[name] = len(edges)
+        # Half the steps round, and so round the outline of the circle too: about a quarter of the edges.
+        self.assertLess(sizes["coarse"] * 3, sizes["ball"])
 
     def model(self, name):
         data = self.read("prefabs_scenes_pond", f"text/models/{name}")

@@ -109,8 +109,18 @@ std::shared_ptr<const Mesh> Cylinder() {
     return mesh;
 }
 
+std::shared_ptr<const Mesh> ThinCylinder() {
+    static const auto mesh = Turned(StraightOutline(kRadius), kSmallSides);
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> Cone() {
     static const auto mesh = Turned(StraightOutline(0));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> CoarseCone() {
+    static const auto mesh = Turned(StraightOutline(0), kSmallSides);
     return mesh;
 }
 

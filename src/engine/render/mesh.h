@@ -27,8 +27,13 @@ std::shared_ptr<const Mesh> Sphere();
 /// A coarser sphere, of about a quarter of the triangles, for parts that show only a few pixels across.
 std::shared_ptr<const Mesh> SmallSphere();
 std::shared_ptr<const Mesh> Cylinder();
+/// A cylinder of half the sides, for thin parts such as poles, ropes and stems, which look the same from it.
+std::shared_ptr<const Mesh> ThinCylinder();
 /// Its tip is at the top.
 std::shared_ptr<const Mesh> Cone();
+/// A cone of half the sides, for the many of a landscape, such as trees: its facets show a little only on a large
+/// one up close.
+std::shared_ptr<const Mesh> CoarseCone();
 /// 1 wide and 2 high.
 std::shared_ptr<const Mesh> Capsule();
 /// Faces -z, towards a camera that has not been turned.

@@ -46,6 +46,23 @@ TEST(SmallSphere, IsTheSameRoundBodyFromAQuarterOfTheTriangles) {
     EXPECT_LE(coarse->indices.size() * 3, fine->indices.size());
 }
 
+TEST(CoarsePrimitives, AreTheSameBodiesFromHalfTheTriangles) {
+    const std::pair<std::shared_ptr<const Mesh>, std::shared_ptr<const Mesh>> pairs[] = {
+        {primitives::Cylinder(), primitives::ThinCylinder()}, {primitives::Cone(), primitives::CoarseCone()}};
+    for (const auto& [fine, coarse] : pairs) {
+        ExpectOutward(*coarse);
+        const auto bounds = [](const Mesh& mesh) {
+            Vec3 low{0}, high{0};
+            for (const Mesh::Point& point : mesh.points)
+                low = glm::min(low, point.position), high = glm::max(high, point.position);
+            return std::pair(low, high);
+        };
+        EXPECT_LT(glm::distance(bounds(*coarse).first, bounds(*fine).first), 1e-5f);
+        EXPECT_LT(glm::distance(bounds(*coarse).second, bounds(*fine).second), 1e-5f);
+        EXPECT_EQ(coarse->indices.size() * 2, fine->indices.size());
+    }
+}
+
 /// The shipped models load by their names, once while they are held, and a damaged one is refused with a reason.
 TEST(Models, LoadOnceAndRefuseDamage) {
     const Asset<Model> apple("models/apple_half");

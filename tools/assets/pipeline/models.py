@@ -3,6 +3,8 @@
 A model is an <svg> whose elements (path, polygon, circle, ellipse) are its parts, coloured by their `fill`. The
 drawing's x is the model's, its y points down the page and so down the model, and z points away from the viewer.
 `data-unit` on the <svg> gives the drawing's units in one world unit (100). The lowest point ends up at y = 0.
+`data-sides` on the <svg> gives the steps round a whole turn of its larger round parts (48; smaller ones take fewer),
+for a model that is only ever seen small.
 
     data-lathe          turns the outline about the upright line x = 0, or the number given ("x" or "x 12":
                         about the line across, y = 0 or y = 12); a bare one turns a circle about its centre, into
@@ -32,13 +34,14 @@ def build_model(file):
     with blame(file):
         root = xml.fromstring(re.sub(r'\sxmlns(:xlink)?="[^"]*"', "", file.read_text(encoding="utf-8")))
         unit = float(root.get("data-unit", 100))
+        most = int(root.get("data-sides", SIDES))
         parts = {}  # name: [colour, points, triangles]
         for number, element in enumerate(root.iter()):
             if element is root or element.tag not in ("path", "polygon", "circle", "ellipse"):
                 continue
             name = element.get("data-part") or element.get("id") or f"part{number}"
-            outline = [(x / unit, -y / unit) for x, y in _outline(element)]
-            for part_name, colour, points, triangles in _shapes(name, element, outline, unit):
+            outline = [(x / unit, -y / unit) for x, y in _outline(element, most)]
+            for part_name, colour, points, triangles in _shapes(name, element, outline, unit, most):
                 part = parts.setdefault(part_name, [colour, [], []])
                 if part[0] != colour:
                     raise AssetError(f'the part "{part_name}" has two colours')
@@ -50,7 +53,7 @@ def build_model(file):
         return _written(parts)
 
 
-def _shapes(name, element, outline, unit):
+def _shapes(name, element, outline, unit, most):
     colour = _colour(element.get("fill", "#ccc"))
     if element.get("data-lathe") is not None:
         words = element.get("data-lathe").split()
@@ -59,7 +62,7 @@ def _shapes(name, element, outline, unit):
         if element.tag == "circle" and not words:
             axis = float(element.get("cx")) / unit
         sweep = float(element.get("data-sweep", 360))
-        surface, cap = _lathe(outline, axis, across, sweep)
+        surface, cap = _lathe(outline, axis, across, sweep, most)
         shapes = [(name, colour, *surface)]
         if cap and element.get("data-cap") != "none":
             shapes.append((name + "_cut", _colour(element.get("data-cap", element.get("fill", "#ccc"))), *cap))
@@ -81,28 +84,28 @@ def _shapes(name, element, outline, unit):
 
 # Outlines.
 
-def _outline(element):
+def _outline(element, most):
     if element.tag == "circle":
         cx, cy, r = (float(element.get(key, 0)) for key in ("cx", "cy", "r"))
-        return _ellipse(cx, cy, r, r)
+        return _ellipse(cx, cy, r, r, most)
     if element.tag == "ellipse":
-        return _ellipse(*(float(element.get(key, 0)) for key in ("cx", "cy", "rx", "ry")))
+        return _ellipse(*(float(element.get(key, 0)) for key in ("cx", "cy", "rx", "ry")), most)
     if element.tag == "polygon":
         numbers = [float(n) for n in element.get("points").replace(",", " ").split()]
         return list(zip(numbers[::2], numbers[1::2]))
     return _path(element.get("d"))
 
 
-def _ellipse(cx, cy, rx, ry):
+def _ellipse(cx, cy, rx, ry, most):
     # From the bottom up the right side, then down the left, so that a lathe finds its half whole.
-    sides = _sides(max(rx, ry) / 100)
+    sides = _sides(max(rx, ry) / 100, most)
     return [(cx + rx * math.sin(2 * math.pi * i / sides), cy + ry * math.cos(2 * math.pi * i / sides))
             for i in range(sides + 1)]
 
 
-def _sides(radius):
+def _sides(radius, most):
     """Steps round a circle of that radius in world units: small things need fewer to look round."""
-    return SIDES if radius > 0.15 else SIDES // 2 if radius > 0.05 else SIDES // 4
+    return most if radius > 0.15 else most // 2 if radius > 0.05 else most // 4
 
 
 def _path(d):
@@ -221,7 +224,7 @@ def _outline_normals(points, closed):
 
 # Solids.
 
-def _lathe(outline, axis, across, sweep):
+def _lathe(outline, axis, across, sweep, most):
     # The outline as (along the axis, distance from it), keeping the side that the most of it lies on.
     flat = [(y, x - axis) for x, y in outline] if not across else [(x, y - axis) for x, y in outline]
     side = 1 if sum(r for _, r in flat) >= 0 else -1
@@ -242,7 +245,7 @@ def _lathe(outline, axis, across, sweep):
                 na, nr = (1.0 if na > 0 else -1.0), 0.0
             rings.append((a, r, na, nr))
     whole = sweep >= 360
-    sides = _sides(max(r for _, r in profile))
+    sides = _sides(max(r for _, r in profile), most)
     steps = sides if whole else max(2, round(sides * sweep / 360))
 
     def place(a, r, angle):

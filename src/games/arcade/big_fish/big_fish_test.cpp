@@ -183,8 +183,6 @@ class BigFish : public OnScreens {};
 
 TEST_P(BigFish, IsSteeredByThePointerToAScoreAndToItsEnd) {
     Enter("big_fish", GetParam().stage);
-    // The same fish whichever scenes the application holds, which draw numbers of their own at its start.
-    Random() = RandomSource(3);
     const kit::Bot& bot = *kit::BotOf("big_fish");
     for (int move = 0; move < 60 * 40 && Score() < 6; ++move)
         if (const auto next = bot()) PointerMove(next->to);

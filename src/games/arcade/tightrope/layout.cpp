@@ -21,8 +21,8 @@ const std::vector<Color> kLeaves{Color::Hex(0x4cb86a), Color::Hex(0x3a9d5d), Col
 
 void Tree(Node parent, Vec3 at, float size, Color leaves) {
     const Node tree = parent.Child("Tree").At(at.x, at.y, at.z).SetScale(size);
-    AddMesh(tree.Child("Trunk").At(0, 0.5f, 0).SetScale(Vec3{0.3f, 1, 0.3f}), primitives::Cylinder(), kTrunk);
-    AddMesh(tree.Child("Crown").At(0, 1.9f, 0).SetScale(Vec3{1.6f, 2.2f, 1.6f}), primitives::Cone(), leaves);
+    AddMesh(tree.Child("Trunk").At(0, 0.5f, 0).SetScale(Vec3{0.3f, 1, 0.3f}), primitives::ThinCylinder(), kTrunk);
+    AddMesh(tree.Child("Crown").At(0, 1.9f, 0).SetScale(Vec3{1.6f, 2.2f, 1.6f}), primitives::CoarseCone(), leaves);
 }
 
 /// Ten units of rope with its post, the valley below and trees on either side.
@@ -34,10 +34,10 @@ void Piece(Node track, int index) {
                 .At(0, kRopeTop - kRopeThickness / 2, half)
                 .SetLocalEuler({90, 0, 0})
                 .SetScale(Vec3{kRopeThickness, RopeTrack::kPieceLength, kRopeThickness}),
-            primitives::Cylinder(), Color::Hex(0xb5743f));
+            primitives::ThinCylinder(), Color::Hex(0xb5743f));
     const float post = kRopeTop - kValley;
-    AddMesh(piece.Child("Post").At(0, kValley + post / 2, 0).SetScale(Vec3{0.16f, post, 0.16f}), primitives::Cylinder(),
-            Color::Hex(0xe8e1d3));
+    AddMesh(piece.Child("Post").At(0, kValley + post / 2, 0).SetScale(Vec3{0.16f, post, 0.16f}),
+            primitives::ThinCylinder(), Color::Hex(0xe8e1d3));
     AddMesh(piece.Child("Valley").At(0, kValley, half).SetScale(Vec3{160, 1, RopeTrack::kPieceLength}),
             primitives::Plane(), index % 2 ? Color::Hex(0x9fd67a) : Color::Hex(0x95cf72));
     AddMesh(piece.Child("Stream").At(0, kValley + 0.02f, half).SetScale(Vec3{2.4f, 1, RopeTrack::kPieceLength}),
