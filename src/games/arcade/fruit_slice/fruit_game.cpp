@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/physics/body_3d.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/physics_3d.h"
@@ -308,7 +309,7 @@ void GameController::ClockDisplay() {
         play_.Show(kit::Slot::Time, roundTimer.Text());
         clockText->color = flashingColor;
     } else {
-        if (roundTimer.timeLeft < 0.02f) clockText->node().Hide();
+        if (roundTimer.timeLeft < 0.02f && roundTimer.TextDisabled()) clockText->node().Hide();
         clockText->text = "";
     }
     clockShown_ = !clockShown_;
@@ -472,11 +473,13 @@ void DestroyBombOrPowerUp::ActivateDestructionPerObjecType() {
             break;
         case ObjectType::MinusTenBomb:
             game.MinusTenBomb();
+            if (bombGibs) Under(game.node(), bombGibs, at);
             burst("MinusTenBlast", {Color::Hex(0xff8c1a), Color::Hex(0x3a3a3a)}, 40);
             ExplosionBlastForce();
             break;
         case ObjectType::GameOverBomb:
             game.TakeFruitAndEndGame();
+            if (bombGibs) Under(game.node(), bombGibs, at);
             burst("GameOverBlast", {Color::Hex(0xff4a1a), Color::Hex(0x222222)}, 50);
             ExplosionBlastForce();
             break;
@@ -640,7 +643,10 @@ void PauseMenu::OnFrame() {
     pauseMenu.At(slideFromPosition + (slideToPosition - slideFromPosition) * t);
     const GameController* game = GameController::Instance;
     // Once the game is over, the frame's panel holds the game; Escape changes nothing then.
-    if (Input().KeyDown(Key::Escape) && game && game->gameIsRunning) CallPauseAndMenu();
+    if (Input().KeyDown(Key::Escape) && game && game->gameIsRunning && !theGameIsResetting && !onlyMenuIsUp) {
+        readyToMove = !readyToMove;
+        PauseGame();
+    }
 }
 
 void PauseMenu::PauseGame() {
@@ -652,10 +658,22 @@ void PauseMenu::PauseGame() {
 
 void PauseMenu::CallPauseAndMenu() {
     const GameController* game = GameController::Instance;
-    if (!isPaused && game && !game->gameIsRunning) return;
+    if (onlyMenuIsUp || (!isPaused && game && !game->gameIsRunning)) return;
     readyToMove = !readyToMove;
     PauseGame();
 }
+
+void PauseMenu::CallMenuOnly() {
+    onlyMenuIsUp = true;
+    readyToMove = !readyToMove;
+}
+
+void PauseMenu::TheGameIsResetting() {
+    theGameIsResetting = true;
+    After(3.6f, [this] { TheGameIsDoneResetting(); });
+}
+
+void PauseMenu::Debugging(std::string_view msg) { Log::Info(" '" + std::string(msg) + "' "); }
 
 void PauseMenu::MuteAudio() {
     muteAudio_ = !muteAudio_;
@@ -665,13 +683,17 @@ void PauseMenu::MuteAudio() {
 }
 
 void PauseMenu::Replay() {
+    TheGameIsResetting();
     if (isPaused) PauseGame();
+    onlyMenuIsUp = false;
     readyToMove = false;
     if (GameController* game = GameController::Instance) game->play().Replay();
 }
 
 void PauseMenu::Leave() {
+    TheGameIsResetting();
     if (isPaused) PauseGame();
+    onlyMenuIsUp = false;
     readyToMove = false;
     if (GameController* game = GameController::Instance) game->play().Leave();
 }

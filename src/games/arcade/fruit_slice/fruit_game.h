@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -264,12 +265,22 @@ public:
     Vec2 slideFromPosition{0, -1300}, slideToPosition{0, 0};
     float moveSpeed = 3;
     bool readyToMove = false, isPaused = false;
+    /// The menu is up without holding the game; Escape leaves it alone then.
+    bool onlyMenuIsUp = false;
+    /// For a while after a replay or a leave, while the frame uploads, Escape changes nothing.
+    bool theGameIsResetting = false;
     float step = 0;
     Ref<Text> muteLabel;
 
     void PauseGame();
     void CallPauseAndMenu();
+    /// Slides the menu in or out without holding the game.
+    void CallMenuOnly();
     void MuteAudio();
+    void TheGameIsResetting();
+    void TheGameIsDoneResetting() { theGameIsResetting = false; }
+    /// Writes a line for a control of the menu to the log.
+    static void Debugging(std::string_view msg = "Debugging is being Called");
     void Replay();
     void Leave();
     /// Whether the music is muted on this device; read once, as the game's classes are first used.

@@ -70,6 +70,10 @@ TEST(FruitSliceRules, CombosPayTheThirdToTheNinthCutOfAWindowAndWindowsKeepABeat
     beat.Tick(1.f / 60);
     EXPECT_EQ(beat.cuts, 0) << "the next window began";
     EXPECT_FLOAT_EQ(beat.left, 0.5f);
+    beat.Record(), beat.Tick(0.2f);
+    beat.ResetComboTimer();
+    EXPECT_EQ(beat.cuts, 0);
+    EXPECT_FLOAT_EQ(beat.left, 0.5f) << "a whole window again";
 }
 
 TEST(FruitSliceRules, TheClockShowsTheLastFramesMinutesAndSeconds) {
@@ -84,10 +88,18 @@ TEST(FruitSliceRules, TheClockShowsTheLastFramesMinutesAndSeconds) {
     clock.timeLeft = 125.5f;
     clock.Tick(0);
     EXPECT_EQ(clock.Text(), "2:05");
+    clock.timeLeft = 0.015f;
+    clock.Tick(0);
+    EXPECT_FALSE(clock.TextDisabled()) << "a hundredth and a half left: the text stays";
     clock.timeLeft = 0.01f;
     clock.Tick(0.02f);
     EXPECT_TRUE(clock.stop);
+    EXPECT_TRUE(clock.TextDisabled());
     EXPECT_EQ(clock.Text(), "0:00");
+    clock.Start(30);
+    clock.StopAndResetTimer();
+    clock.Tick(1);
+    EXPECT_FLOAT_EQ(clock.timeLeft, 30) << "a stopped clock does not run";
     EXPECT_EQ(LevelOf(499), 0);
     EXPECT_EQ(LevelOf(500), 1);
     EXPECT_EQ(LevelOf(999), 1);
@@ -272,6 +284,10 @@ TEST_F(FruitSliceGame, ClassicsBombEndsTheGameWithNoMissAndPushesTheFruitAway) {
     EXPECT_EQ(game().FruitMissed, 5);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(game().redXClassicMode[i].active());
     EXPECT_EQ(play.gameOvers, 1);
+    RunFrames(1);
+    int pieces = 0;
+    for (const Node& child : game().node().children()) pieces += child.name() == "Piece";
+    EXPECT_EQ(pieces, 6) << "the bomb's shell flies apart under the game";
     EXPECT_LT(near.Get<Body3D>().velocity.x, -50) << "three times its distance from the bomb";
     EXPECT_EQ(far.Get<Body3D>().velocity.x, 0);
 }
@@ -341,10 +357,29 @@ TEST_F(FruitSliceGame, ThePauseMenusButtonsReplayAndLeaveThroughTheFrame) {
     Tap(game().pauseMenu->pauseMenu.Find("Replay"));
     EXPECT_EQ(play.replays, 1);
     EXPECT_EQ(Time::scale, 1);
-    game().pauseMenu->CallPauseAndMenu();
+    PauseMenu& menu = *game().pauseMenu;
+    const auto escape = [] {
+        PostInput(input_event::KeyChange{Key::Escape, true});
+        RunFrames(1);
+        PostInput(input_event::KeyChange{Key::Escape, false});
+        RunFrames(1);
+    };
+    escape();
+    EXPECT_FALSE(menu.isPaused) << "for a while after a replay, Escape changes nothing";
+    RunSeconds(3.6f);
+    escape();
+    EXPECT_TRUE(menu.isPaused);
+    escape();
+    EXPECT_FALSE(menu.isPaused);
+    menu.CallMenuOnly();
     RunSeconds(0.5f);
-    Tap(game().pauseMenu->pauseMenu.Find("Quit"));
+    EXPECT_TRUE(menu.pauseMenu.active());
+    EXPECT_EQ(Time::scale, 1) << "the menu alone holds nothing";
+    escape();
+    EXPECT_FALSE(menu.isPaused) << "nor does Escape while it is up";
+    Tap(menu.pauseMenu.Find("Quit"));
     EXPECT_EQ(play.leaves, 1);
+    EXPECT_FALSE(menu.onlyMenuIsUp);
     const int muted = Preferences::GetInt("mutedAudio");
     game().pauseMenu->MuteAudio();
     EXPECT_EQ(Preferences::GetInt("mutedAudio"), 1 - muted);

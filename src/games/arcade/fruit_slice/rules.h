@@ -61,6 +61,11 @@ struct ComboWindow {
             left -= frameTime;
         }
     }
+    /// No cuts, and a whole window from now.
+    void ResetComboTimer() {
+        cuts = 0;
+        left = length;
+    }
     /// Counts a cut; returns the bonus that it pays (3 to 9), or 0.
     int Record() {
         if (left > 0) ++cuts;
@@ -78,6 +83,10 @@ struct GameClock {
         stop = false;
         timeLeft = from;
     }
+    /// Stops the clock and its display.
+    void StopAndResetTimer() { stop = true; }
+    /// The clock's text goes once the time is up or the clock stopped.
+    bool TextDisabled() const { return timeLeft <= 0 || stop; }
     void Tick(float frameTime) {
         if (stop) return;
         timeLeft -= frameTime;

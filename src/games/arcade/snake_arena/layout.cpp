@@ -143,8 +143,8 @@ void GameScreen(Node canvas) {
     Label(ui, "Length", "7", {195, -135, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
 
     // The ranking, under the frame's buttons: six names that move to their places.
-    const Node rank = Group(ui, "Rank", {-30, 110, 320, 330, anchor::kRight});
-    const Node board = Box(rank, "Image", {0, 0, 320, 330}, palette::kPaper.WithAlpha(0.88f)).node();
+    const Node rank = Group(ui, "Rank", {-30, 110, 320, 360, anchor::kRight});
+    const Node board = Box(rank, "Image", {0, 0, 320, 360}, palette::kPaper.WithAlpha(0.88f)).node();
     Label(board, "Title", "排行", {0, 128, 280, 54}, {.size = 38, .color = palette::kOrange});
     Picture(board, "Crown", "emoji/crown", {-120, 128, 50, 50});
     Picture(board, "Crown2", "emoji/crown", {120, 128, 50, 50});

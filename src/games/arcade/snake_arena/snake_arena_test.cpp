@@ -528,7 +528,8 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
             PointerMove(move->to);
         else
             StepFrames(1);
-        if (frame == 60 * 30) {
+        if (frame == 60 * 31) {
+            // A second after the ranking's sort at 30 s, when its names stand in their places again.
             SaveShot("snake_arena_play");
             const Node ui = game.node().parent().Find("Canvas/gameui");
             ExpectClearOfTheFrame({ui.Find("TimeBack"), ui.Find("LengthBack"), ui.Find("Rank"), ui.Find("MIniMap"),
