@@ -3,6 +3,7 @@
 #include "core/server/account_info.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/scene/time.h"
 #include "games/kit/bot.h"
 #include "player.h"
@@ -383,6 +384,16 @@ TEST(LaneRunnerPowerUps, TheMagnetPullsCoinsButNeverDiamonds) {
     EXPECT_EQ(run.diamonds(), 0);
     ASSERT_EQ(run.pickups().size(), 2u);
     EXPECT_FALSE(run.pickups()[0].pulled);
+
+    // Power-ups in its reach take none of the twenty places that it looks at.
+    run.pickups().clear();
+    const float at = run.runnerZ() + 0.5f;
+    for (int i = 0; i < 20; ++i)
+        run.pickups().push_back(
+            {2000 + i, run.segments()[0].id, PickupKind::PowerUp, PowerUp::Multiplier, {2 + 0.5f * i, 0, at}});
+    run.pickups().push_back({2100, run.segments()[0].id, PickupKind::Coin, PowerUp::None, {-3, 0, at}});
+    run.Tick(1 / 60.f);
+    EXPECT_TRUE(run.pickups().back().pulled);
 }
 
 TEST(LaneRunnerPowerUps, PowerUpsAndDiamondsComeMoreOftenTheLongerThereWasNone) {
@@ -637,6 +648,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     ASSERT_EQ(Game().player().highscores.size(), 1u);
     EXPECT_EQ(Game().player().highscores[0].score, score);
     EXPECT_EQ(Game().player().highscores[0].name, "小跑者");
+    EXPECT_TRUE(Game().knockOut.active());
     // Without three diamonds there is no second wind.
     EXPECT_TRUE(Game().screens.secondWind.active());
     EXPECT_FALSE(Game().screens.secondWindButton->interactable);
@@ -654,6 +666,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(Game().run().lives(), 1);
     EXPECT_FLOAT_EQ(Game().run().worldDistance(), distance);
+    EXPECT_FALSE(Game().knockOut.active());
     RunState().DiamondForLife();  // once a run
     EXPECT_EQ(Game().player().diamonds, 1);
     RunSeconds(3.5f);
@@ -808,13 +821,14 @@ TEST_F(LaneRunnerRules, MissionsAreClaimedForDiamondsAndTheSettingsSetTheVolumes
     EXPECT_EQ(data.musicVolume, 0);
     EXPECT_FLOAT_EQ(Game().VolumeScale(true), 1);
     Game().CloseSettings();
-    // The record is kept: a new visit reads it back. Another child has a record of its own.
-    PlayerData::Forget();
+    // The record stays while the program runs, and nothing is written: a new visit has it, another child has a
+    // record of its own.
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
+    EXPECT_TRUE(PlayerData::Create().saveFile.empty());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "lane_runner"));
     const std::string before = AccountInfo::Account;
-    AccountInfo::Account = "../other";
+    AccountInfo::Account = "other";
     EXPECT_EQ(PlayerData::Create().diamonds, 0);
-    EXPECT_EQ(std::filesystem::path(PlayerData::Create().saveFile).filename(), "player_2e2e2f6f74686572.bin");
     AccountInfo::Account = before;
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
 }

@@ -305,6 +305,7 @@ void GameState::StartGame() {
     game.screens.wholeUI.Show();
     game.screens.secondWind.Hide();
     game.figure.Show();
+    game.knockOut.Hide();
     currentModifier->OnRunStart(*this);
     run.Begin(rerun);
     if (!rerun) game.player().StartRunMissions(MissionTrack(run));
@@ -323,6 +324,7 @@ void GameState::Tick() {
     if (run.lives() <= 0) {
         run.CleanPowerUps();
         if (game.animator) game.animator->Play("die");
+        game.knockOut.Show();
         finished = true;
         run.StopMove();
         deathLeft = kDeathWait;

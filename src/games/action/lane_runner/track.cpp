@@ -460,7 +460,8 @@ void Run::TickPowerUps(float dt) {
             int found = 0;
             for (Pickup& coin : pickups_) {
                 if (found == kMagnetMaxColliders) break;
-                if (!coin.box().Overlaps(reach)) continue;
+                // Only coins and diamonds lie on the layer that the magnet looks at.
+                if (coin.kind == PickupKind::PowerUp || !coin.box().Overlaps(reach)) continue;
                 ++found;
                 if (coin.kind == PickupKind::Coin && !coin.pulled) coin.pulled = true, coin.segment = -1;
             }
