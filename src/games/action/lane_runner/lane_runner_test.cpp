@@ -719,6 +719,8 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     Tap(Game().screens.shopList.ChildAt(0).Find("Buy"));
     EXPECT_EQ(data.Owned(PowerUp::Magnet), 1);
     Game().CloseShop();
+    // Owning something to wear steps the preview aside.
+    EXPECT_FLOAT_EQ(Game().figure.localPosition().x, -0.1f);
 
     Game().ChangeAccessory(1);
     EXPECT_EQ(data.usedAccessory, 0);
@@ -730,6 +732,7 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     EXPECT_EQ(data.usedAccessory, 0);
     EXPECT_EQ(Game().run().inventory, PowerUp::Magnet);
     EXPECT_EQ(data.Owned(PowerUp::Magnet), 0);
+    EXPECT_EQ(Game().figure.localPosition().x, 0);
     EXPECT_TRUE(Game().figure.Find("小跑者/Figure/Hips/Spine/Head/Accessories/帽子").active());
     // Back to the loadout unused, it returns to the stock.
     RunState().QuitToLoadout();
@@ -738,6 +741,7 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     Game().ChangeCharacter(1);
     EXPECT_EQ(Game().screens.characterName->text, "小火箭");
     EXPECT_EQ(data.usedAccessory, -1);
+    EXPECT_EQ(Game().figure.localPosition().x, 0);
     EXPECT_TRUE(Game().figure.Find("小火箭"));
 }
 

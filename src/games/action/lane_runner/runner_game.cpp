@@ -1,5 +1,6 @@
 #include "runner_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -28,6 +29,8 @@ constexpr float kFieldOfView = 60;
 constexpr float kShownAhead = 75, kShownBehind = -12;
 constexpr float kDeathWait = 2;
 constexpr float kPreviewTurnSpeed = 45;
+/// The preview steps aside a little when the character wears something that the player owns.
+constexpr float kOwnedAccessoriesCharacterOffset = -0.1f;
 
 GameState& RunState(RunnerGame& game) { return static_cast<GameState&>(*game.FindState("Game")); }
 LoadoutState& Loadout(RunnerGame& game) { return static_cast<LoadoutState&>(*game.FindState("Loadout")); }
@@ -305,6 +308,7 @@ void GameState::StartGame() {
     game.screens.wholeUI.Show();
     game.screens.secondWind.Hide();
     game.figure.Show();
+    game.figure.SetLocalPosition(Vec3{0, 0, 0});
     game.knockOut.Hide();
     currentModifier->OnRunStart(*this);
     run.Begin(rerun);
@@ -564,6 +568,10 @@ void LoadoutState::Refresh() {
     const std::string& name = data.characters.at(data.usedCharacter);
     s.characterName->text = TipsController::Text(name);
     const CharacterInfo* character = CharacterNamed(name);
+    const bool ownsAny = character && std::ranges::any_of(character->accessories, [&](const auto& accessory) {
+                             return data.OwnsAccessory(AccessoryKey(name, accessory.name));
+                         });
+    game.figure.SetLocalPosition(Vec3{ownsAny ? kOwnedAccessoriesCharacterOffset : 0.f, 0, 0});
     s.accessoryName->text =
         character && data.usedAccessory >= 0 && data.usedAccessory < static_cast<int>(character->accessories.size())
             ? TipsController::Text(character->accessories[data.usedAccessory].name)
