@@ -289,6 +289,18 @@ TEST(LaneRunnerRunner, JumpsClearLowBarriersAndPatrolsAndSlidesPassUnderHighBars
         RunFor(run, 1);
         EXPECT_EQ(run.lives(), c.lives) << static_cast<int>(c.kind) << c.jump << c.slide;
     }
+
+    // The shadow falls on the ground, on the top of a low barrier under the jump, and not on a bar overhead.
+    const Theme theme = Plain();
+    lane_runner::Run run(theme, 1);
+    run.Begin(false);
+    PastCountdown(run);
+    run.obstacles().clear(), run.pickups().clear();
+    EXPECT_EQ(run.shadowHeight(), 0);
+    Put(run, ObstacleKind::HighBar, 0);
+    EXPECT_EQ(run.shadowHeight(), 0);
+    Put(run, ObstacleKind::Barrier, 0);
+    EXPECT_FLOAT_EQ(run.shadowHeight(), 0.4f);
 }
 
 TEST(LaneRunnerRunner, PatrolsSweepFromTheRightLaneToTheLeftAndBackInTheirTimeAndMissilesFlyOnlyWhenNext) {

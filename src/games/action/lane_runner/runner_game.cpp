@@ -29,6 +29,8 @@ constexpr float kFieldOfView = 60;
 constexpr float kShownAhead = 75, kShownBehind = -12;
 constexpr float kDeathWait = 2;
 constexpr float kPreviewTurnSpeed = 45;
+/// The shadow lies just over what it falls on, and over the track's lane lines.
+constexpr float kShadowGroundOffset = 0.02f;
 /// The preview steps aside a little when the character wears something that the player owns.
 constexpr float kOwnedAccessoriesCharacterOffset = -0.1f;
 
@@ -216,7 +218,7 @@ void RunnerGame::SyncWorld() {
         shown_.clear();
         world.SetLocalPosition(Vec3{0, 0, 0});
         runner.SetLocalPosition(Vec3{0, 0, Run::kStartingZ}).SetLocalEuler({0, 0, 0});
-        shadow.SetLocalPosition(Vec3{0, 0.02f, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
+        shadow.SetLocalPosition(Vec3{0, kShadowGroundOffset, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
         return;
     }
     Run& r = *run_;
@@ -272,7 +274,7 @@ void RunnerGame::SyncWorld() {
     // The runner, and its shadow on the ground.
     const Vec2 at = r.colliderPosition();
     runner.SetLocalPosition(Vec3{at.x, at.y, z0});
-    shadow.SetLocalPosition(Vec3{at.x, 0.02f, z0});
+    shadow.SetLocalPosition(Vec3{at.x, r.shadowHeight() + kShadowGroundOffset, z0});
     shadow.SetScale(Vec3{std::max(0.3f, 0.7f - at.y * 0.25f), 0.01f, std::max(0.3f, 0.5f - at.y * 0.2f)});
     // It runs away from the camera, and lies back to slide.
     figure.SetLocalEuler({0, 180, 0});

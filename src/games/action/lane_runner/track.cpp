@@ -339,6 +339,19 @@ Box Run::colliderBox() const {
     return {at + Vec3{-half.x, 0, -half.z}, at + Vec3{half.x, colliderSize_.y, half.z}};
 }
 
+float Run::shadowHeight() const {
+    constexpr float kRayStart = 1;
+    const float from = collider_.y + kRayStart;
+    float height = 0;
+    for (const Obstacle& o : obstacles_) {
+        const Box box = o.box();
+        const bool below = box.lo.x <= collider_.x && collider_.x <= box.hi.x && box.lo.z <= runnerZ_ &&
+                           runnerZ_ <= box.hi.z && box.hi.y <= from;
+        if (below) height = std::max(height, box.hi.y);
+    }
+    return height;
+}
+
 void Run::MoveRunner(float dt) {
     float y = 0;
     const float stretch = 1 + speedRatio();
