@@ -513,6 +513,7 @@ void GameState::Exit(AState*) {
     manager->screens.run.Hide();
     manager->screens.secondWind.Hide();
     if (manager->hasRun()) manager->run().CleanPowerUps();
+    manager->powerUpSource->Stop();
 }
 
 // What a run may carry
