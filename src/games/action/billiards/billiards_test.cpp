@@ -48,6 +48,18 @@ TEST(BilliardsPower, TheBarsGiveThePlayersSpeedAndTheComputerAlwaysShootsAtFull)
     }
 }
 
+TEST(BilliardsMenu, TheDesignScreenIsScaledToTheHeightAndCentredAcross) {
+    const Vec2 screen{1920, 1080};
+    const Vec4 low = ConstOfMenu::getMatrix(screen) * Vec4{0, 0, 0, 1};
+    const Vec4 high = ConstOfMenu::getMatrix(screen) * Vec4{800, 480, 0, 1};
+    EXPECT_FLOAT_EQ(low.x, 60);
+    EXPECT_FLOAT_EQ(high.x, 1860);
+    EXPECT_FLOAT_EQ(high.y, 1080);
+    const Vec4 back = ConstOfMenu::getInvertMatrix(screen) * high;
+    EXPECT_NEAR(back.x, 800, 1e-3f);
+    EXPECT_NEAR(back.y, 480, 1e-3f);
+}
+
 TEST(BilliardsAim, TheGhostBallTouchesTheFirstBallOnTheWayOrStopsAtTheCushion) {
     const Vec3 cue{0, 0.98f, -8};
     EXPECT_NEAR(AngleTowards(cue, {0, 0.98f, 0}), 0, 1e-4f);

@@ -24,6 +24,21 @@ struct ConstOfGame {
     static constexpr int kObjectBalls = 15;
 };
 
+/// The design screen of 800 x 480, and where it stands on a real screen: scaled to the screen's height and centred
+/// across.
+struct ConstOfMenu {
+    static constexpr float desiginWidth = 800, desiginHeight = 480;
+
+    static Mat4 getMatrix(Vec2 screen) {
+        const float scale = screen.y / desiginHeight;
+        Mat4 matrix{1};
+        matrix[0][0] = matrix[1][1] = scale;
+        matrix[3][0] = (screen.x - desiginWidth * scale) / 2;
+        return matrix;
+    }
+    static Mat4 getInvertMatrix(Vec2 screen) { return glm::inverse(getMatrix(screen)); }
+};
+
 /// The rack's order: 15 ball values 0-14, with `index` at place `length / 2` and each other value drawn uniformly from
 /// those left.
 inline std::array<int, 15> RandomArray(RandomSource& random, int length = 8, int index = 7) {

@@ -3,6 +3,7 @@
 #include "core/server/account_info.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/scene/time.h"
 #include "games/kit/bot.h"
 #include "player.h"
@@ -288,6 +289,18 @@ TEST(LaneRunnerRunner, JumpsClearLowBarriersAndPatrolsAndSlidesPassUnderHighBars
         RunFor(run, 1);
         EXPECT_EQ(run.lives(), c.lives) << static_cast<int>(c.kind) << c.jump << c.slide;
     }
+
+    // The shadow falls on the ground, on the top of a low barrier under the jump, and not on a bar overhead.
+    const Theme theme = Plain();
+    lane_runner::Run run(theme, 1);
+    run.Begin(false);
+    PastCountdown(run);
+    run.obstacles().clear(), run.pickups().clear();
+    EXPECT_EQ(run.shadowHeight(), 0);
+    Put(run, ObstacleKind::HighBar, 0);
+    EXPECT_EQ(run.shadowHeight(), 0);
+    Put(run, ObstacleKind::Barrier, 0);
+    EXPECT_FLOAT_EQ(run.shadowHeight(), 0.4f);
 }
 
 TEST(LaneRunnerRunner, PatrolsSweepFromTheRightLaneToTheLeftAndBackInTheirTimeAndMissilesFlyOnlyWhenNext) {
@@ -383,6 +396,16 @@ TEST(LaneRunnerPowerUps, TheMagnetPullsCoinsButNeverDiamonds) {
     EXPECT_EQ(run.diamonds(), 0);
     ASSERT_EQ(run.pickups().size(), 2u);
     EXPECT_FALSE(run.pickups()[0].pulled);
+
+    // Power-ups in its reach take none of the twenty places that it looks at.
+    run.pickups().clear();
+    const float at = run.runnerZ() + 0.5f;
+    for (int i = 0; i < 20; ++i)
+        run.pickups().push_back(
+            {2000 + i, run.segments()[0].id, PickupKind::PowerUp, PowerUp::Multiplier, {2 + 0.5f * i, 0, at}});
+    run.pickups().push_back({2100, run.segments()[0].id, PickupKind::Coin, PowerUp::None, {-3, 0, at}});
+    run.Tick(1 / 60.f);
+    EXPECT_TRUE(run.pickups().back().pulled);
 }
 
 TEST(LaneRunnerPowerUps, PowerUpsAndDiamondsComeMoreOftenTheLongerThereWasNone) {
@@ -637,6 +660,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     ASSERT_EQ(Game().player().highscores.size(), 1u);
     EXPECT_EQ(Game().player().highscores[0].score, score);
     EXPECT_EQ(Game().player().highscores[0].name, "小跑者");
+    EXPECT_TRUE(Game().knockOut.active());
     // Without three diamonds there is no second wind.
     EXPECT_TRUE(Game().screens.secondWind.active());
     EXPECT_FALSE(Game().screens.secondWindButton->interactable);
@@ -654,6 +678,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(Game().run().lives(), 1);
     EXPECT_FLOAT_EQ(Game().run().worldDistance(), distance);
+    EXPECT_FALSE(Game().knockOut.active());
     RunState().DiamondForLife();  // once a run
     EXPECT_EQ(Game().player().diamonds, 1);
     RunSeconds(3.5f);
@@ -706,6 +731,8 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     Tap(Game().screens.shopList.ChildAt(0).Find("Buy"));
     EXPECT_EQ(data.Owned(PowerUp::Magnet), 1);
     Game().CloseShop();
+    // Owning something to wear steps the preview aside.
+    EXPECT_FLOAT_EQ(Game().figure.localPosition().x, -0.1f);
 
     Game().ChangeAccessory(1);
     EXPECT_EQ(data.usedAccessory, 0);
@@ -717,6 +744,7 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     EXPECT_EQ(data.usedAccessory, 0);
     EXPECT_EQ(Game().run().inventory, PowerUp::Magnet);
     EXPECT_EQ(data.Owned(PowerUp::Magnet), 0);
+    EXPECT_EQ(Game().figure.localPosition().x, 0);
     EXPECT_TRUE(Game().figure.Find("小跑者/Figure/Hips/Spine/Head/Accessories/帽子").active());
     // Back to the loadout unused, it returns to the stock.
     RunState().QuitToLoadout();
@@ -725,6 +753,7 @@ TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndT
     Game().ChangeCharacter(1);
     EXPECT_EQ(Game().screens.characterName->text, "小火箭");
     EXPECT_EQ(data.usedAccessory, -1);
+    EXPECT_EQ(Game().figure.localPosition().x, 0);
     EXPECT_TRUE(Game().figure.Find("小火箭"));
 }
 
@@ -808,13 +837,14 @@ TEST_F(LaneRunnerRules, MissionsAreClaimedForDiamondsAndTheSettingsSetTheVolumes
     EXPECT_EQ(data.musicVolume, 0);
     EXPECT_FLOAT_EQ(Game().VolumeScale(true), 1);
     Game().CloseSettings();
-    // The record is kept: a new visit reads it back. Another child has a record of its own.
-    PlayerData::Forget();
+    // The record stays while the program runs, and nothing is written: a new visit has it, another child has a
+    // record of its own.
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
+    EXPECT_TRUE(PlayerData::Create().saveFile.empty());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "lane_runner"));
     const std::string before = AccountInfo::Account;
-    AccountInfo::Account = "../other";
+    AccountInfo::Account = "other";
     EXPECT_EQ(PlayerData::Create().diamonds, 0);
-    EXPECT_EQ(std::filesystem::path(PlayerData::Create().saveFile).filename(), "player_2e2e2f6f74686572.bin");
     AccountInfo::Account = before;
     EXPECT_EQ(PlayerData::Create().diamonds, reward);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
 #include "games/kit/stage_3d.h"
@@ -196,6 +197,19 @@ void Scene(Node root) {
     game.world = root.Child("World");
     game.runner = game.world.Child("Runner").At(0, 0, Run::kStartingZ);
     game.figure = game.runner.Child("Figure");
+    // Stars that burst from the runner as it falls for the last time.
+    game.knockOut = game.runner.Child("KnockOut").At(0, 0.9f, 0);
+    auto& stars = game.knockOut.Add<ParticleSystem>();
+    stars.sprite = Asset<Sprite>("emoji/glowing-star");
+    stars.burst = 18;
+    stars.heading = {20, 160};
+    stars.tilt = {-40, 40};
+    stars.speed = {1.5f, 3.5f};
+    stars.size = {0.12f, 0.24f};
+    stars.lifetime = {0.6f, 1.1f};
+    stars.spin = {-180, 180};
+    stars.gravity = {0, -4, 0};
+    game.knockOut.Hide();
     game.shadow = game.world.Child("Shadow");
     auto& shadow = AddMesh(game.shadow, primitives::Cylinder(), Color{0.14f, 0.17f, 0.32f, 0.25f});
     shadow.lit = false;

@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include <fmt/format.h>
-
 #include "core/server/account_info.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -187,17 +185,14 @@ private:
     size_t at_ = 0;
 };
 
-/// Each child on the device keeps a record of its own, under a name made of the account's bytes in hex, which no
-/// account name can turn into another path.
-std::string RecordName(const std::string& account) {
-    std::string name = "player";
-    if (!account.empty()) name += "_";
-    for (const unsigned char c : account) name += fmt::format("{:02x}", c);
-    return name + ".bin";
+/// The records of the children who have played since the program started, by account: each keeps its own.
+std::map<std::string, std::unique_ptr<PlayerData>>& Records() {
+    static std::map<std::string, std::unique_ptr<PlayerData>> records;
+    return records;
 }
 
-std::unique_ptr<PlayerData>& Current() {
-    static std::unique_ptr<PlayerData> current;
+PlayerData*& Current() {
+    static PlayerData* current = nullptr;
     return current;
 }
 
@@ -222,21 +217,23 @@ std::unique_ptr<Mission> Mission::FromType(int type) {
 }
 
 PlayerData& PlayerData::Create() {
-    std::unique_ptr<PlayerData>& current = Current();
-    // The record of the child who plays now: another login reads its own.
-    const std::string file = (DataFolder() / "lane_runner" / RecordName(AccountInfo::Account)).string();
-    if (current && current->saveFile == file) return *current;
-    current = std::make_unique<PlayerData>();
-    current->saveFile = file;
-    current->NewSave();
-    current->Read();
-    current->CheckMissionsCount();
-    return *current;
+    // Made only when the child who plays now has none, so that a new visit keeps what was bought and won.
+    std::unique_ptr<PlayerData>& record = Records()[AccountInfo::Account];
+    if (!record) {
+        record = std::make_unique<PlayerData>();
+        record->NewSave();
+        record->CheckMissionsCount();
+    }
+    Current() = record.get();
+    return *record;
 }
 
-PlayerData* PlayerData::instance() { return Current().get(); }
+PlayerData* PlayerData::instance() { return Current(); }
 
-void PlayerData::Forget() { Current().reset(); }
+void PlayerData::Forget() {
+    Records().clear();
+    Current() = nullptr;
+}
 
 void PlayerData::NewSave() {
     characters.clear(), themes.clear(), missions.clear(), characterAccessories.clear(), consumables.clear();
@@ -249,7 +246,7 @@ void PlayerData::NewSave() {
 }
 
 void PlayerData::Save() const {
-    if (!saveFile.empty()) WriteFileAtomically(saveFile, Serialize());
+    // The record lives in memory only: nothing is written to the device.
 }
 
 bool PlayerData::Read() {

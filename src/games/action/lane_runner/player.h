@@ -54,7 +54,7 @@ struct HighscoreEntry {
 };
 
 /// The player's record: money, power-ups, characters, accessories, themes, what is chosen, missions, high scores,
-/// volumes and progress. One record is current; it stays while the program runs and is kept in the data folder.
+/// volumes and progress. One record is current; each child's stays in memory while the program runs.
 class PlayerData {
 public:
     static constexpr int kVersion = 11;
@@ -75,16 +75,15 @@ public:
     float masterVolume = kNotSet, musicVolume = kNotSet, masterSFXVolume = kNotSet;
     int ftueLevel = 0, rank = 0;
 
-    /// The current record, made when there is none or another child has logged in: a new player's, or the one kept
-    /// in the data folder for the account.
+    /// The record of the child who plays now, made a new player's when that child has none yet.
     static PlayerData& Create();
     static PlayerData* instance();
-    /// Forgets the current record (for a test: the next `Create` reads the file again).
+    /// Forgets every record (for a test: the next `Create` makes a new player's).
     static void Forget();
 
     /// Resets to a new player's record.
     void NewSave();
-    /// Writes the record to `saveFile`, when it has one.
+    /// Writes nothing: the record is kept in memory only. `Serialize` gives the stored layout.
     void Save() const;
     /// Reads the record at `saveFile`; false, and the record unchanged, when it is missing or damaged.
     bool Read();

@@ -1,5 +1,6 @@
 #include "runner_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -28,6 +29,10 @@ constexpr float kFieldOfView = 60;
 constexpr float kShownAhead = 75, kShownBehind = -12;
 constexpr float kDeathWait = 2;
 constexpr float kPreviewTurnSpeed = 45;
+/// The shadow lies just over what it falls on, and over the track's lane lines.
+constexpr float kShadowGroundOffset = 0.02f;
+/// The preview steps aside a little when the character wears something that the player owns.
+constexpr float kOwnedAccessoriesCharacterOffset = -0.1f;
 
 GameState& RunState(RunnerGame& game) { return static_cast<GameState&>(*game.FindState("Game")); }
 LoadoutState& Loadout(RunnerGame& game) { return static_cast<LoadoutState&>(*game.FindState("Loadout")); }
@@ -213,7 +218,7 @@ void RunnerGame::SyncWorld() {
         shown_.clear();
         world.SetLocalPosition(Vec3{0, 0, 0});
         runner.SetLocalPosition(Vec3{0, 0, Run::kStartingZ}).SetLocalEuler({0, 0, 0});
-        shadow.SetLocalPosition(Vec3{0, 0.02f, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
+        shadow.SetLocalPosition(Vec3{0, kShadowGroundOffset, Run::kStartingZ}).SetScale(Vec3{0.7f, 0.01f, 0.5f});
         return;
     }
     Run& r = *run_;
@@ -269,7 +274,7 @@ void RunnerGame::SyncWorld() {
     // The runner, and its shadow on the ground.
     const Vec2 at = r.colliderPosition();
     runner.SetLocalPosition(Vec3{at.x, at.y, z0});
-    shadow.SetLocalPosition(Vec3{at.x, 0.02f, z0});
+    shadow.SetLocalPosition(Vec3{at.x, r.shadowHeight() + kShadowGroundOffset, z0});
     shadow.SetScale(Vec3{std::max(0.3f, 0.7f - at.y * 0.25f), 0.01f, std::max(0.3f, 0.5f - at.y * 0.2f)});
     // It runs away from the camera, and lies back to slide.
     figure.SetLocalEuler({0, 180, 0});
@@ -305,6 +310,8 @@ void GameState::StartGame() {
     game.screens.wholeUI.Show();
     game.screens.secondWind.Hide();
     game.figure.Show();
+    game.figure.SetLocalPosition(Vec3{0, 0, 0});
+    game.knockOut.Hide();
     currentModifier->OnRunStart(*this);
     run.Begin(rerun);
     if (!rerun) game.player().StartRunMissions(MissionTrack(run));
@@ -323,6 +330,7 @@ void GameState::Tick() {
     if (run.lives() <= 0) {
         run.CleanPowerUps();
         if (game.animator) game.animator->Play("die");
+        game.knockOut.Show();
         finished = true;
         run.StopMove();
         deathLeft = kDeathWait;
@@ -505,6 +513,7 @@ void GameState::Exit(AState*) {
     manager->screens.run.Hide();
     manager->screens.secondWind.Hide();
     if (manager->hasRun()) manager->run().CleanPowerUps();
+    manager->powerUpSource->Stop();
 }
 
 // What a run may carry
@@ -562,6 +571,10 @@ void LoadoutState::Refresh() {
     const std::string& name = data.characters.at(data.usedCharacter);
     s.characterName->text = TipsController::Text(name);
     const CharacterInfo* character = CharacterNamed(name);
+    const bool ownsAny = character && std::ranges::any_of(character->accessories, [&](const auto& accessory) {
+                             return data.OwnsAccessory(AccessoryKey(name, accessory.name));
+                         });
+    game.figure.SetLocalPosition(Vec3{ownsAny ? kOwnedAccessoriesCharacterOffset : 0.f, 0, 0});
     s.accessoryName->text =
         character && data.usedAccessory >= 0 && data.usedAccessory < static_cast<int>(character->accessories.size())
             ? TipsController::Text(character->accessories[data.usedAccessory].name)

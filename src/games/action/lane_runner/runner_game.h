@@ -98,6 +98,8 @@ public:
     RunnerScreens screens;
     /// The runner, the track's pieces and all on them, below one node that moves back as the runner runs.
     Node world, runner, figure, shadow;
+    /// The burst of stars at the last fall, hidden at every start.
+    Node knockOut;
     Ref<Animator> animator;
     Ref<AudioSource> music, effects, powerUpSource;
     Node sky, ground;

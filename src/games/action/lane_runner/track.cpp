@@ -339,6 +339,19 @@ Box Run::colliderBox() const {
     return {at + Vec3{-half.x, 0, -half.z}, at + Vec3{half.x, colliderSize_.y, half.z}};
 }
 
+float Run::shadowHeight() const {
+    constexpr float kRayStart = 1;
+    const float from = collider_.y + kRayStart;
+    float height = 0;
+    for (const Obstacle& o : obstacles_) {
+        const Box box = o.box();
+        const bool below = box.lo.x <= collider_.x && collider_.x <= box.hi.x && box.lo.z <= runnerZ_ &&
+                           runnerZ_ <= box.hi.z && box.hi.y <= from;
+        if (below) height = std::max(height, box.hi.y);
+    }
+    return height;
+}
+
 void Run::MoveRunner(float dt) {
     float y = 0;
     const float stretch = 1 + speedRatio();
@@ -460,7 +473,8 @@ void Run::TickPowerUps(float dt) {
             int found = 0;
             for (Pickup& coin : pickups_) {
                 if (found == kMagnetMaxColliders) break;
-                if (!coin.box().Overlaps(reach)) continue;
+                // Only coins and diamonds lie on the layer that the magnet looks at.
+                if (coin.kind == PickupKind::PowerUp || !coin.box().Overlaps(reach)) continue;
                 ++found;
                 if (coin.kind == PickupKind::Coin && !coin.pulled) coin.pulled = true, coin.segment = -1;
             }

@@ -207,6 +207,9 @@ public:
     int lane() const { return lane_; }
     Vec2 colliderPosition() const { return collider_; }
     Box colliderBox() const;
+    /// Where the runner's shadow falls: the top of an obstacle below it, else the ground (0). A ray straight down from
+    /// a unit above the runner meets the first top under its start.
+    float shadowHeight() const;
     Vec3 colliderSize() const { return colliderSize_; }
     bool isJumping() const { return jumping_; }
     bool isSliding() const { return sliding_; }
