@@ -42,11 +42,14 @@ void selecter::OnFrame() {
     const Ray ray = SteroController::CurrentCamera->ScreenRay(Input().pointer());
     if (const auto first = Physics3D::Raycast(ray, kTapReach)) {
         hit = *first;
-        if (!lefted && first->node.tag() == kPinTag) {
-            lefted = first->node;
-            auto& pin = lefted.Get<moveup>();
+        if (first->node.tag() == kPinTag) {
+            auto& pin = first->node.Get<moveup>();
+            // A pin clicks whenever it is pressed, also while another one is lifted.
             if (pin.decider) pin.decider->PlayClickSound();
-            pin.movetop();
+            if (!lefted) {
+                lefted = first->node;
+                pin.movetop();
+            }
         }
     }
     if (const auto second = Physics3D::Raycast(ray, kTapReach); second && second->node.tag() == kHoleTag && lefted) {

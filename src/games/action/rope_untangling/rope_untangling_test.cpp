@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
@@ -169,7 +171,9 @@ TEST_F(RopeRules, ATapLiftsAPinATapOnAFreeHoleSetsItThereAndAnotherPinCannotBeTa
     EXPECT_TRUE(Game().lefted);
     RunSeconds(0.5f);
     EXPECT_NEAR(pin.position().y, rest + 0.9f, 1e-4f);
-    Tap(ScreenOf(Pin(0).position()));  // another pin: nothing
+    Audio::TakeStarted();
+    Tap(ScreenOf(Pin(0).position()));  // another pin: it clicks, and stays
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("rope_click"));
     RunSeconds(0.3f);
     EXPECT_NEAR(Pin(0).position().y, rest, 1e-4f);
     Tap(OnHole(4));
