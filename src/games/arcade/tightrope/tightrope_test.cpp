@@ -60,13 +60,19 @@ TEST(TightropeRules, AHoldTurnsAfterAFifthOfASecondAndTwiceAsFastAfterTwoSeconds
           Case{0.5f, 1, 1, base, -1.2f * kFrame}, Case{0.5f, 1, -1, base, -0.8f * kFrame}}) {
         Balance balance = Still();
         balance.isMouseDown = true;
-        balance.holdSide = c.side;
         balance.currentImbalanceDirection = c.drift;
         balance.mouseHoldTimer = c.heldFor - kFrame;
         balance.HandleInput({.held = true, .side = c.side}, kFrame, 0);
         EXPECT_NEAR(balance.targetRotationZ, c.turn, 1e-4f) << c.heldFor << " " << c.side << c.drift;
         EXPECT_NEAR(balance.imbalanceAccumulation, c.accumulation, 1e-6f) << c.heldFor << " " << c.side << c.drift;
     }
+    // The side is the half where the pointer is held now: a press on the left slid to the right turns right.
+    Balance slid = Still();
+    slid.HandleInput({.press = true, .side = -1}, kFrame, 0);
+    slid.mouseHoldTimer = 0.5f;
+    const float before = slid.targetRotationZ;
+    slid.HandleInput({.held = true, .side = 1}, kFrame, 0);
+    EXPECT_NEAR(slid.targetRotationZ - before, base, 1e-4f);
 }
 
 TEST(TightropeRules, BothArrowKeysTurnInTheSameFrame) {
