@@ -5,6 +5,7 @@
 #include "games/kit/bot.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "walk_game.h"
 
@@ -256,6 +257,9 @@ class Tightrope : public OnScreens {};
 
 TEST_P(Tightrope, IsWalkedByTappingToAScoreAndToItsEnd) {
     Enter("tightrope", GetParam().stage);
+    if (GetParam().stage == 4) {
+        EXPECT_TRUE(ShowsGratings(*this));
+    }
     SaveShot("tightrope_start");
     const kit::Bot& bot = *kit::BotOf("tightrope");
     for (int move = 0; move < 60 * 30 && Score() < 30; ++move) {
