@@ -230,6 +230,34 @@ TEST_F(RopeRules, LiftingAPinAndPuttingItStraightBackHoldsTheWinUntilItHasSunkAn
     EXPECT_LE(frames, 47);
 }
 
+TEST_F(RopeRules, APinSentOnWhileItRisesOrLiftedWhileItSinksGoesOnToAHoleAndNeverStalls) {
+    OpenGame();
+    RunSeconds(1);
+    const Node pin = Pin(2);  // in hole 1
+    const float rest = pin.position().y;
+    // A tap on the free hole while the pin still rises: it goes there.
+    Tap(ScreenOf(pin.position()));
+    Tap(OnHole(4));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->resting(); }, 3));
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(4), 1e-4f);
+    EXPECT_NEAR(pin.position().y, rest, 1e-4f);
+    // Sent back to hole 1 and lifted again while it sinks there: it rises over that hole and waits for a tap.
+    Tap(ScreenOf(pin.position()));
+    RunSeconds(0.3f);
+    Tap(OnHole(1));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->downn; }, 3));
+    RunFrames(2);
+    Tap(ScreenOf(pin.position()));
+    ASSERT_TRUE(RunUntil([&] { return !Game().pins()[2]->upp; }, 1));
+    EXPECT_TRUE(Game().lefted);
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(1), 1e-4f);
+    EXPECT_NEAR(pin.position().y, rest + 0.9f, 1e-4f);
+    Tap(OnHole(4));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->resting(); }, 3));
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(4), 1e-4f);
+    EXPECT_FALSE(Game().lefted);
+}
+
 TEST_F(RopeRules, ADragSetsAPinInTheHoleBelowAndOneLetGoOverNoHoleOrOverAPinGoesBack) {
     OpenGame();
     RunSeconds(1);
