@@ -42,11 +42,14 @@ void selecter::OnFrame() {
     const Ray ray = SteroController::CurrentCamera->ScreenRay(Input().pointer());
     if (const auto first = Physics3D::Raycast(ray, kTapReach)) {
         hit = *first;
-        if (!lefted && first->node.tag() == kPinTag) {
-            lefted = first->node;
-            auto& pin = lefted.Get<moveup>();
+        if (first->node.tag() == kPinTag) {
+            auto& pin = first->node.Get<moveup>();
+            // A pin clicks whenever it is pressed, also while another one is lifted.
             if (pin.decider) pin.decider->PlayClickSound();
-            pin.movetop();
+            if (!lefted) {
+                lefted = first->node;
+                pin.movetop();
+            }
         }
     }
     if (const auto second = Physics3D::Raycast(ray, kTapReach); second && second->node.tag() == kHoleTag && lefted) {
@@ -207,16 +210,19 @@ void moveup::movetop() {
     if (!up) return;
     presentpos = node().position();
     dragon = upp = true;
-    // A lift stops a pin that is still sinking.
+    // A lift stops a pin that is still sinking, and raises it over the hole that it was sinking into.
+    if (downn) upvalue = downvalue + Vec3{0, kLift, 0};
     downn = false;
     if (decider) decider->lefteed();
 }
 
 void moveup::dropdown(Vec3 next) {
     if (selecter) selecter->resetting();
-    // Along the row, at the height of the lift, also when the pin is still rising.
+    // Along the row, at the height of the lift: a pin sent on while it still rises ends its rise on the way, as the
+    // two moves would pull it towards different points.
     const Vec3 at = node().position();
     xmove = Vec3{next.x, upp ? upvalue.y : at.y, at.z};
+    if (upp) upp = up = false;
     keepmoveing = true;
     dragon = false;
 }

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
@@ -169,7 +171,9 @@ TEST_F(RopeRules, ATapLiftsAPinATapOnAFreeHoleSetsItThereAndAnotherPinCannotBeTa
     EXPECT_TRUE(Game().lefted);
     RunSeconds(0.5f);
     EXPECT_NEAR(pin.position().y, rest + 0.9f, 1e-4f);
-    Tap(ScreenOf(Pin(0).position()));  // another pin: nothing
+    Audio::TakeStarted();
+    Tap(ScreenOf(Pin(0).position()));  // another pin: it clicks, and stays
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("rope_click"));
     RunSeconds(0.3f);
     EXPECT_NEAR(Pin(0).position().y, rest, 1e-4f);
     Tap(OnHole(4));
@@ -224,6 +228,34 @@ TEST_F(RopeRules, LiftingAPinAndPuttingItStraightBackHoldsTheWinUntilItHasSunkAn
     while (!play.levelPanel && frames < 120) RunFrames(1), ++frames;
     EXPECT_GE(frames, 44);
     EXPECT_LE(frames, 47);
+}
+
+TEST_F(RopeRules, APinSentOnWhileItRisesOrLiftedWhileItSinksGoesOnToAHoleAndNeverStalls) {
+    OpenGame();
+    RunSeconds(1);
+    const Node pin = Pin(2);  // in hole 1
+    const float rest = pin.position().y;
+    // A tap on the free hole while the pin still rises: it goes there.
+    Tap(ScreenOf(pin.position()));
+    Tap(OnHole(4));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->resting(); }, 3));
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(4), 1e-4f);
+    EXPECT_NEAR(pin.position().y, rest, 1e-4f);
+    // Sent back to hole 1 and lifted again while it sinks there: it rises over that hole and waits for a tap.
+    Tap(ScreenOf(pin.position()));
+    RunSeconds(0.3f);
+    Tap(OnHole(1));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->downn; }, 3));
+    RunFrames(2);
+    Tap(ScreenOf(pin.position()));
+    ASSERT_TRUE(RunUntil([&] { return !Game().pins()[2]->upp; }, 1));
+    EXPECT_TRUE(Game().lefted);
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(1), 1e-4f);
+    EXPECT_NEAR(pin.position().y, rest + 0.9f, 1e-4f);
+    Tap(OnHole(4));
+    ASSERT_TRUE(RunUntil([&] { return Game().pins()[2]->resting(); }, 3));
+    EXPECT_NEAR(pin.position().x, Game().board().HoleX(4), 1e-4f);
+    EXPECT_FALSE(Game().lefted);
 }
 
 TEST_F(RopeRules, ADragSetsAPinInTheHoleBelowAndOneLetGoOverNoHoleOrOverAPinGoesBack) {

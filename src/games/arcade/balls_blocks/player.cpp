@@ -91,9 +91,10 @@ Routine Player::Gather(bool continued) {
     CtrUI& ui = *CtrUI::instance;
     ui.SetReturnBallButton(false);
     const Node count = ui.textBallCount->node();
+    // Going on after a game over, the count comes back where it was, without a sound.
+    Tween(count).Fade(1, 0.1f).With(Ease::OutCubic);
     if (!continued) {
         SoundManager::PlayEffect("sound_play_sfx_ball_comback");
-        Tween(count).Fade(1, 0.1f).With(Ease::OutCubic);
         count.SetPosition(Vec2{nextPosition.x, count.position().y});
     }
     ballCount = ballMaxCount;

@@ -1,4 +1,6 @@
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "fish_game.h"
 #include "games/kit/bot.h"
@@ -138,6 +140,7 @@ TEST_F(BigFishGame, EatsFishAsBigAndGrowsAtTheThirdAndABiggerOneEndsTheGame) {
     game().clock.timer = -1000;
     Steer({-6, 0});
     RunFrames(3);
+    EXPECT_FALSE(Screen::cursorVisible);
     for (int n = 1; n <= 3; ++n) {
         NewFish(1, {-3, 0}, -3);
         RunSeconds(1.5f);
@@ -154,6 +157,13 @@ TEST_F(BigFishGame, EatsFishAsBigAndGrowsAtTheThirdAndABiggerOneEndsTheGame) {
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.result, 3);
+    // The frame's panel stops the game's time, and with it the steps that steer the fish: the pointer is shown all
+    // the same, over the panel.
+    Screen::cursorVisible = false;
+    Time::scale = 0;
+    RunFrames(2);
+    EXPECT_TRUE(Screen::cursorVisible) << "shown over the game-over panel";
+    Time::scale = 1;
     // Over: no new fish and no more contacts.
     game().clock.timer = 0;
     const Node small = NewFish(0.5f, {-3, 0}, -3);

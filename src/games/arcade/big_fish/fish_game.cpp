@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/event_system.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 #include "stereo/stereo_controller.h"
@@ -43,6 +44,8 @@ void MainAction::OnStarted() {
 
 void MainAction::OnFrame() {
     audioSource->volume = FrameActions::sound_music();
+    // Every frame, as the steps that steer the fish stop with the game's time at the end.
+    Screen::cursorVisible = isOver || EventSystem::IsOverGraphic(kit::Stage3D::AimPoint());
     if (clock.Tick(Time::delta())) InitantiateEnemy();
 }
 

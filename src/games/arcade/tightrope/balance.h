@@ -29,8 +29,6 @@ struct Balance {
     float targetRotationZ = 0, currentRotationZ = 0;
     bool isMouseDown = false;
     float mouseHoldTimer = 0;
-    /// The side of the press that is held.
-    int holdSide = 0;
     float imbalanceTimer = 0, nextImbalanceChangeTime = 0;
     /// -1, 0 or +1.
     int currentImbalanceDirection = 0;
@@ -90,7 +88,6 @@ struct Balance {
             balanced = isMouseDown = true;
             isImbalanceChange = true;
             mouseHoldTimer = 0;
-            holdSide = c.side;
             if (c.side < 0) {
                 targetRotationZ = Tilt(currentRotationZ - kPressTurn);
                 imbalanceAccumulation = Accumulation(imbalanceAccumulation + 0.5f);
@@ -104,7 +101,8 @@ struct Balance {
             balanced = true;
             mouseHoldTimer += t;
             if (mouseHoldTimer > kHoldDelay) {
-                const float s = holdSide < 0 ? -1.f : 1.f;
+                // The half of the screen where the pointer is held now.
+                const float s = c.side < 0 ? -1.f : 1.f;
                 const float k = std::clamp(mouseHoldTimer / mouseHoldMaxTime, 1.f, 2.f);
                 targetRotationZ = Tilt(targetRotationZ + t * s * rotationSpeed * k * 30);
                 const float drift = static_cast<float>(currentImbalanceDirection);

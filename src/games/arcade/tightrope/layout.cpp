@@ -25,10 +25,11 @@ void Tree(Node parent, Vec3 at, float size, Color leaves) {
     AddMesh(tree.Child("Crown").At(0, 1.9f, 0).SetScale(Vec3{1.6f, 2.2f, 1.6f}), primitives::CoarseCone(), leaves);
 }
 
-/// Ten units of rope with its post, the valley below and trees on either side.
-void Piece(Node track, int index) {
+/// Ten units of rope with its post, the valley below and trees on either side. Returns the valley with its trees.
+Node Piece(Node track, int index) {
     RandomSource random(static_cast<uint64_t>(index) + 1);
     const Node piece = track.Child("Piece" + std::to_string(index)).At(0, 0, RopeTrack::kPieceLength * (index - 2));
+    const Node scenery = piece.Child("Scenery");
     const float half = RopeTrack::kPieceLength / 2;
     AddMesh(piece.Child("Rope")
                 .At(0, kRopeTop - kRopeThickness / 2, half)
@@ -38,20 +39,21 @@ void Piece(Node track, int index) {
     const float post = kRopeTop - kValley;
     AddMesh(piece.Child("Post").At(0, kValley + post / 2, 0).SetScale(Vec3{0.16f, post, 0.16f}),
             primitives::ThinCylinder(), Color::Hex(0xe8e1d3));
-    AddMesh(piece.Child("Valley").At(0, kValley, half).SetScale(Vec3{160, 1, RopeTrack::kPieceLength}),
+    AddMesh(scenery.Child("Valley").At(0, kValley, half).SetScale(Vec3{160, 1, RopeTrack::kPieceLength}),
             primitives::Plane(), index % 2 ? Color::Hex(0x9fd67a) : Color::Hex(0x95cf72));
-    AddMesh(piece.Child("Stream").At(0, kValley + 0.02f, half).SetScale(Vec3{2.4f, 1, RopeTrack::kPieceLength}),
+    AddMesh(scenery.Child("Stream").At(0, kValley + 0.02f, half).SetScale(Vec3{2.4f, 1, RopeTrack::kPieceLength}),
             primitives::Plane(), Color::Hex(0x7cc7f0));
     for (int i = 0; i < 4; ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        Tree(piece, {side * random.Range(3.f, 16.f), kValley, random.Range(0.f, RopeTrack::kPieceLength)},
+        Tree(scenery, {side * random.Range(3.f, 16.f), kValley, random.Range(0.f, RopeTrack::kPieceLength)},
              random.Range(1.2f, 2.4f), random.Pick(kLeaves));
     }
     const float side = random.Chance(0.5f) ? 1.f : -1.f;
-    AddMesh(piece.Child("Hill")
+    AddMesh(scenery.Child("Hill")
                 .At(side * random.Range(26.f, 40.f), kValley, half)
                 .SetScale(Vec3{random.Range(14.f, 22.f), random.Range(6.f, 12.f), 12}),
             primitives::Sphere(), Color::Hex(0x86c46a));
+    return scenery;
 }
 
 Node Walker(Node root) {
@@ -88,7 +90,7 @@ void Scene(Node root) {
     auto& sky = AddSprite(root.Child("Sky").With<SkyBehind>(), "backdrops/sky", -1000);
     kit::AsBackground(sky.node());
     auto& track = root.Child("Track").Add<RopeTrack>();
-    for (int i = 0; i < kPieces; ++i) Piece(track.node(), i);
+    for (int i = 0; i < kPieces; ++i) game.scenery.push_back(Piece(track.node(), i));
     track.pieces = track.node().children();
     game.player = Walker(root).Get<ZouGangSiPlayer>();
 

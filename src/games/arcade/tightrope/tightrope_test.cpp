@@ -5,6 +5,7 @@
 #include "games/kit/bot.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
+#include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "walk_game.h"
 
@@ -60,13 +61,19 @@ TEST(TightropeRules, AHoldTurnsAfterAFifthOfASecondAndTwiceAsFastAfterTwoSeconds
           Case{0.5f, 1, 1, base, -1.2f * kFrame}, Case{0.5f, 1, -1, base, -0.8f * kFrame}}) {
         Balance balance = Still();
         balance.isMouseDown = true;
-        balance.holdSide = c.side;
         balance.currentImbalanceDirection = c.drift;
         balance.mouseHoldTimer = c.heldFor - kFrame;
         balance.HandleInput({.held = true, .side = c.side}, kFrame, 0);
         EXPECT_NEAR(balance.targetRotationZ, c.turn, 1e-4f) << c.heldFor << " " << c.side << c.drift;
         EXPECT_NEAR(balance.imbalanceAccumulation, c.accumulation, 1e-6f) << c.heldFor << " " << c.side << c.drift;
     }
+    // The side is the half where the pointer is held now: a press on the left slid to the right turns right.
+    Balance slid = Still();
+    slid.HandleInput({.press = true, .side = -1}, kFrame, 0);
+    slid.mouseHoldTimer = 0.5f;
+    const float before = slid.targetRotationZ;
+    slid.HandleInput({.held = true, .side = 1}, kFrame, 0);
+    EXPECT_NEAR(slid.targetRotationZ - before, base, 1e-4f);
 }
 
 TEST(TightropeRules, BothArrowKeysTurnInTheSameFrame) {
@@ -250,6 +257,9 @@ class Tightrope : public OnScreens {};
 
 TEST_P(Tightrope, IsWalkedByTappingToAScoreAndToItsEnd) {
     Enter("tightrope", GetParam().stage);
+    if (GetParam().stage == 4) {
+        EXPECT_TRUE(ShowsGratings(*this));
+    }
     SaveShot("tightrope_start");
     const kit::Bot& bot = *kit::BotOf("tightrope");
     for (int move = 0; move < 60 * 30 && Score() < 30; ++move) {

@@ -11,6 +11,8 @@
 #include "mainscene/frame/frame_actions.h"
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
+#include "treatment/scene_info.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta::tightrope {
 
@@ -31,6 +33,8 @@ void ZouGangSiGameManager::OnStarted() {
     camera.orthographic = false;
     camera.fieldOfView = kFieldOfView;
     if (SteroController::_instance) SteroController::_instance->directionalLight.Show();
+    if (TreatmentType{TreatManager::currentStage} == TreatmentType::VisualStimulation)
+        for (const Node& ground : scenery) ground.Hide();
     player->SetRestart();
 }
 

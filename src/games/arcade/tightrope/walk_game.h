@@ -23,6 +23,8 @@ public:
     /// The card with the start control, shown before the walk.
     Node startPanel;
     Ref<AudioSource> bgmSource, onClickSource;
+    /// The valley, its trees and hills, which step aside for the gratings of visual stimulation.
+    std::vector<Node> scenery;
 
     int curTime = 0, curScore = 0;
 
