@@ -73,6 +73,16 @@ int AppTest::Score() { return TreatManager::LastGameScore; }
 
 bool AppTest::ClockRuns() { return FilePath::IsPLAY; }
 
+void AppTest::ExpectTheEnd(std::string_view title, const std::string& shot, int score) {
+    EXPECT_TRUE(ShowsText(title)) << "the game-over card says \"" << title << '"';
+    EXPECT_FALSE(ClockRuns()) << "the training clock stops at the end";
+    SaveShot(shot);
+    Leave();
+    const std::vector<Json> records = server().GameRecords();
+    ASSERT_FALSE(records.empty()) << "the game's record reaches the server";
+    EXPECT_EQ(records.at(0)["score"].Int(), score);
+}
+
 void AppTest::SaveShot(const std::string& name) {
     // The cases of a parameterised test run side by side, and each keeps its own picture.
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -49,6 +49,9 @@ protected:
     /// What the game's record would carry.
     static int Score();
     static bool ClockRuns();
+    /// The end of a play-through, once the game is over: `title` on the frame's card and the training clock stopped;
+    /// then a shot under `shot`, the way out, and the game's record on the server, carrying `score`.
+    void ExpectTheEnd(std::string_view title, const std::string& shot, int score);
     /// Writes the present frame to build/shots/<name>.png, to be looked at; in a parameterised test, unless the name
     /// ends with it, the case's name follows: <name>_<case>.png.
     static void SaveShot(const std::string& name);

@@ -93,4 +93,11 @@ void Wag(Node node) {
     Flourish::Restart(node).RotateBy({0, 0, 10}, 0.06f).RotateBy({0, 0, -20}, 0.12f).RotateBy({0, 0, 10}, 0.08f);
 }
 
+void Jolt(Node node, Tween& jolt) {
+    constexpr float kDistance = 10, kSeconds = 0.1f;
+    if (jolt.running()) return;
+    const float x = node.anchoredPosition().x;
+    jolt = Tween(node).MoveX(x + kDistance, kSeconds).With(Ease::OutExpo).MoveX(x, kSeconds).With(Ease::OutExpo);
+}
+
 }  // namespace orvanta::kit

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 
 namespace orvanta::kit {
@@ -28,5 +29,8 @@ void ShowPoints(Node at, const std::string& text);
 void Pulse(Node node);
 /// The object wags, as if to say no.
 void Wag(Node node);
+/// The object jolts sideways and back, from where it stands. `jolt` holds it: one asked for while it runs is passed
+/// over, so that quick taps do not walk the object away.
+void Jolt(Node node, Tween& jolt);
 
 }  // namespace orvanta::kit

@@ -18,6 +18,11 @@ AudioSource& AddMusic(Node node, Asset<AudioClip> tune) {
     return source.PlayLoop(std::move(tune));
 }
 
+Node CameraRig() {
+    if (QZController::ZERO) return QZController::ZERO;
+    return SteroController::_instance ? SteroController::_instance->node() : Node{};
+}
+
 void PlayEffect(const Asset<AudioClip>& sound, float pitch) { PlaySound(sound, Edata::VolSound(), pitch); }
 
 int KeepBestScore(std::string_view key, int score) {

@@ -31,6 +31,10 @@ AudioSource& AddMusic(Node node, Asset<AudioClip> tune);
 /// Plays a sound once, at the user's volume.
 void PlayEffect(const Asset<AudioClip>& sound, float pitch = 1);
 
+/// The rig that carries the stereo cameras, for a game that moves or turns its view: the treatment's, else the
+/// stereo controller's; none without either.
+Node CameraRig();
+
 /// Stores the score when it beats the one kept under `key`, and returns the better of the two.
 int KeepBestScore(std::string_view key, int score);
 

@@ -1,8 +1,8 @@
 #include "training.h"
 
 #include "core/look/filter_safe.h"
-#include "engine/scene/world.h"
 #include "engine/ui/dropdown.h"
+#include "games/kit/end_menu.h"
 #include "games/kit/feedback.h"
 
 namespace orvanta::trainings {
@@ -144,14 +144,7 @@ void Training::ShowResult(const std::string& text, ResultPlace place) {
     const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);
     FillReport(Panel(canvas, "Panel", {room.center().x, room.center().y, room.size.x, room.size.y}), text);
     status_->node().parent().Hide();  // the frame's shade would dim it
-    const auto giveWay = [canvas](bool) {
-        World::AtEndOfFrame([canvas] {
-            if (canvas)
-                canvas.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
-        });
-    };
-    QZController::UI->ShowRankPanelAction.Add(*this, giveWay);
-    QZController::UI->ShowTipPanelAction.Add(*this, giveWay);
+    kit::StepAsideForFramePanels(*this, canvas);
 }
 
 }  // namespace orvanta::trainings

@@ -197,9 +197,7 @@ void BallChainGameManager::OnDestroyed() {
 void BallChainGameManager::OnStarted() {
     play_.Begin(node(), canvas);
     if (QZController::UI) QZController::UI->EnableRankPanel = false;
-    const Node rig = QZController::ZERO           ? QZController::ZERO
-                     : SteroController::_instance ? SteroController::_instance->node()
-                                                  : Node{};
+    const Node rig = kit::CameraRig();
     if (rig) rig.SetPosition(kRigPlace);
     SteroController::SetOrthographicSize(kOrthographicSize);
     for (Node button : {ReplayButton, SelectButton}) {

@@ -190,9 +190,7 @@ void PanabolaCTRL::End(bool won) {
 
 void PitchBallGameManager::OnStarted() {
     play_.Begin(node(), canvas);
-    const Node rig = QZController::ZERO           ? QZController::ZERO
-                     : SteroController::_instance ? SteroController::_instance->node()
-                                                  : Node{};
+    const Node rig = kit::CameraRig();
     if (rig) rig.SetPosition(kCameraPlace);
     SteroController::SetOrthographicSize(std::max(kViewHalfHeight, kViewHalfWidth / Screen::aspect()));
     SetScore(0);

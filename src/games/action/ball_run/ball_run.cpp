@@ -32,9 +32,7 @@ void BallRunGameController::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { music->Stop(); });
     play_.SetLevel(pace.currentLevel);
-    const Node rig = QZController::ZERO           ? QZController::ZERO
-                     : SteroController::_instance ? SteroController::_instance->node()
-                                                  : Node{};
+    const Node rig = kit::CameraRig();
     if (rig) rig.SetPosition(kRigPlace).SetEuler(kRigTurn);
     SteroController::SetOrthographicSize(kViewHalfHeight);
     if (SteroController::_instance) SteroController::_instance->directionalLight.Show();

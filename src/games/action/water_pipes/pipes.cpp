@@ -131,9 +131,7 @@ void ConnectingWaterPipeLevel::Apply(const Outcome::Step& step) {
 
 void ConnectingWaterPipeGameManager::OnStarted() {
     play_.Begin(node(), canvas);
-    const Node rig = QZController::ZERO           ? QZController::ZERO
-                     : SteroController::_instance ? SteroController::_instance->node()
-                                                  : Node{};
+    const Node rig = kit::CameraRig();
     if (rig) rig.SetPosition(kRigPlace);
     // The tank, five shafts and the drain, at either shape of screen.
     SteroController::SetOrthographicSize(std::max(kViewHalfHeight, kViewHalfWidth / Screen::aspect()));

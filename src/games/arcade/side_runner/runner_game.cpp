@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "games/kit/end_menu.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 #include "stereo/stereo_controller.h"
@@ -271,15 +271,7 @@ void Wujinxiaoqiu_Game_Manager::GAMEOVER() {
     PlaceResult();
     result_window.Show();
     // It lies over the frame, so it steps aside while the frame's help or ranking is open.
-    if (!QZController::UI) return;
-    const auto giveWay = [this](bool) {
-        World::AtEndOfFrame([window = result_window] {
-            if (window && QZController::UI)
-                window.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
-        });
-    };
-    QZController::UI->ShowRankPanelAction.Add(*this, giveWay);
-    QZController::UI->ShowTipPanelAction.Add(*this, giveWay);
+    kit::StepAsideForFramePanels(*this, result_window);
 }
 
 void Wujinxiaoqiu_Game_Manager::PlaceResult() {

@@ -264,9 +264,7 @@ void DragonAndSnakeGame::OnFrame() {
 
 void DragonAndSnakeGame::FollowHead() {
     const Vec2 head = match.user().head();
-    if (const Node rig = QZController::ZERO           ? QZController::ZERO
-                         : SteroController::_instance ? SteroController::_instance->node()
-                                                      : Node{}) {
+    if (const Node rig = kit::CameraRig()) {
         const Camera* camera = SteroController::CurrentCamera.get();
         const Vec3 offset = camera ? camera->node().position() - rig.position() : Vec3{0};
         rig.SetPosition(Vec3{head.x - offset.x, head.y - offset.y, rig.position().z});

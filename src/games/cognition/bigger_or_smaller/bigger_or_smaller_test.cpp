@@ -172,11 +172,7 @@ TEST_F(BiggerOrSmaller, RightAnswersScoreThroughTheFrameUntilTheTimeIsUp) {
     ASSERT_TRUE(StepUntil([] { return Game().suanShuObj.active(); }, 30));
     SaveShot("bigger_or_smaller_sum");
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 100));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("bigger_or_smaller_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 10);
+    ExpectTheEnd("游戏结束", "bigger_or_smaller_end", 10);
     EXPECT_EQ(Preferences::GetInt("BiDaXiao_Hight_Score"), 10);
 }
 

@@ -207,12 +207,7 @@ TEST_F(FingertipPiano, TheFrameShowsTapsScoreThroughItAndItsGameOverPanelStopsTh
     SaveShot("fingertip_piano");
     // Now let one through.
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 30));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    const int score = Score();
-    SaveShot("fingertip_piano_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);
+    ExpectTheEnd("游戏结束", "fingertip_piano_end", Score());
 }
 
 class FingertipPianoLooks : public OnScreens {};

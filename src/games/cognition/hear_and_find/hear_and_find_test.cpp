@@ -187,11 +187,7 @@ TEST_F(HearAndFind, ThingsFoundByEarScoreThroughTheFrameUntilTheTimeIsUp) {
     Step(0.2f);
     SaveShot("hear_and_find");
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 180));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("hear_and_find_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 60);
+    ExpectTheEnd("游戏结束", "hear_and_find_end", 60);
     EXPECT_EQ(Preferences::GetInt("ListenAndRecognition_TopScore"), 60);
 }
 

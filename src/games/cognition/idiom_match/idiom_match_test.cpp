@@ -247,11 +247,7 @@ TEST_F(IdiomMatch, IdiomsFoundScoreThroughTheFrameUntilTheTimeIsUp) {
     Find(Game().board().idioms[0]);
     EXPECT_EQ(Score(), 11);
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 451));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("idiom_match_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 11);
+    ExpectTheEnd("游戏结束", "idiom_match_end", 11);
 }
 
 class IdiomMatchLooks : public OnScreens {};

@@ -184,11 +184,7 @@ TEST_F(LineUpNumbers, NumbersTakenInOrderScoreThroughTheFrameUntilTheTimeIsUp) {
     }
     EXPECT_EQ(Score(), 3 + 3 + 4 + 4 + 5 + 5 - 1);
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 160));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("line_up_numbers_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 23);
+    ExpectTheEnd("游戏结束", "line_up_numbers_end", 23);
 }
 
 class LineUpNumbersLooks : public OnScreens {};

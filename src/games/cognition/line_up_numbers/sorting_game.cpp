@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kGameSeconds = 60;
 constexpr float kNextTurnSeconds = 1;
-constexpr float kPopSeconds = 0.25f, kShakeDistance = 10, kShakeSeconds = 0.1f, kVanishSeconds = 0.2f;
+constexpr float kPopSeconds = 0.25f, kVanishSeconds = 0.2f;
 /// Cell sides of the digit pictures, for one digit and for two.
 const std::vector<float> kDigitSides{100, 86};
 constexpr float kButtonSide = 230, kAreaWidth = 1560, kAreaHeight = 720, kButtonShare = 0.9f;
@@ -30,16 +30,7 @@ void BianBieLiNum::SetNum(int i, int num) {
     digits_->SetNum(num);
 }
 
-void BianBieLiNum::Shake() {
-    // From where it stands, so that quick wrong taps do not walk it away.
-    const float x = node().anchoredPosition().x;
-    if (shaking_.running()) return;
-    shaking_ = Tween(node())
-                   .MoveX(x + kShakeDistance, kShakeSeconds)
-                   .With(Ease::OutExpo)
-                   .MoveX(x, kShakeSeconds)
-                   .With(Ease::OutExpo);
-}
+void BianBieLiNum::Shake() { kit::Jolt(node(), shaking_); }
 
 void BianBieLiNum::DoDestroy() {
     taken = true;

@@ -6,7 +6,7 @@ namespace orvanta::number_chain {
 namespace {
 
 constexpr int kLevelSeconds = 60;
-constexpr float kBlinkSeconds = 0.5f, kShakeDistance = 10, kShakeSeconds = 0.1f, kHideSeconds = 0.2f;
+constexpr float kBlinkSeconds = 0.5f, kHideSeconds = 0.2f;
 constexpr auto kBestKey = "ShuZiJieLong_Hight_Score";
 /// The awaited slot fades in from clear red.
 constexpr Color kAwaiting{1, 0, 0, 0};
@@ -42,16 +42,7 @@ void ShuZiJieLongNum::DoNotClick() {
     image_->color = colors::kWhite;
 }
 
-void ShuZiJieLongNum::Shake() {
-    // From where it stands, so that quick wrong taps do not walk it away.
-    if (shaking_.running()) return;
-    const float x = node().anchoredPosition().x;
-    shaking_ = Tween(node())
-                   .MoveX(x + kShakeDistance, kShakeSeconds)
-                   .With(Ease::OutExpo)
-                   .MoveX(x, kShakeSeconds)
-                   .With(Ease::OutExpo);
-}
+void ShuZiJieLongNum::Shake() { kit::Jolt(node(), shaking_); }
 
 void ShuZiJieLongNum::DoHide() {
     taken = true;

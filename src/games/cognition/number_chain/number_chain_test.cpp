@@ -199,11 +199,7 @@ TEST_F(NumberChain, LevelsAreWonThroughTheFrameUntilTheTimeIsUp) {
     Feed(10);  // wrong
     EXPECT_EQ(Score(), 1240);
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 61));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("number_chain_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 1240);
+    ExpectTheEnd("游戏结束", "number_chain_end", 1240);
     EXPECT_EQ(Preferences::GetInt("ShuZiJieLong_Hight_Score"), 1240);
 }
 

@@ -17,7 +17,6 @@ constexpr std::array<Color, 7> kColors{Color{1, 0, 0, 1}, Color{1, 0.65f, 0, 1},
 constexpr auto kBestKey = "PianoJiYiXunLian_HighScore";
 /// The title of the slot that shows how many notes the tune has.
 constexpr auto kTargetTitle = "目标：";
-constexpr int kSlots = 88;
 
 }  // namespace
 
@@ -25,15 +24,9 @@ void PianoTouchScript::OnStarted() {
     CurrentVol = Vol1;
     // Two voices a slot, so that a note rings on while the same key sounds again. They are the game's own and go
     // with it, however it ends.
-    const Node voices = node().Child("Voices");
-    for (int slot = 0; slot < kSlots; ++slot) {
-        for (auto* sounds : {&Sounds1, &Sounds2}) {
-            auto& voice = voices.Child(fmt::format("Voice{}_{}", slot, sounds == &Sounds1 ? 1 : 2)).Add<AudioSource>();
-            voice.clip = Instrument1;
-            sounds->emplace_back(voice);
-        }
-        note_[slot] = 1;
-    }
+    voices_ = node().Child("Voices").Add<kit::PianoVoices>();
+    voices_->instrument = Instrument1;
+    voices_->Build();
     colors_ = kColors;
     hardLevel_ = 1;
     isStartOnClick_ = isLianXiModel_ = true;
@@ -122,23 +115,17 @@ void PianoTouchScript::OnPointDown(int index, const std::string& keyYinFu) {
         }
         if (press.wrong) return;
     }
-    const int slot = SlotOf(index);
-    AudioSource& voice = Voice(slot, note_[slot]);
-    AudioSource& other = Voice(slot, 3 - note_[slot]);
-    if (voice.playing()) voice.Stop();
-    voice.pitch = PitchFactor(slot, OctaveOffset, TransposeOffset);
-    voice.volume = CurrentVol;
-    other.volume = NoteOffVol;
-    voice.Play();
-    note_[slot] = 3 - note_[slot];
-    if (!sustain)
-        for (AudioSource* each : {&voice, &other})
-            if (each->playing()) each->volume = NoteOffVol;
+    Voices().Press(SlotOf(index));
 }
 
-void PianoTouchScript::OnPointUp() {
-    if (sustain) return;
-    for (int slot = 0; slot < kSlots; ++slot) Sounds1[slot]->volume = Sounds2[slot]->volume = NoteOffVol;
+void PianoTouchScript::OnPointUp() { Voices().Release(); }
+
+kit::PianoVoices& PianoTouchScript::Voices() {
+    voices_->sustain = sustain;
+    voices_->offset = OctaveOffset + TransposeOffset;
+    voices_->currentVol = CurrentVol;
+    voices_->noteOffVol = NoteOffVol;
+    return *voices_;
 }
 
 void PianoTouchScript::ShowScore() { play_.SetScore(trial_.score); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/game.h"
+#include "games/kit/piano_voices.h"
 #include "games/kit/play.h"
 #include "tune.h"
 
@@ -36,7 +37,7 @@ public:
     const Trial& trial() const { return trial_; }
     int randomKey() const { return randomKey_; }
     /// The two voices of an 88-key piano's slot.
-    AudioSource& Voice(int slot, int which) const { return *(which == 1 ? Sounds1 : Sounds2).at(slot); }
+    AudioSource& Voice(int slot, int which) const { return voices_->voice(slot, which); }
     /// The colour that a white key lights with.
     Color LitColor(int key) const { return colors_.at(key); }
 
@@ -50,9 +51,9 @@ private:
     void OnPointDown(int index, const std::string& keyYinFu);
     void ShowScore();
     void GameOver();
+    kit::PianoVoices& Voices();
 
-    std::vector<Ref<AudioSource>> Sounds1, Sounds2;
-    std::array<int, 88> note_{};
+    Ref<kit::PianoVoices> voices_;
     std::array<Color, 7> colors_{};
     float CurrentVol = 0, NoteOffVol = 0;
     int randomKey_ = 0;

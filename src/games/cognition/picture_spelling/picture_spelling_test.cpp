@@ -303,11 +303,7 @@ TEST_F(PictureSpelling, WordsSpeltScoreThroughTheFrameUntilTheTimeIsUp) {
     Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
     ASSERT_TRUE(StepUntil([] { return Game().level().word == "SUN"; }, 2));
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 31));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("picture_spelling_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 30);
+    ExpectTheEnd("游戏结束", "picture_spelling_end", 30);
 }
 
 class PictureSpellingLooks : public OnScreens {};

@@ -341,11 +341,7 @@ TEST_F(StackMatch, LevelsClearedThroughTheFrameUntilTheBarIsFull) {
         Tap(Game().items()[pick]->node());
         Step(0.4f);
     }
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("stack_match_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 0);
+    ExpectTheEnd("游戏结束", "stack_match_end", 0);
 }
 
 class StackMatchLooks : public OnScreens {};

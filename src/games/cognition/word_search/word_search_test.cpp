@@ -270,11 +270,7 @@ TEST_F(WordSearch, WordsFoundScoreThroughTheFrameAndThePanelKeepsClicksFromTheSq
     Find();
     EXPECT_EQ(Score(), 6);
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 121));
-    EXPECT_TRUE(ShowsText("游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("word_search_end");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 6);
+    ExpectTheEnd("游戏结束", "word_search_end", 6);
 }
 
 class WordSearchLooks : public OnScreens {};

@@ -273,11 +273,7 @@ TEST_P(ButterflyCatch, IsPlayedByTapsThroughLevelsToAScoreAndEndsWhenTheTimeRuns
     ASSERT_TRUE(CatchOne());
     EXPECT_EQ(Score(), 1);
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 31));
-    EXPECT_TRUE(ShowsText(GetParam().english ? "Game over" : "游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("butterfly_catch_over");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 1);
+    ExpectTheEnd(GetParam().english ? "Game over" : "游戏结束", "butterfly_catch_over", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButterflyCatch, ScreensOf(3, 4), NameOfScreen);

@@ -269,11 +269,7 @@ TEST_P(FingerRacer, IsDrivenByAHeldFingerToTheNextTrackAndEndsOffTheRoad) {
     PointerMove(car + Vec2{0, 300});
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 3));
     PointerUp(car);
-    EXPECT_TRUE(ShowsText(GetParam().english ? "Game over" : "游戏结束"));
-    EXPECT_FALSE(ClockRuns());
-    SaveShot("finger_racer_over");
-    Leave();
-    EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), 0);
+    ExpectTheEnd(GetParam().english ? "Game over" : "游戏结束", "finger_racer_over", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FingerRacer, ScreensOf(3, 4), NameOfScreen);

@@ -2,9 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/world.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/screen_space.h"
+#include "games/kit/end_menu.h"
 
 namespace orvanta::gomoku {
 namespace {
@@ -197,14 +197,7 @@ void Wuziqi_Control::End() {
     if (QZController::UI) {
         Float.At(FrameActions::MakeRoomBesideGameover().center());
         // The rank and help panels open over the card: the window gives way to them.
-        const auto giveWay = [window = Float](bool) {
-            World::AtEndOfFrame([window] {
-                if (window)
-                    window.SetActive(!QZController::UI->RankPanel.active() && !QZController::UI->TipsPanel.active());
-            });
-        };
-        QZController::UI->ShowRankPanelAction.Add(*this, giveWay);
-        QZController::UI->ShowTipPanelAction.Add(*this, giveWay);
+        kit::StepAsideForFramePanels(*this, Float);
     }
     kit::PlayEffect(won ? "sfx/win" : "sfx/lose");
 }
