@@ -57,11 +57,11 @@ Vec2 Stage3D::AimPoint() {
 }
 
 std::optional<Vec3> Stage3D::SteerAcross(bool over) const {
-    const Vec2 aim = AimPoint();
-    Screen::cursorVisible = over || EventSystem::IsOverGraphic(aim);
     if (over || (!ownCamera && !SteroController::CurrentCamera)) return std::nullopt;
-    return OnPlane(aim, {0, 0, 0}, {0, 0, 1});
+    return OnPlane(AimPoint(), {0, 0, 0}, {0, 0, 1});
 }
+
+void Stage3D::ShowPointerFor(bool over) { Screen::cursorVisible = over || EventSystem::IsOverGraphic(AimPoint()); }
 
 Stage3D& AddStage3D(Node root, const StageLook& look) {
     auto& stage = root.Add<Stage3D>();

@@ -61,10 +61,12 @@ public:
 
     /// Where the player aims: the gaze where the eye tracker steers, else the pointer.
     static Vec2 AimPoint();
-    /// For a game seen from above and steered across the plane z = 0: where the aim point stands on it. Shows the
-    /// system pointer only while it rests on a button of the frame or once the game is over; none then, or while the
-    /// rig has no camera.
+    /// For a game seen from above and steered across the plane z = 0: where the aim point stands on it; none once the
+    /// game is over, or while the rig has no camera.
     std::optional<Vec3> SteerAcross(bool over) const;
+    /// Shows the system pointer only while it rests on a button of the frame or once the game is over. Call it every
+    /// frame: the steps that steer stop with the game's time when the frame's panels open.
+    static void ShowPointerFor(bool over);
 };
 
 /// Gives `root` a stage with a camera, light, ground and fog of its own, all below it.

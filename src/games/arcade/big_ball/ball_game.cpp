@@ -46,7 +46,10 @@ void MainAction::OnStarted() {
     stage->Frame(enemyController->field.position(), kField);
 }
 
-void MainAction::OnFrame() { audioSource->volume = FrameActions::sound_music(); }
+void MainAction::OnFrame() {
+    audioSource->volume = FrameActions::sound_music();
+    kit::Stage3D::ShowPointerFor(isOver);
+}
 
 void MainAction::OnDestroyed() {
     Screen::cursorVisible = true;

@@ -1,5 +1,7 @@
 #include "ball_game.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "games/kit/bot.h"
 #include "rules.h"
@@ -127,6 +129,7 @@ TEST_F(BigBallGame, EatingAsBigGrowsAndABiggerBallEndsTheGame) {
     game().enemyController->SetEnabled(false);
     Steer({-5, 0});
     RunFrames(3);
+    EXPECT_FALSE(Screen::cursorVisible);
     const Vec2 player{game().player->node().localPosition()};
     NewBall(0.15f, player + Vec2{2, 0}, Vec3{player - Vec2{9, 0}, 0});
     RunSeconds(1.5f);
@@ -140,6 +143,13 @@ TEST_F(BigBallGame, EatingAsBigGrowsAndABiggerBallEndsTheGame) {
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.result, 1);
+    // The frame's panel stops the game's time, and with it the steps that steer: the pointer shows over it all the
+    // same.
+    Screen::cursorVisible = false;
+    Time::scale = 0;
+    RunFrames(2);
+    EXPECT_TRUE(Screen::cursorVisible);
+    Time::scale = 1;
 }
 
 TEST_F(BigBallGame, TheBotEatsItsWayToAScore) {

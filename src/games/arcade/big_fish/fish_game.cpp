@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
-#include "engine/ui/event_system.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 #include "stereo/stereo_controller.h"
@@ -44,8 +43,7 @@ void MainAction::OnStarted() {
 
 void MainAction::OnFrame() {
     audioSource->volume = FrameActions::sound_music();
-    // Every frame, as the steps that steer the fish stop with the game's time at the end.
-    Screen::cursorVisible = isOver || EventSystem::IsOverGraphic(kit::Stage3D::AimPoint());
+    kit::Stage3D::ShowPointerFor(isOver);
     if (clock.Tick(Time::delta())) InitantiateEnemy();
 }
 
