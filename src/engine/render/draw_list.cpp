@@ -676,6 +676,14 @@ DrawList DrawList::InChannels(const Part& first, const Part* second) {
             ++i, ++j;
             continue;
         }
+        // While the copies lie together, as in a scene's first frame, a call that draws nothing readies the shader of
+        // their pair, which a driver may build only when it is first drawn with, so that the frame in which they part
+        // does not wait for it.
+        if (auto ready = Paired(a[i], b[j], first, *second, pairMaterial)) {
+            ready->state.clip = Rect{};
+            list.batches_.push_back(std::move(*ready));
+            list.pairMaterials_.push_back(std::move(pairMaterial));
+        }
         Batch& both = list.batches_.emplace_back(a[i]);
         both.vertices = std::move(joined);
         both.state.colorMask = Within(a[i].state.colorMask, all);
