@@ -45,6 +45,21 @@ std::vector<Property> CopyProperties(std::initializer_list<Property> more = {}) 
     return all;
 }
 
+/// For a pair of copies in one call: the second copy's colour and shift.
+std::vector<Property> PairProperties(std::initializer_list<Property> more = {}) {
+    std::vector all = CopyProperties(more);
+    all.push_back(Property::Colour("_ColorOther").Batched());
+    all.push_back(Property::Float("_OffSetOther").Batched());
+    return all;
+}
+
+// The second copy of a pair lies `_OffSetOther - _OffSetX` pixels to the right of the first, whose quad is drawn: here
+// it shows what the first shows that far to the left.
+const std::string kOther = R"(
+    vec2 OtherUv() { return vUv + dFdx(vUv) * (_OffSetX - _OffSetOther); }
+    vec4 OtherTexel() { return textureGrad(_MainTex, OtherUv(), dFdx(vUv), dFdy(vUv)); }
+)";
+
 std::vector<Property> JoinProperties(std::initializer_list<Property> more = {}) {
     std::vector all{Property::Sampler("_TexLeft"), Property::Sampler("_TexRight"), Property::Colour("_ColorLeft"),
                     Property::Colour("_ColorRight")};
@@ -53,6 +68,8 @@ std::vector<Property> JoinProperties(std::initializer_list<Property> more = {}) 
 }
 
 }  // namespace
+
+extern const Shader kCopyPairOnBlack, kCopyPairOnGround, kCopyPairRandomDots;
 
 const Shader kCopyOnBlack{.name = "eye copy on black",
                           .properties = CopyProperties(),
@@ -67,7 +84,20 @@ const Shader kCopyOnBlack{.name = "eye copy on black",
                           .premultiplied = true,
                           .clearWhereTextureIs = true,
                           .readsAtUv = true,
-                          .opaqueWhereTextureIs = true};
+                          .opaqueWhereTextureIs = true,
+                          .pair = &kCopyPairOnBlack};
+
+const Shader kCopyPairOnBlack{.name = "pair of eye copies on black",
+                              .properties = PairProperties(),
+                              .fragment = kBrightness + kOther + R"(
+    vec3 Eye(vec4 texel, vec4 eye) {
+        vec4 tint = _OriginColor * vColor;
+        return eye.rgb * Brightness(texel.rgb * tint.rgb) * (tint.a * eye.a);
+    }
+    vec4 Shade() { return vec4(Eye(texture(_MainTex, vUv), _Color) + Eye(OtherTexel(), _ColorOther), 1.0); })",
+                              .vertex = kShifted,
+                              .shiftedBy = "_OffSetX",
+                              .premultiplied = true};
 
 const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .properties = CopyProperties({Property::Float("_Concentration", 0.5f).Batched()}),
@@ -82,18 +112,31 @@ const Shader kCopyOnGround{.name = "eye copy on a ground",
                            .premultiplied = true,
                            .clearWhereTextureIs = true,
                            .readsAtUv = true,
-                           .opaqueWhereTextureIs = true};
+                           .opaqueWhereTextureIs = true,
+                           .pair = &kCopyPairOnGround};
 
-// One eye alone must find no trace of the shape. So the dots of a row begin at irregular places, which leaves no grid
-// for a shift to break; a dot belongs to the shape whole or not at all; and the outline is frayed row by row.
-const Shader kCopyRandomDots{.name = "eye copy of random dots",
-                             .properties = CopyProperties({Property::Float("_PointSize", 2)}),
-                             .fragment = kHash + R"(
+const Shader kCopyPairOnGround{.name = "pair of eye copies on a ground",
+                               .properties = PairProperties({Property::Float("_Concentration", 0.5f).Batched()}),
+                               .fragment = kBrightness + kOther + R"(
+    vec3 Eye(vec4 texel, vec4 eye) {
+        vec4 tint = _OriginColor * vColor;
+        return eye.rgb * Brightness(texel.rgb * tint.rgb) * (1.0 - _Concentration) * (tint.a * eye.a);
+    }
+    vec4 Shade() { return vec4(Eye(texture(_MainTex, vUv), _Color) + Eye(OtherTexel(), _ColorOther), 1.0); })",
+                               .vertex = kShifted,
+                               .shiftedBy = "_OffSetX",
+                               .premultiplied = true};
+
+// One eye alone must find no trace of the shape. A copy moved by `offset` pixels, whose quad's interpolants here are
+// `uv` and `local`, has the dot's light and whether the dot lies inside the shape. So the dots of a row begin at
+// irregular places, which leaves no grid for a shift to break; a dot belongs to the shape whole or not at all; and the
+// outline is frayed row by row.
+const std::string kDots = kHash + R"(
     float DotStart(float column, int row) {
         return column * _PointSize + floor(Chance(ivec2(column, row + 4096)) * _PointSize);
     }
-    vec4 Shade() {
-        vec2 pixel = gl_FragCoord.xy - vec2(floor(_OffSetX + 0.5), 0.0);
+    vec2 Dots(vec2 uv, vec2 local, float offset) {
+        vec2 pixel = gl_FragCoord.xy - vec2(floor(offset + 0.5), 0.0);
         int row = int(pixel.y / _PointSize);
         float column = floor(pixel.x / _PointSize);
         if (pixel.x < DotStart(column, row)) column -= 1.0;
@@ -101,15 +144,38 @@ const Shader kCopyRandomDots{.name = "eye copy of random dots",
         float fray = (Chance(ivec2(-8192, row)) - 0.5) * 3.0;
         vec2 toDot = (vec2(column + fray, row) + 0.5) * _PointSize - pixel;
         vec2 across = dFdx(vLocal) * toDot.x + dFdy(vLocal) * toDot.y;
-        vec2 uv = vUv + dFdx(vUv) * toDot.x + dFdy(vUv) * toDot.y;
-        bool onQuad = all(lessThanEqual(abs(vLocal + across - 0.5), vec2(0.5)));
-        float inside = step(0.5, textureLod(_MainTex, onQuad ? uv : vUv, 0.0).a);
+        vec2 dotUv = uv + dFdx(vUv) * toDot.x + dFdy(vUv) * toDot.y;
+        bool onQuad = all(lessThanEqual(abs(local + across - 0.5), vec2(0.5)));
+        float inside = step(0.5, textureLod(_MainTex, onQuad ? dotUv : uv, 0.0).a);
+        return vec2(step(0.5, Chance(ivec2(column, row))), inside);
+    }
+)";
 
-        float light = step(0.5, Chance(ivec2(column, row)));
-        return vec4(_Color.rgb * light, inside * _OriginColor.a * vColor.a * _Color.a);
+const Shader kCopyRandomDots{.name = "eye copy of random dots",
+                             .properties = CopyProperties({Property::Float("_PointSize", 2)}),
+                             .fragment = kDots + R"(
+    vec4 Shade() {
+        vec2 dots = Dots(vUv, vLocal, _OffSetX);
+        return vec4(_Color.rgb * dots.x, dots.y * _OriginColor.a * vColor.a * _Color.a);
     })",
                              .vertex = kShifted,
-                             .shiftedBy = "_OffSetX"};
+                             .shiftedBy = "_OffSetX",
+                             .pair = &kCopyPairRandomDots};
+
+const Shader kCopyPairRandomDots{.name = "pair of eye copies of random dots",
+                                 .properties = PairProperties({Property::Float("_PointSize", 2)}),
+                                 .fragment = kDots + R"(
+    vec4 Shade() {
+        float apart = _OffSetX - _OffSetOther;
+        vec2 one = Dots(vUv, vLocal, _OffSetX);
+        vec2 other = Dots(vUv + dFdx(vUv) * apart, vLocal + dFdx(vLocal) * apart, _OffSetOther);
+        float alpha = _OriginColor.a * vColor.a;
+        return vec4(_Color.rgb * (one.x * one.y * alpha * _Color.a) +
+                    _ColorOther.rgb * (other.x * other.y * alpha * _ColorOther.a), 1.0);
+    })",
+                                 .vertex = kShifted,
+                                 .shiftedBy = "_OffSetX",
+                                 .premultiplied = true};
 
 const Shader kJoinOnBlack{
     .name = "join on black", .properties = JoinProperties({Property::Colour("_GammarRGB")}), .fragment = kJoin + R"(

@@ -112,6 +112,10 @@ bool Stero2DController::CanDrawOnScreen() {
     if (Rig::modelType < 0 || Rig::modelType >= kModels || !IsPureChannels(left) || !IsPureChannels(right) ||
         left.r + right.r > 1 || left.g + right.g > 1 || left.b + right.b > 1)
         return false;
+    // The join on black scales the finished eye pictures by the gains. Scaled as it is blended instead, a translucent
+    // shape over light and dark texels is rounded apart from the join by up to 2 levels.
+    if (Rig::steroType != stereo_type::kOnGround && Vec3(Rig::MatCameraBlend01->GetVector("_GammarRGB")) != Vec3{1})
+        return false;
     // A dot pattern on a body is drawn in the object's own colours, and joined by its brightness.
     if (Rig::steroType == stereo_type::kRandomDots && !Rig::Container3D.empty()) return false;
     for (const Ref<Camera>& camera : cameras) {

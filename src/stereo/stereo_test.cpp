@@ -1,4 +1,7 @@
 #include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "stereo/bands.h"
@@ -227,8 +230,15 @@ protected:
     /// Of every kind, for one eye or both, apart and overlapping, opaque and not, over a backdrop and beside an object
     /// that keeps its own colours.
     Node AddScene() {
+        // High contrast from texel to texel, so that every level of rounding meets light and dark beneath it.
+        auto texture = std::make_shared<Texture>(64, 64, colors::kBlack);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                texture->SetPixel(x, y,
+                                  (x + y) % 2 ? Color::Bytes(255 - x, 250 - y, 255 - x * y % 40)
+                                              : Color::Bytes(x * 3, y, (x * 7 + y * 5) % 50));
         const Node back = world.Child("backdrop").SetScale(1600.f / Screen::height);
-        AddSprite(back, picture::Block(Color::Bytes(90, 140, 200)));
+        AddSprite(back, Sprite::Of(texture));
         back.Add<Stero2D>().steroObjectType = SteroObjectType::Background;
         const struct {
             Proto kind;
@@ -259,12 +269,13 @@ protected:
     bool wentOnScreen = false;
 };
 
-/// Each eye sees the same, to a level, whichever way the frame is drawn: for each stereo type, with a backdrop and on
-/// the bare ground, for each glasses model and with gains.
+/// Each eye sees the same, to a level, whichever way the frame is drawn: for each stereo type, over a textured backdrop
+/// and on the bare ground, for each glasses model and with gains. Gains other than 1 take a frame on black through the
+/// eye pictures, for only the join rounds them as before.
 TEST_F(TwoWays, EachEyeSeesTheSameOnTheScreenAsFromTheEyePictures) {
     Open({160, 96});
     const Node backdrop = AddScene();
-    const Vec4 gains[] = {Vec4{1}, Vec4{0.8f, 0.55f, 0.9f, 1}};
+    const Vec4 gains[] = {Vec4{1}, Vec4{0.8f, 0.55f, 0.9f, 1}, Vec4{0.3f, 0.17f, 0.41f, 1}};
     for (int type : {kOnBlack, kOnGround, kRandomDots})
         for (bool underlay : {false, true})
             for (bool withBackdrop : {true, false})
@@ -283,11 +294,54 @@ TEST_F(TwoWays, EachEyeSeesTheSameOnTheScreenAsFromTheEyePictures) {
                         Apply(type, model);
                         Rig::MatCameraBlend01->Set("_GammarRGB", gain);
                         const auto [onScreen, joined] = BothWays();
-                        EXPECT_TRUE(wentOnScreen);
+                        EXPECT_EQ(wentOnScreen, gain == Vec4{1} || type == kOnGround);
                         EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
                         EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
                         if (under) under.DestroyNow();
                     }
+    Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
+}
+
+/// The eyes' copies of an opaque backdrop that they draw apart, as in fusion, are drawn in one call, which reads the
+/// picture at each copy's place, and each eye sees the same as from its own picture, also through copies above.
+TEST_F(TwoWays, AnOpaqueBackdropThatTheEyesDrawApartIsOneCall) {
+    Open({160, 96});
+    // Wide enough to fill the screen however it is moved, in a pattern that no shift leaves as it was, at texels
+    // larger than pixels, so that they are filtered.
+    auto texture = std::make_shared<Texture>(100, 100, colors::kBlack);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) texture->SetPixel(x, y, Color::Bytes(x * 37 % 256, y * 53 % 256, (x * y) % 256));
+    const Node backdrop = world.Child("backdrop").SetScale(2000.f / Screen::height);
+    AddSprite(backdrop, Sprite::Of(texture));
+    Stero2D& stereo = backdrop.Add<Stero2D>();
+    // Opaque copies above it, of one eye and of both apart.
+    Stero2D& one = Add(Proto::Image, Color::Bytes(200, 60, 220));
+    one.steroSide = SteroSide::Left;
+    one.node().At({-30, 10});
+    Stero2D& apart = Add(Proto::SpriteRenderer, Color::Bytes(250, 200, 30));
+    apart.offset = -3;
+    apart.node().At(Vec2{30, -10} / (Screen::height / 10.f));
+    const Vec4 gains[] = {Vec4{1}, Vec4{0.8f, 0.55f, 0.9f, 1}};
+    for (int type : {kOnBlack, kOnGround, kRandomDots})
+        for (float offset : {3.f, 2.5f, -4.f})
+            for (int model = 0; model < 4; ++model)
+                for (const Vec4& gain : gains) {
+                    SCOPED_TRACE(fmt::format("type {} offset {} model {} gains {}", type, offset, model, gain.g));
+                    // On a ground no backdrop is drawn, but an object over the whole screen is.
+                    stereo.steroObjectType = type == kOnGround ? SteroObjectType::Normal : SteroObjectType::Background;
+                    Apply(type, model);
+                    Rig::MatCameraBlend01->Set("_GammarRGB", gain);
+                    stereo.offset = 0;
+                    Shot();
+                    const int alike = Graphics::statistics().drawCalls;
+                    stereo.offset = offset;
+                    const auto [onScreen, joined] = BothWays();
+                    EXPECT_EQ(wentOnScreen, gain == Vec4{1} || type == kOnGround);
+                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
+                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+                    Shot();
+                    EXPECT_EQ(Graphics::statistics().drawCalls, alike);
+                }
     Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
 }
 

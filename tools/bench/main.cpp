@@ -52,6 +52,14 @@ double ComputingMilliseconds(const auto& work) {
     return ThreadMilliseconds() - start;
 }
 
+/// The computing time of every thread of the process, the software renderer's too.
+double ProcessMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<size_t>(share * (values.size() - 1))];
@@ -79,21 +87,28 @@ void Measure(const std::string& name) {
         Draw();
     });
     const double pass = Graphics::TimeFullScreenPass() * 1000;
+    // The same in the work that the process computes, which other processes of a shared machine lengthen far less.
+    const double passWork = ProcessMilliseconds();
+    Graphics::TimeFullScreenPass();
+    const double workPerPass = (ProcessMilliseconds() - passWork) / Graphics::kTimedPasses;
     RandomPlayer player(driver, 1);
-    std::vector<double> logic, drawing;
+    std::vector<double> logic, drawing, work;
     for (int act = 0; act < kActs && Driver::SceneName() == name; ++act) {
         for (int frame = 0; frame < kFramesPerAct; ++frame) logic.push_back(ComputingMilliseconds(World::RunFrame));
+        const double workBefore = ProcessMilliseconds();
         drawing.push_back(Milliseconds(Draw) / pass);
+        work.push_back((ProcessMilliseconds() - workBefore) / workPerPass);
         player.Act();
     }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double step = Percentile(logic, 0.99), passes = Percentile(drawing, 0.95), memory = usage.ru_maxrss / 1024.0;
+    const double workPasses = Percentile(work, 0.95);
     const bool over =
         load > kLoadBudgetMs || step > kLogicBudgetMs || passes > kDrawBudgetPasses || memory > kMemoryBudgetMb;
-    fmt::print("| {} | {:.0f} | {:.2f} | {:.1f} | {:.0f} | {} |\n", name, load, step, passes, memory,
-               over ? "over" : "");
+    fmt::print("| {} | {:.0f} | {:.2f} | {:.1f} | {:.1f} | {:.0f} | {} |\n", name, load, step, passes, workPasses,
+               memory, over ? "over" : "");
 }
 
 void MeasureCrowd() {
@@ -181,7 +196,8 @@ int main(int argc, char** argv) {
         for (const Json::Member& source : sources.members()) names.push_back(source.key);
     }
     fmt::print(
-        "| Scene | Load (ms) | Logic, p99 (ms) | Drawing, p95 (passes) | Peak (MB) | |\n|---|---|---|---|---|---|\n");
+        "| Scene | Load (ms) | Logic, p99 (ms) | Drawing, p95 (passes) | Work, p95 (passes) | Peak (MB) | |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (const std::string& name : names) RunAgainWith("--one", name.c_str());
     if (!everything) return 0;
     RunAgainWith("--crowd");

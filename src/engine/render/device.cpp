@@ -173,6 +173,8 @@ void DrawBatch(const DrawList::Batch& batch, const DrawList& list, bool unblende
     if (program.mainTexture >= 0) BindTexture(*state.texture, 0, program.mainTexture, state.unfiltered);
     SetVertices(batch, program.batchedCount);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    // One clipped to nothing only readies its shader.
+    if (state.clip && (state.clip->size.x <= 0 || state.clip->size.y <= 0)) return;
     ++Device::statistics.drawCalls;
     Device::statistics.triangles += static_cast<int>(batch.indices.size() / 3);
 }

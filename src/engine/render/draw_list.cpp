@@ -50,7 +50,7 @@ bool AllTransparent(std::span<const Vertex> vertices) {
 /// With this material and these colours, an opaque texel is drawn opaque.
 bool KeepsOpaque(const Corners& corners, const Material& material) {
     const Shader& shader = material.shader();
-    if (!shader.opaqueWhereTextureIs || material.blend != Blend::Alpha) return false;
+    if (!(shader.opaqueWhereTextureIs || shader.pair) || material.blend != Blend::Alpha) return false;
     for (size_t i = 0; i < shader.properties.size(); ++i) {
         const ShaderProperty& property = shader.properties[i];
         const Vec4 value =
@@ -101,6 +101,15 @@ Rect Widened(Rect box) {
 }
 
 Rect PartOf(Rect whole, Rect part) { return {(part.min - whole.min) / whole.size, part.size / whole.size}; }
+
+/// Every texel that the quad, of this box in pixels, reads is opaque.
+bool OpaqueTexels(const Corners& corners, Rect box, const Texture& texture) {
+    const Vec2 uvLow = glm::min(corners[0].uv, corners[2].uv), uvHigh = glm::max(corners[0].uv, corners[2].uv);
+    const Vec2 size = texture.size(), texels = (uvHigh - uvLow) * size;
+    // Smaller copies are read where a texel is smaller than half a pixel.
+    const float filterReach = texels.x > 2 * box.size.x || texels.y > 2 * box.size.y ? kFilterReach : 1;
+    return texture.OpaqueIn({uvLow * size - filterReach, texels + 2 * filterReach});
+}
 
 }  // namespace
 
@@ -180,7 +189,17 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     }
     if (batches_.empty() && upright && inDepthRange) startsWithFill_ = FillsFromBlank(box, state, material);
     if (upright && AddAroundClearMiddle(corners, box, material, state)) return;
-    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach});
+    const bool fillsOpaque = upright && inDepthRange && FillsOpaque(corners, box, material, state);
+    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach}, fillsOpaque);
+}
+
+bool DrawList::FillsOpaque(const Corners& corners, Rect box, const Material& material, const State& state) const {
+    const Shader& shader = material.shader();
+    if (state.blend != Blend::Alpha || state.colorMask != ColorMask{} || state.stencil.used()) return false;
+    if (shader.fragment.find("discard") != std::string::npos) return false;
+    if (!shader.vertex.empty() && shader.shiftedBy.empty()) return false;
+    const float sideways = shader.vertex.empty() ? 0 : std::abs(material.GetFloat(shader.shiftedBy));
+    return Fills(box, sideways) && KeepsOpaque(corners, material) && OpaqueTexels(corners, box, *state.texture);
 }
 
 bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {
@@ -242,13 +261,9 @@ void DrawList::HideBeneathOpaque(const Corners& corners, Rect box, const Materia
     if (Area(covered) < kLargeArea) return;
 
     if (state.blend != Blend::Opaque) {
-        if (state.blend != Blend::Alpha || !KeepsOpaque(corners, material)) return;
-        const Texture& texture = *state.texture;
-        const Vec2 uvLow = glm::min(corners[0].uv, corners[2].uv), uvHigh = glm::max(corners[0].uv, corners[2].uv);
-        const Vec2 size = texture.size(), texels = (uvHigh - uvLow) * size;
-        // Smaller copies are read where a texel is smaller than half a pixel.
-        const float filterReach = texels.x > 2 * box.size.x || texels.y > 2 * box.size.y ? kFilterReach : 1;
-        if (!texture.OpaqueIn({uvLow * size - filterReach, texels + 2 * filterReach})) return;
+        if (state.blend != Blend::Alpha || !shader.opaqueWhereTextureIs || !KeepsOpaque(corners, material) ||
+            !OpaqueTexels(corners, box, *state.texture))
+            return;
     }
     Hide(covered);
     hiddenBeneath_.push_back(covered);
@@ -447,10 +462,12 @@ void DrawList::PopMask() {
 }
 
 void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                      const State& state, std::optional<Rect> reach) {
+                      const State& state, std::optional<Rect> reach, bool fillsOpaque) {
     usesStencil_ |= state.stencil.used();
     if (batches_.empty() || batches_.back().state != state || !batches_.back().material->SharesUniformsWith(material))
-        batches_.push_back({state, &material, {}, {}, 0, reach});
+        batches_.push_back({state, &material, {}, {}, 0, reach, fillsOpaque});
+    else
+        batches_.back().fillsOpaque = false;
     Batch& batch = batches_.back();
     if (batch.reach && reach) {
         const Vec2 low = glm::min(batch.reach->min, reach->min), high = glm::max(batch.reach->max(), reach->max());
@@ -483,6 +500,8 @@ namespace {
 
 using Part = DrawList::Part;
 
+constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
+
 bool Has(const ColorMask& mask, int channel) { return channel == 0 ? mask.r : channel == 1 ? mask.g : mask.b; }
 
 ColorMask Within(ColorMask own, ColorMask channels) {
@@ -500,7 +519,6 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first
         return true;
     }
     // Where each vertex's batched values lie, and which of them may differ.
-    constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
     std::vector<bool> byChannel;
     for (const ShaderProperty& property : a.material->shader().properties)
         if (property.scope == ShaderProperty::Scope::Batched) byChannel.push_back(property.byChannel);
@@ -519,6 +537,79 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first
             return false;
     }
     return true;
+}
+
+/// Where a batched value begins among a vertex's floats, if the shader has it.
+std::optional<size_t> BatchedAt(const Shader& shader, std::string_view name) {
+    size_t at = kVertexFloats;
+    for (const ShaderProperty& property : shader.properties) {
+        if (property.scope != ShaderProperty::Scope::Batched) continue;
+        if (property.name == name) return at;
+        at += 4;
+    }
+    return std::nullopt;
+}
+
+/// The two calls each draw one quad that fills the target with opaque texels, alike but for their shift and their
+/// colour, which lies in the channels of its own part: one call of the shader's pair, made with the first's quad,
+/// draws both. Its material is given, to be kept until the call is made.
+std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first,
+                                      const Part& second, std::unique_ptr<Material>& material) {
+    const Shader& shader = a.material->shader();
+    if (!shader.pair || !a.fillsOpaque || !b.fillsOpaque || a.state != b.state || a.vertexCount != 4 ||
+        b.vertexCount != 4 || a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
+        !a.material->SharesUniformsWith(*b.material))
+        return std::nullopt;
+    const std::optional<size_t> color = BatchedAt(shader, "_Color"), shift = BatchedAt(shader, shader.shiftedBy);
+    if (!color || !shift) return std::nullopt;
+    const size_t stride = a.vertices.size() / a.vertexCount;
+    const auto within = [](size_t at, size_t start) { return at >= start && at < start + 4; };
+    for (size_t i = 0; i < a.vertices.size(); ++i) {
+        const size_t at = i % stride;
+        if (a.vertices[i] != b.vertices[i] && !within(at, *color) && !within(at, *shift)) return std::nullopt;
+        if (within(at, *color) && at - *color < 3) {
+            const int channel = static_cast<int>(at - *color);
+            if ((Has(second.channels, channel) && a.vertices[i] != 0) ||
+                (Has(first.channels, channel) && b.vertices[i] != 0))
+                return std::nullopt;
+        }
+    }
+
+    material = std::make_unique<Material>(*shader.pair, a.material->blend);
+    material->mainTexture = a.material->mainTexture;
+    for (size_t i = 0; i < shader.properties.size(); ++i) {
+        const ShaderProperty& property = shader.properties[i];
+        const Material::Value& value = a.material->values()[i];
+        if (property.type == ShaderProperty::Type::Texture)
+            material->SetTexture(property.name, value.texture);
+        else if (property.scope == ShaderProperty::Scope::Material)
+            material->Set(property.name, value.numbers);
+    }
+    DrawList::Batch both = a;
+    both.material = material.get();
+    both.fillsOpaque = false;
+    // Opaque everywhere, each copy leaves nothing of what lay beneath in its own channels.
+    both.state.blend = Blend::Opaque;
+    both.state.colorMask =
+        Within(a.state.colorMask, {first.channels.r || second.channels.r, first.channels.g || second.channels.g,
+                                   first.channels.b || second.channels.b, false});
+    // The gains go into the colours, which the shader scales before its result is rounded, as the join does.
+    both.state.gains = Vec3{1};
+    both.vertices.clear();
+    for (size_t vertex = 0; vertex < a.vertexCount; ++vertex) {
+        const auto from = a.vertices.begin() + static_cast<std::ptrdiff_t>(vertex * stride);
+        both.vertices.insert(both.vertices.end(), from, from + static_cast<std::ptrdiff_t>(stride));
+        const auto other = b.vertices.begin() + static_cast<std::ptrdiff_t>(vertex * stride);
+        both.vertices.insert(both.vertices.end(), other + static_cast<std::ptrdiff_t>(*color),
+                             other + static_cast<std::ptrdiff_t>(*color + 4));
+        both.vertices.insert(both.vertices.end(), other + static_cast<std::ptrdiff_t>(*shift),
+                             other + static_cast<std::ptrdiff_t>(*shift + 4));
+        float* const colors[] = {&both.vertices[vertex * (stride + 8) + *color],
+                                 &both.vertices[vertex * (stride + 8) + stride]};
+        for (float* rgb : colors)
+            for (int channel = 0; channel < 3; ++channel) rgb[channel] *= first.gains[channel];
+    }
+    return both;
 }
 
 }  // namespace
@@ -560,12 +651,16 @@ DrawList DrawList::InChannels(const Part& first, const Part* second) {
     const bool sameGains = first.gains == second->gains;
     const ColorMask all = {true, true, true, false};
     std::vector<float> joined;
+    std::optional<Batch> paired;
+    std::unique_ptr<Material> pairMaterial;
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         size_t match = b.size();
         if (i < a.size() && sameGains)
             for (size_t k = j; k < std::min(b.size(), j + kLookAhead) && match == b.size(); ++k)
-                if (Alike(a[i], b[k], first, *second, joined)) match = k;
+                if (Alike(a[i], b[k], first, *second, joined) ||
+                    (paired = Paired(a[i], b[k], first, *second, pairMaterial)))
+                    match = k;
         if (match == b.size()) {
             if (i < a.size())
                 alone(a[i++], first);
@@ -574,6 +669,21 @@ DrawList DrawList::InChannels(const Part& first, const Part* second) {
             continue;
         }
         while (j < match) alone(b[j++], *second);
+        if (paired) {
+            list.batches_.push_back(std::move(*paired));
+            paired.reset();
+            list.pairMaterials_.push_back(std::move(pairMaterial));
+            ++i, ++j;
+            continue;
+        }
+        // While the copies lie together, as in a scene's first frame, a call that draws nothing readies the shader of
+        // their pair, which a driver may build only when it is first drawn with, so that the frame in which they part
+        // does not wait for it.
+        if (auto ready = Paired(a[i], b[j], first, *second, pairMaterial)) {
+            ready->state.clip = Rect{};
+            list.batches_.push_back(std::move(*ready));
+            list.pairMaterials_.push_back(std::move(pairMaterial));
+        }
         Batch& both = list.batches_.emplace_back(a[i]);
         both.vertices = std::move(joined);
         both.state.colorMask = Within(a[i].state.colorMask, all);

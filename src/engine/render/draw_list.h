@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,6 +105,8 @@ public:
         uint32_t vertexCount = 0;
         /// The box of pixels that its shapes may reach; none when it is not known.
         std::optional<Rect> reach;
+        /// One quad, opaque at every pixel of the target (within the clip), however its shader moves it.
+        bool fillsOpaque = false;
     };
     const std::vector<Batch>& batches() const { return batches_; }
     /// Nothing that the target held before will show.
@@ -124,7 +127,9 @@ public:
     static bool CanJoin(const Part& first, const Part& second);
     /// Draws each part into its own channels, and leaves the target's alpha as it was. With two parts that can join, a
     /// call that both make alike is made once, and then also into the channels of neither: "alike" allows a
-    /// `ByChannel` value that differs only in the channels of one part or the other, where each takes its own.
+    /// `ByChannel` value that differs only in the channels of one part or the other, where each takes its own. Two
+    /// calls that differ only in how far their shader moves their quad and in its colour, where both fill the target
+    /// with opaque texels and the shader has a `pair`, are made as one call of that, into the channels of both.
     static DrawList InChannels(const Part& first, const Part* second = nullptr);
 
 private:
@@ -154,12 +159,17 @@ private:
     bool FillsFromBlank(Rect box, const State& state, const Material& material) const;
     /// `reach` is the box of pixels that the shape may reach, when it is known.
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                const State& state, std::optional<Rect> reach = std::nullopt);
+                const State& state, std::optional<Rect> reach = std::nullopt, bool fillsOpaque = false);
+    /// The quad is opaque at every pixel of the target, however far its shader moves it.
+    bool FillsOpaque(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
+                     const State& state) const;
 
     Mat4 viewProjection_;
     Mat4 clipToWorld_;
     Int2 targetSize_;
     std::vector<Batch> batches_;
+    /// The materials of the calls that draw a pair of copies at once.
+    std::vector<std::shared_ptr<const Material>> pairMaterials_;
     std::vector<Rect> clips_;
     int maskDepth_ = 0;
     Stencil::Write maskWrite_ = Stencil::Write::Keep;

@@ -161,7 +161,7 @@ double Graphics::TimeFullScreenPass() {
     const Texture texture(Screen::width, Screen::height, colors::kWhite.WithAlpha(0.5f));
     const DrawList list = FullScreenList(ScreenSize(), {&texture, &material});
 
-    std::array<double, 21> seconds;
+    std::array<double, kTimedPasses> seconds;
     for (double& pass : seconds) {
         const auto start = std::chrono::steady_clock::now();
         Device::Draw(list, nullptr, std::nullopt);

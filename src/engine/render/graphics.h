@@ -43,8 +43,9 @@ struct Graphics {
     /// The address of a GL function, for a library that draws into a `RenderTexture`.
     static void* ProcAddress(const char* name);
     /// The median seconds to draw one screen-sized texture over the screen, filtered and blended: the unit in which
-    /// drawing costs are given.
+    /// drawing costs are given. It draws `kTimedPasses` of them.
     static double TimeFullScreenPass();
+    static constexpr int kTimedPasses = 21;
 };
 
 }  // namespace orvanta

@@ -75,6 +75,11 @@ struct Shader {
     /// Where the main texture is opaque, so is `Shade`, while the vertex colour and the `Fades()` values are: a
     /// drawing may leave out what such a shape hides.
     bool opaqueWhereTextureIs = false;
+    /// Optional, with `shiftedBy`, for a shader that is opaque wherever its texels, vertex colour and `Fades()` values
+    /// are. Draws two copies of one shape that lie apart by their shifts, each into the channels of its own eye, in
+    /// one call, where both are opaque over the whole target: its properties are this shader's, followed by the
+    /// batched "_ColorOther" and "_OffSetOther" of the second copy, which it reads where that copy would lie.
+    const Shader* pair = nullptr;
 
     /// The texture times the vertex colour times "_Color".
     static const Shader& Default();
