@@ -184,6 +184,14 @@ int main(int argc, char** argv) {
     Log::SetConsoleLevel(Log::Level::Error);
     std::vector<std::string> names(argv + 1, argv + argc);
     const bool everything = names.empty();
+    if (!everything && (names[0] == "--help" || names[0] == "-h")) {
+        fmt::print(
+            "orvanta-bench [SCENE...]\n"
+            "Plays each scene, or every scene, under random input in a process of its own and prints a table: load,\n"
+            "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked. Without\n"
+            "names it also measures a crowd of stereo sprites and five rounds of visits to every scene.\n");
+        return 0;
+    }
     if (!everything && names[0].starts_with("--")) {
         if (names[0] == "--one") Measure(names.back());
         if (names[0] == "--crowd") MeasureCrowd();
