@@ -183,30 +183,33 @@ TEST_F(GameList, AnnouncesTheGlassesOrTheEyeAndKeepsItsTilesInPlace) {
     EXPECT_TRUE(FindControl("game1/btnStar"));
 }
 
+/// The numbers of the tiles that the list shows now, each of which must lie wholly on screen and clear of the time
+/// card.
+std::vector<int> ShownTiles(int games) {
+    std::vector<int> numbers;
+    const Rect screen{{}, Screen::size()};
+    for (int number = 1; number <= games; ++number) {
+        const Node tile = World::Find("game" + ToText(number));
+        if (GroupStateOf(tile).alpha == 0) continue;
+        numbers.push_back(number);
+        for (const char* part : {"btnStar", "btnBlue"}) {
+            const Rect rect = ScreenRect(tile.Find(part));
+            EXPECT_TRUE(Intersection(rect, screen) == rect && !Timer::Covers(rect)) << number << " " << part;
+        }
+    }
+    return numbers;
+}
+
 TEST_F(GameList, ShowsOnlyTilesThatLieWhollyOnScreenAndClearOfTheTimeCard) {
     constexpr int kGames = 32;
     UseEnglish();  // whose time card is the taller
     BootWithGames(kGames);
     Login();
     OpenGameList(1);
-    const auto shown = [] {
-        std::vector<int> numbers;
-        const Rect screen{{}, Screen::size()};
-        for (int number = 1; number <= kGames; ++number) {
-            const Node tile = World::Find("game" + ToText(number));
-            if (GroupStateOf(tile).alpha == 0) continue;
-            numbers.push_back(number);
-            for (const char* part : {"btnStar", "btnBlue"}) {
-                const Rect rect = ScreenRect(tile.Find(part));
-                EXPECT_TRUE(Intersection(rect, screen) == rect && !Timer::Covers(rect)) << number << " " << part;
-            }
-        }
-        return numbers;
-    };
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}}) {
         Window::Resize({width, height});
         Step(0.3f);
-        const std::vector<int> first = shown();
+        const std::vector<int> first = ShownTiles(kGames);
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(first.front(), 1);
         EXPECT_LT(first.back(), kGames);
@@ -217,10 +220,34 @@ TEST_F(GameList, ShowsOnlyTilesThatLieWhollyOnScreenAndClearOfTheTimeCard) {
     Step(6);
     PointerUp(arrow);
     Step(0.3f);
-    const std::vector<int> last = shown();
+    const std::vector<int> last = ShownTiles(kGames);
     ASSERT_FALSE(last.empty());
     EXPECT_GT(last.front(), 1);
     EXPECT_EQ(last.back(), kGames);
+}
+
+TEST_F(GameList, ATapOnAnArrowTurnsAPageThatOverlapsTheLast) {
+    constexpr int kGames = 60;
+    BootWithGames(kGames);
+    Login();
+    OpenGameList(1);
+    std::vector<std::vector<int>> pages{ShownTiles(kGames)};
+    while (FindControl("Arrows/Right") && pages.size() < kGames) {
+        Tap(ScreenPointOf(FindControl("Arrows/Right")));
+        Step(2);
+        pages.push_back(ShownTiles(kGames));
+        const std::vector<int>& before = pages[pages.size() - 2];
+        ASSERT_FALSE(pages.back().empty());
+        EXPECT_GT(pages.back().front(), before.front() + 2) << "a page moves on by several tiles";
+        EXPECT_LE(pages.back().front(), before.back() + 1) << "and skips none";
+    }
+    EXPECT_EQ(pages.back().back(), kGames);
+    EXPECT_LT(pages.size(), 16u);
+
+    Tap(ScreenPointOf(FindControl("Arrows/Left")));
+    Step(2);
+    ASSERT_FALSE(ShownTiles(kGames).empty());
+    EXPECT_LT(ShownTiles(kGames).front(), pages.back().front());
 }
 
 TEST_F(GameList, ADueCheckComesBeforeTheGame) {

@@ -75,7 +75,7 @@ class Pipeline(unittest.TestCase):
 
     def test_tables_are_merged_from_the_folders(self):
         scenes = [{"help": {"cn": "跳", "en": "Hop"}, "test": {"endless": True}},
-                  {"name": "lake", "order": 1, "list": ["scene_rhs", "sceneCheck"], "aspects": True,
+                  {"name": "lake", "order": 1, "list": ["scene_rhs", "sceneCheck"], "aspects": True, "icon": "fish",
                    "server": "rhs_lake", "title": {"cn": "湖", "en": "Lake"}}]
         self.build({POND + "scene.json": SCENE | {"scenes": scenes, "prompts": {"好": "Good"}},
                     "src/core/words.json": {"分数：": "Score:", "融合0": {"cn": "融合", "en": "Fusion"}},
@@ -117,6 +117,13 @@ class Pipeline(unittest.TestCase):
                 with self.assertRaisesRegex(AssetError, f"{POND}{name}: error: .*{message}"):
                     self.build({POND + "scene.json": SCENE, POND + name: content})
             (self.root / POND / name).unlink()
+
+    def test_no_two_tiles_of_one_list_share_a_picture(self):
+        twins = {"scenes": [SCENE, SCENE | {"name": "lake", "stages": [3]}]}
+        with self.assertRaisesRegex(AssetError, f'{POND}scene.json: error: "lake" has the same tile picture "frog"'):
+            self.build({POND + "scene.json": twins})
+        twins["scenes"][1]["icon"] = "fish"
+        self.build({POND + "scene.json": twins})
 
     def test_models_are_closed_solids_and_halves_show_their_cut(self):
         ball = '<circle id="peel" fill="#f80" data-lathe="" cx="0" cy="-50" r="50"{}/>'

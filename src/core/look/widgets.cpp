@@ -31,14 +31,17 @@ float ContrastForBothEyes(Color text, Color ground) {
     return std::min(std::abs(text.r - ground.r), std::abs(text.b - ground.b));
 }
 
+/// For words on blue, purple and pink, where the other inks lie too close to the crayon for the red glass.
+constexpr Color kDeepInk = Color::Hex(0x10163A);
+
 /// Ink on a pale colour, white on any other; but where that would vanish for one eye, as ink does on yellow through
-/// the blue glass and white on orange through the red, the colour of the three that both eyes see best.
+/// the blue glass and white on orange through the red, the colour of the four that both eyes see best.
 Color LegibleOn(Color ground) {
     constexpr float kEnough = 0.25f;
     const float brightness = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b;
     const Color usual = brightness > 0.75f ? palette::kInk : palette::kWhite;
     if (ContrastForBothEyes(usual, ground) >= kEnough) return usual;
-    return std::ranges::max({palette::kInk, palette::kWhite, palette::kBlueInk}, {},
+    return std::ranges::max({palette::kInk, palette::kWhite, palette::kBlueInk, kDeepInk}, {},
                             [ground](Color text) { return ContrastForBothEyes(text, ground); });
 }
 

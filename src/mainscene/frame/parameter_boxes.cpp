@@ -73,7 +73,9 @@ Box LevelBox(Node root, std::string name, Action easier, Action harder) {
 }
 
 Node WordButton(Node row, std::string name, std::string_view word, Color crayon, Action onClick = {}) {
-    Button& button = TextButton(row, std::move(name), word, {0, 0, 124, kRowHeight}, std::move(onClick));
+    // Wide enough for "Converge" at its full size.
+    constexpr float kWidth = 170;
+    Button& button = TextButton(row, std::move(name), word, {0, 0, kWidth, kRowHeight}, std::move(onClick));
     button.node().Find("Text").Stretch(10, 16, 10, 4).Get<Text>().fontSize = 30;
     return FilterSafe(button.node(), crayon);
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "mainscene/frame/frame_facades.h"
 #include "tests/support/app_test.h"
 #include "tests/support/picture.h"
@@ -304,6 +306,10 @@ TEST_F(Frame, EveryPanelSpeaksEnglishAndFitsANarrowScreen) {
     Play(TreatmentType::FusionVision);
     Press("Position4/StopTips");
     Look("fusion_en");
+    for (const char* word : {"SanKai", "JiHe", "Auto", "Reset"}) {
+        const Text& text = World::Find(std::string("RHSParamRect/Buttons/") + word + "/Text").Get<Text>();
+        EXPECT_EQ(text.layout().fontSize, text.fontSize) << word << " is shrunk to fit its button";
+    }
     Press("HelpTipsBtn");
     Look("help_en");
     Press("TipsPanel/Panel/OK");

@@ -91,6 +91,24 @@ float Lobby2::Travel() const {
     return std::max(0.f, ScrollRect->content.size().x - ScrollRect->content.parent().size().x);
 }
 
+void Lobby2::Press(bool& held) {
+    held = true;
+    glideTo_.reset();
+    pressedAt_ = ScrollRect->content.anchoredPosition().x;
+}
+
+void Lobby2::Release(bool& held, float sign) {
+    if (!held) return;
+    held = false;
+    const float x = ScrollRect->content.anchoredPosition().x;
+    if (std::abs(x - pressedAt_) < Page()) glideTo_ = std::clamp(pressedAt_ + sign * Page(), -Travel(), 0.f);
+}
+
+float Lobby2::Page() const {
+    constexpr float kOneTile = 300;
+    return std::max(kOneTile, ScrollRect->content.parent().size().x - kOneTile);
+}
+
 void Lobby2::OnFrame() {
     constexpr float kMoveSpeed = 1500;
     const Vec2 from = ScrollRect->content.anchoredPosition();
@@ -98,6 +116,10 @@ void Lobby2::OnFrame() {
     float x = from.x;
     if (isScrollLeft_ || JoystickWatcher::XValue < 0) x = std::min(x + step, 0.f);
     if (isScrollRight_ || JoystickWatcher::XValue > 0) x = std::max(x - step, -Travel());
+    if (glideTo_) {
+        x = MoveTowards(x, *glideTo_, step);
+        if (x == *glideTo_ || JoystickWatcher::XValue != 0) glideTo_.reset();
+    }
     if (x != from.x) ScrollRect->content.At(x, from.y);
     ShowArrows();
     constexpr float kFadeSeconds = 0.15f;
@@ -124,8 +146,8 @@ void Lobby2::ShowArrows() {
     const float passed = -ScrollRect->content.anchoredPosition().x;
     btnLeft.SetActive(travel > 0 && passed > travel * kEnd);
     btnRight.SetActive(travel > 0 && passed < travel * (1 - kEnd));
-    if (!btnLeft.activeSelf()) BtnLeftUp();
-    if (!btnRight.activeSelf()) BtnRightUp();
+    if (!btnLeft.activeSelf()) isScrollLeft_ = false;
+    if (!btnRight.activeSelf()) isScrollRight_ = false;
 }
 
 void Lobby2::ShowChoicesOfStage() const {

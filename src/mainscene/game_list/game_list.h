@@ -37,10 +37,11 @@ public:
     std::vector<Node> CurrentGameList() const;
     void ScrollToStart() const;
 
-    void BtnLeftDown() { isScrollLeft_ = true; }
-    void BtnLeftUp() { isScrollLeft_ = false; }
-    void BtnRightDown() { isScrollRight_ = true; }
-    void BtnRightUp() { isScrollRight_ = false; }
+    /// An arrow scrolls while it is held; a press that is let go before the list has moved a page still turns one.
+    void BtnLeftDown() { Press(isScrollLeft_); }
+    void BtnLeftUp() { Release(isScrollLeft_, +1); }
+    void BtnRightDown() { Press(isScrollRight_); }
+    void BtnRightUp() { Release(isScrollRight_, -1); }
 
     void ShowChoicesOfStage() const;
     void OnEyeValueChange() const;
@@ -55,7 +56,16 @@ private:
 
     void OnEnabled() override { ShowArrows(); }
     void OnFrame() override;
-    void OnDisabled() override { isScrollLeft_ = isScrollRight_ = false; }
+    void OnDisabled() override {
+        isScrollLeft_ = isScrollRight_ = false;
+        glideTo_.reset();
+    }
+
+    void Press(bool& held);
+    /// `sign` is the direction in which the content moves: +1 for the left arrow.
+    void Release(bool& held, float sign);
+    /// A screen of tiles, less one, so that the last tile of a page is the first of the next.
+    float Page() const;
 
     void ShowSceneList(int list, const std::vector<SceneInfo>& scenes);
     std::vector<Node> BuildTiles(const std::vector<SceneInfo>& scenes) const;
@@ -69,6 +79,9 @@ private:
     /// By stage, and then the check list.
     std::array<std::optional<std::vector<Node>>, kStageCount + 1> tiles_;
     bool isScrollLeft_ = false, isScrollRight_ = false;
+    /// Where the content stood when an arrow was pressed, and where a short press carries it.
+    float pressedAt_ = 0;
+    std::optional<float> glideTo_;
 };
 
 Lobby2& BuildGameList(Node root);

@@ -36,6 +36,7 @@ def plan_bundles(folders):
         (_plan_scene_folder if folder.is_scene else _plan_shared_folder)(folder, bundles)
     for folder in folders:
         _plan_extra_templates(folder, bundles)
+    _check_tiles_differ(folders)
     bundles.setdefault(MAIN_SCENE, Bundle())
     _plan_tables(folders, bundles)
 
@@ -144,6 +145,26 @@ def _tile(folder, scene, drawings):
     if "icon" not in scene:
         raise AssetError(f'"{scene["name"]}" has no icon; set "icon" to the name of an emoji, or draw art/icon.svg')
     return emoji_drawing(name, folder.scene_file, icon, TILE_SIZE)
+
+
+def _check_tiles_differ(folders):
+    """A child finds a game by its picture, so no two tiles of one stage's list show the same one."""
+    shown = {}
+    for folder in folders:
+        if not folder.is_scene:
+            continue
+        own = {drawing.name for drawing in _drawings(folder)}
+        with blame(folder.scene_file):
+            for scene in folder.scenes:
+                if not tables.lists_of(scene):
+                    continue
+                icon = scene.get("icon", "icon")
+                picture = (folder.name, icon) if icon in own else ("emoji", icon)
+                for stage in tables.stages_of(scene):
+                    other = shown.setdefault((stage, picture), scene["name"])
+                    if other != scene["name"]:
+                        raise AssetError(f'"{scene["name"]}" has the same tile picture "{icon}" as "{other}" in one '
+                                         'list; give it an "icon" of its own')
 
 
 def _plan_extra_templates(folder, bundles):

@@ -20,20 +20,21 @@ def _number(what, value, names):
     return names.index(value)
 
 
-def _stages(scene):
+def stages_of(scene):
+    """The numbers of the stages whose lists show the scene."""
     return [_number("stage", stage, STAGES) for stage in scene.get("stages", [])]
 
 
 def lists_of(scene):
     """A scene without stages is in no list; one that names no list is in that of its first stage."""
-    lists = scene.get("list", [STAGE_LISTS[stage] for stage in _stages(scene)[:1]])
+    lists = scene.get("list", [STAGE_LISTS[stage] for stage in stages_of(scene)[:1]])
     lists = [lists] if isinstance(lists, str) else lists
     check_keys("list", lists, LISTS)
     return lists
 
 
 def _entry(scene, list_name):
-    stages = _stages(scene)
+    stages = stages_of(scene)
     if not stages:
         raise AssetError(f'"{scene["name"]}" is in a list, so it needs "stages"')
     return {
