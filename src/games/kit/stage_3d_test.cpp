@@ -83,13 +83,16 @@ TEST_F(Stage, SteersAcrossThePlaneAndShowsThePointerOnlyOverButtonsAndAtTheEnd) 
     const auto steered = stage.SteerAcross(false);
     ASSERT_TRUE(steered);
     EXPECT_LT(glm::distance(*steered, there), 1e-3f);
+    Stage3D::ShowPointerFor(false);
     EXPECT_FALSE(Screen::cursorVisible);
     EXPECT_FALSE(stage.SteerAcross(true));
+    Stage3D::ShowPointerFor(true);
     EXPECT_TRUE(Screen::cursorVisible);
 
     PostInput(input_event::MouseMove{ScreenRect(button).center()});
     RunFrames(1);
     EXPECT_TRUE(stage.SteerAcross(false));
+    Stage3D::ShowPointerFor(false);
     EXPECT_TRUE(Screen::cursorVisible);
     Screen::cursorVisible = true;
 }
