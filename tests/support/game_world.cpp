@@ -32,7 +32,7 @@ GameWorldTest::~GameWorldTest() {
     std::filesystem::remove_all(data_, ignored);
 }
 
-Node GameWorldTest::Open(std::string_view scene) {
+Node GameWorldTest::Open(std::string_view scene, int frames) {
     picture::Open(1920, 1080);
     Node::Create("root").Child("Zero", SteroController::Build);
     SteroController::_instance->Load();
@@ -44,7 +44,7 @@ Node GameWorldTest::Open(std::string_view scene) {
     SceneManager::currentSceneInfo.sceneName = SceneManager::currentSceneInfo.prefabName = std::string(scene);
     Node made;
     Node::Instantiate(game, Node::Create(std::string(scene)), [&made](Node node) { made = node.SetName("main"); });
-    RunFrames(1);
+    RunFrames(frames);
     return made;
 }
 

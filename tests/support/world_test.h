@@ -113,8 +113,9 @@ protected:
     GameWorldTest();
     ~GameWorldTest() override;
 
-    /// Builds the scene's template under a root of its own, and runs its first frame.
-    Node Open(std::string_view scene);
+    /// Builds the scene's template under a root of its own, and runs its first frames: with none, nothing of it has
+    /// started yet, as just after a press has loaded it.
+    Node Open(std::string_view scene, int frames = 1);
     void TearDown() override;
 
     /// Mouse presses at a screen point, each followed by a frame.

@@ -157,8 +157,11 @@ TEST_F(FigurePartsGame, TwoMinutesWithoutARightAnswerEndTheGame) {
 }
 
 TEST_F(FigurePartsGame, TheBotSolvesEveryFigureAndTheFirstComesAgainAfterTheLast) {
-    Open("figure_parts");
+    // Just after a press has loaded the game, it has not started and has no figure yet.
+    Open("figure_parts", 0);
     const kit::Bot& bot = *kit::BotOf("figure_parts");
+    EXPECT_FALSE(bot().has_value());
+    RunFrames(1);
     const int figures = std::ssize(Game().figures());
     for (int answer = 0; answer < figures + 1; ++answer) {
         ASSERT_EQ(Game().level(), answer % figures);

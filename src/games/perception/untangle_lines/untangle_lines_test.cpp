@@ -237,6 +237,17 @@ TEST_F(UntangleRules, TheLastMoveWinsWhenItUntanglesAndOtherwiseLosesAndALossPla
     EXPECT_EQ(Steps(), "剩余步数：3");
 }
 
+using UntangleBot = GameWorldTest;
+
+TEST_F(UntangleBot, WaitsUntilTheGameHasStartedAndHasALevel) {
+    // As just after a press has loaded it.
+    Open("untangle_lines", 0);
+    const kit::Bot& bot = *kit::BotOf("untangle_lines");
+    EXPECT_FALSE(bot().has_value());
+    RunFrames(1);
+    EXPECT_TRUE(bot().has_value());
+}
+
 TEST_F(UntangleRules, TheBotWinsEveryLevelAndAfterTheLastTheFirstComesAgain) {
     const kit::Bot& bot = *kit::BotOf("untangle_lines");
     for (int level = 1; level <= game().levelCount(); ++level) {

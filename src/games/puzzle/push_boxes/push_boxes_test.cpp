@@ -315,7 +315,11 @@ TEST_F(PushBoxesWorld, TheLevelChoiceOpensOnlyTheLevelsReachedAndStartsOne) {
 }
 
 TEST_F(PushBoxesWorld, TheBotWinsEveryLevel) {
-    OpenGame();
+    // Just after a press has loaded the game, it has not started and has no figure yet.
+    Preferences::DeleteKey(SokobanUIManager::kMaxLevelKey);
+    Open("push_boxes", 0);
+    EXPECT_FALSE(kit::BotOf("push_boxes")->operator()().has_value());
+    RunFrames(1);
     for (int level = 1; level <= 32; ++level) {
         ASSERT_NO_FATAL_FAILURE(PlayTheBot()) << "level " << level;
         ASSERT_TRUE(play.levelPanel);

@@ -123,6 +123,15 @@ TEST_F(SlidingRules, SizesGoThreeFourFiveAndAroundWhileTheQuickestTimeIsKept) {
     EXPECT_FALSE(play.shown.contains(kit::Slot::Score));
 }
 
+TEST_F(SlidingRules, TheBotWaitsUntilTheGameHasStartedAndHasABoard) {
+    // As just after a press has loaded it.
+    Open("sliding_puzzle", 0);
+    const kit::Bot& bot = *kit::BotOf("sliding_puzzle");
+    EXPECT_FALSE(bot().has_value());
+    RunFrames(1);
+    EXPECT_TRUE(bot().has_value());
+}
+
 TEST_F(SlidingRules, APressBesideNothingMovesNothingButIsHeard) {
     Open("sliding_puzzle");
     const Board before = Game().board();
