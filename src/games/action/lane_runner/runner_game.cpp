@@ -26,7 +26,7 @@ const Vec3 kRunCamera{0, 4, -4.5f}, kRunTurn{14, 0, 0};
 const Vec3 kLoadoutCamera{0, 1.3f, -1.4f}, kLoadoutTurn{6, 0, 0};
 constexpr float kFieldOfView = 60;
 /// How far ahead the pictures of the track are made, and how far behind they go.
-constexpr float kShownAhead = 75, kShownBehind = -12;
+constexpr float kShownAhead = 40, kShownBehind = -12;
 constexpr float kDeathWait = 2;
 constexpr float kPreviewTurnSpeed = 45;
 /// The shadow lies just over what it falls on, and over the track's lane lines.
