@@ -112,6 +112,17 @@ protected:
     static void Ready() {
         ASSERT_TRUE(RunUntil([] { return !game().paused; }, 1));
     }
+    /// Opens the court and lays a finger on the ball, moved a little up; returns where the ball was.
+    Vec2 FingerOnTheBall() {
+        Open("swipe_basket");
+        Ready();
+        const Vec2 from{ball().node().position()};
+        PostInput(input_event::Finger{input_event::Finger::Down, 1, ScreenOf(from)});
+        RunFrames(1);
+        PostInput(input_event::Finger{input_event::Finger::Move, 1, ScreenOf(from + Vec2{0, 0.4f})});
+        RunFrames(1);
+        return from;
+    }
     /// A swipe from the ball by `d`, in as many frames.
     static void Swipe(Vec2 d, int frames = 8) {
         const Vec2 from{ball().node().position()};
@@ -173,13 +184,7 @@ TEST_F(Court, ALongSwipeUpThrowsBeforeTheFingerLifts) {
 }
 
 TEST_F(Court, ASecondFingerCancelsTheSwipe) {
-    Open("swipe_basket");
-    Ready();
-    const Vec2 from{ball().node().position()};
-    PostInput(input_event::Finger{input_event::Finger::Down, 1, ScreenOf(from)});
-    RunFrames(1);
-    PostInput(input_event::Finger{input_event::Finger::Move, 1, ScreenOf(from + Vec2{0, 0.4f})});
-    RunFrames(1);
+    const Vec2 from = FingerOnTheBall();
     EXPECT_TRUE(ball().touched);
     // A second finger while the first moves on.
     PostInput(input_event::Finger{input_event::Finger::Down, 2, ScreenOf(from + Vec2{2, 0})});
@@ -194,13 +199,7 @@ TEST_F(Court, ASecondFingerCancelsTheSwipe) {
 }
 
 TEST_F(Court, GoingToTheBackgroundMidSwipePutsTheBallBack) {
-    Open("swipe_basket");
-    Ready();
-    const Vec2 from{ball().node().position()};
-    PostInput(input_event::Finger{input_event::Finger::Down, 1, ScreenOf(from)});
-    RunFrames(1);
-    PostInput(input_event::Finger{input_event::Finger::Move, 1, ScreenOf(from + Vec2{0, 0.4f})});
-    RunFrames(1);
+    const Vec2 from = FingerOnTheBall();
     ASSERT_TRUE(ball().touched);
     ASSERT_NE(Vec2{ball().node().position()}, from);
     Application::backgroundChanged(true);
