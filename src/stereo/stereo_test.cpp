@@ -345,6 +345,37 @@ TEST_F(TwoWays, AnOpaqueBackdropThatTheEyesDrawApartIsOneCall) {
     Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
 }
 
+/// So are the opaque copies of a picture that fills what a frame above lets show of it, as random dots in a window are.
+TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
+    Open({160, 96});
+    auto texture = std::make_shared<Texture>(50, 40, colors::kBlack);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            texture->SetPixel(x, y, Color::Bytes(x * 41 % 256, y * 67 % 256, (x + y) * 5 % 256));
+    Stero2D& stereo = Add(Proto::Image);
+    stereo.node().Size(120, 70).Get<Image>().sprite = Sprite::Of(texture);
+    // A frame over the whole screen, clear in the middle.
+    auto frame = std::make_shared<Texture>(256, 256, Color::Bytes(200, 120, 40));
+    for (int y = 80; y < 176; ++y)
+        for (int x = 80; x < 176; ++x) frame->SetPixel(x, y, colors::kClear);
+    canvas.Child("frame").SetLayer(layers::kCanvas2d).Size(160, 96).Add<Image>(Sprite::Of(frame));
+    for (int type : {kOnBlack, kOnGround, kRandomDots})
+        for (int model = 0; model < 4; ++model) {
+            SCOPED_TRACE(fmt::format("type {} model {}", type, model));
+            Apply(type, model);
+            stereo.offset = 0;
+            Shot();
+            const int alike = Graphics::statistics().drawCalls;
+            stereo.offset = -6;
+            const auto [onScreen, joined] = BothWays();
+            EXPECT_TRUE(wentOnScreen);
+            EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
+            EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+            Shot();
+            EXPECT_EQ(Graphics::statistics().drawCalls, alike);
+        }
+}
+
 /// A 3D pair joins the brightness of each eye's picture, which no mask can do: it is always joined as before.
 TEST_F(TwoWays, A3DPairIsJoinedFromTheEyePictures) {
     OpenIn3D({160, 96});

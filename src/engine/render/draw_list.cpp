@@ -76,6 +76,12 @@ Corners CornersOf(const Mat4& toWorld, Rect rect, Rect uv, Rect local, Color col
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
+/// Every centre of the pixels lies in the box.
+bool Holds(Rect box, Rect pixels) {
+    const Vec2 firstPixel = pixels.min + (0.5f - kPixelTolerance), lastPixel = pixels.max() - (0.5f - kPixelTolerance);
+    return box.Contains(firstPixel) && box.Contains(lastPixel);
+}
+
 /// Empty where they do not overlap.
 Rect Intersection(Rect a, Rect b) {
     const Vec2 low = glm::max(a.min, b.min), high = glm::max(glm::min(a.max(), b.max()), low);
@@ -189,17 +195,20 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     }
     if (batches_.empty() && upright && inDepthRange) startsWithFill_ = FillsFromBlank(box, state, material);
     if (upright && AddAroundClearMiddle(corners, box, material, state)) return;
-    const bool fillsOpaque = upright && inDepthRange && FillsOpaque(corners, box, material, state);
-    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach}, fillsOpaque);
+    const std::optional<Rect> opaqueOver =
+        upright && inDepthRange ? OpaqueBox(corners, box, material, state) : std::nullopt;
+    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach}, opaqueOver);
 }
 
-bool DrawList::FillsOpaque(const Corners& corners, Rect box, const Material& material, const State& state) const {
+std::optional<Rect> DrawList::OpaqueBox(const Corners& corners, Rect box, const Material& material,
+                                        const State& state) const {
     const Shader& shader = material.shader();
-    if (state.blend != Blend::Alpha || state.colorMask != ColorMask{} || state.stencil.used()) return false;
-    if (shader.fragment.find("discard") != std::string::npos) return false;
-    if (!shader.vertex.empty() && shader.shiftedBy.empty()) return false;
+    if (state.blend != Blend::Alpha || state.colorMask != ColorMask{} || state.stencil.used()) return std::nullopt;
+    if (shader.fragment.find("discard") != std::string::npos) return std::nullopt;
+    if (!shader.vertex.empty() && shader.shiftedBy.empty()) return std::nullopt;
+    if (!KeepsOpaque(corners, material) || !OpaqueTexels(corners, box, *state.texture)) return std::nullopt;
     const float sideways = shader.vertex.empty() ? 0 : std::abs(material.GetFloat(shader.shiftedBy));
-    return Fills(box, sideways) && KeepsOpaque(corners, material) && OpaqueTexels(corners, box, *state.texture);
+    return Rect{{box.min.x + sideways, box.min.y}, {box.size.x - 2 * sideways, box.size.y}};
 }
 
 bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {
@@ -215,9 +224,11 @@ bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Mate
     if (!hole) return false;
     const Vec2 holeLow = glm::ceil(hole->min), holeHigh = glm::floor(hole->max());
     if (!(holeLow.x < holeHigh.x && holeLow.y < holeHigh.y)) return false;
-    // Each strip is a call of its own, which a small middle does not pay for.
-    const float holeArea = (holeHigh.x - holeLow.x) * (holeHigh.y - holeLow.y);
-    if (holeArea < std::max(kLargeArea, box.size.x * box.size.y / 3)) return false;
+    // Each strip is a call of its own, which a small middle does not pay for. What lies beyond the target costs
+    // nothing either way.
+    const Rect target = state.clip.value_or(targetRect());
+    const float holeArea = Area(Intersection({holeLow, holeHigh - holeLow}, target));
+    if (holeArea < std::max(kLargeArea, Area(Intersection(box, target)) / 8)) return false;
 
     // The same quad is drawn through the four strips around the hole, so that every pixel outside it is shaded just
     // as before.
@@ -351,10 +362,8 @@ void DrawList::DropIfCovered(Rect box, const State& state, const Shader& shader)
 }
 
 bool DrawList::Fills(Rect box, float sideways) const {
-    const Vec2 firstPixel{0.5f - kPixelTolerance}, lastPixel = Vec2(targetSize_) - firstPixel;
     const Vec2 reach{sideways, 0};
-    return box.Contains(firstPixel - reach) && box.Contains(firstPixel + reach) && box.Contains(lastPixel - reach) &&
-           box.Contains(lastPixel + reach);
+    return Holds({box.min + reach, box.size - 2.f * reach}, targetRect());
 }
 
 bool DrawList::FillsFromBlank(Rect box, const State& state, const Material& material) const {
@@ -462,12 +471,12 @@ void DrawList::PopMask() {
 }
 
 void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                      const State& state, std::optional<Rect> reach, bool fillsOpaque) {
+                      const State& state, std::optional<Rect> reach, std::optional<Rect> opaqueOver) {
     usesStencil_ |= state.stencil.used();
     if (batches_.empty() || batches_.back().state != state || !batches_.back().material->SharesUniformsWith(material))
-        batches_.push_back({state, &material, {}, {}, 0, reach, fillsOpaque});
+        batches_.push_back({state, &material, {}, {}, 0, reach, opaqueOver});
     else
-        batches_.back().fillsOpaque = false;
+        batches_.back().opaqueOver.reset();
     Batch& batch = batches_.back();
     if (batch.reach && reach) {
         const Vec2 low = glm::min(batch.reach->min, reach->min), high = glm::max(batch.reach->max(), reach->max());
@@ -550,14 +559,20 @@ std::optional<size_t> BatchedAt(const Shader& shader, std::string_view name) {
     return std::nullopt;
 }
 
-/// The two calls each draw one quad that fills the target with opaque texels, alike but for their shift and their
-/// colour, which lies in the channels of its own part: one call of the shader's pair, made with the first's quad,
-/// draws both. Its material is given, to be kept until the call is made.
+/// The call draws one quad that covers every pixel that it may reach, within its clip, with opaque texels.
+bool FillsOpaque(const DrawList::Batch& batch, Rect target) {
+    return batch.vertexCount == 4 && batch.opaqueOver && Holds(*batch.opaqueOver, batch.state.clip.value_or(target));
+}
+
+/// The two calls each draw one quad that covers every pixel that they may reach with opaque texels, alike but for
+/// their shift and their colour, which lies in the channels of its own part: one call of the shader's pair, made with
+/// the first's quad, draws both. Its material is given, to be kept until the call is made.
 std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first,
                                       const Part& second, std::unique_ptr<Material>& material) {
     const Shader& shader = a.material->shader();
-    if (!shader.pair || !a.fillsOpaque || !b.fillsOpaque || a.state != b.state || a.vertexCount != 4 ||
-        b.vertexCount != 4 || a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
+    const Rect target{{0, 0}, Vec2(first.list->targetSize())};
+    if (!shader.pair || !FillsOpaque(a, target) || !FillsOpaque(b, target) || a.state != b.state ||
+        a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
         !a.material->SharesUniformsWith(*b.material))
         return std::nullopt;
     const std::optional<size_t> color = BatchedAt(shader, "_Color"), shift = BatchedAt(shader, shader.shiftedBy);
@@ -587,7 +602,7 @@ std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::
     }
     DrawList::Batch both = a;
     both.material = material.get();
-    both.fillsOpaque = false;
+    both.opaqueOver.reset();
     // Opaque everywhere, each copy leaves nothing of what lay beneath in its own channels.
     both.state.blend = Blend::Opaque;
     both.state.colorMask =

@@ -105,8 +105,8 @@ public:
         uint32_t vertexCount = 0;
         /// The box of pixels that its shapes may reach; none when it is not known.
         std::optional<Rect> reach;
-        /// One quad, opaque at every pixel of the target (within the clip), however its shader moves it.
-        bool fillsOpaque = false;
+        /// For one quad, the box of pixels that it covers with opaque texels, however far its shader moves it.
+        std::optional<Rect> opaqueOver;
     };
     const std::vector<Batch>& batches() const { return batches_; }
     /// Nothing that the target held before will show.
@@ -159,10 +159,12 @@ private:
     bool FillsFromBlank(Rect box, const State& state, const Material& material) const;
     /// `reach` is the box of pixels that the shape may reach, when it is known.
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                const State& state, std::optional<Rect> reach = std::nullopt, bool fillsOpaque = false);
-    /// The quad is opaque at every pixel of the target, however far its shader moves it.
-    bool FillsOpaque(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
-                     const State& state) const;
+                const State& state, std::optional<Rect> reach = std::nullopt,
+                std::optional<Rect> opaqueOver = std::nullopt);
+    /// The pixels that the quad covers with opaque texels, however far its shader moves it; none when it lets light
+    /// through anywhere.
+    std::optional<Rect> OpaqueBox(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
+                                  const State& state) const;
 
     Mat4 viewProjection_;
     Mat4 clipToWorld_;
