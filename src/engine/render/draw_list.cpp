@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace orvanta {
 namespace {
@@ -13,6 +14,8 @@ using PixelCorners = std::array<Vec2, 4>;
 constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 /// In pixels: what rounding may leave over in a position that is meant to be whole.
 constexpr float kPixelTolerance = 0.02f;
+/// In the view's depth, from -1 to 1: what rounding on the device may move a depth by.
+constexpr float kDepthTolerance = 1e-4f;
 /// A smaller quad gains less from a cheaper way of drawing than a call of its own costs.
 constexpr float kLargeArea = 200 * 200;
 /// A vertex snippet may move a shape; it is taken to stay within this many pixels.
@@ -188,6 +191,17 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
         const Vec4 clip = viewProjection_ * Vec4(corner.position, 1);
         return std::abs(clip.z) < clip.w;
     });
+    if (state.depth == Depth::Test && inDepthRange && bodyDepths_ &&
+        (material.shader().vertex.empty() || !material.shader().shiftedBy.empty())) {
+        // Wholly before every solid body it always passes the test, and wholly behind them all it never shows
+        // where they are.
+        const Vec2 depths = DepthsOf(corners);
+        if (depths.y < bodyDepths_->x - kDepthTolerance)
+            state.depth = Depth::Ignore;
+        else if (depths.x > bodyDepths_->y + kDepthTolerance && upright &&
+                 AddBehindBodies(corners, box, material, state))
+            return;
+    }
     if (upright && inDepthRange) {
         DropIfCovered(box, state, material.shader());
         HideBeneathFrame(corners, box, material, state);
@@ -209,6 +223,32 @@ std::optional<Rect> DrawList::OpaqueBox(const Corners& corners, Rect box, const 
     if (!KeepsOpaque(corners, material) || !OpaqueTexels(corners, box, *state.texture)) return std::nullopt;
     const float sideways = shader.vertex.empty() ? 0 : std::abs(material.GetFloat(shader.shiftedBy));
     return Rect{{box.min.x + sideways, box.min.y}, {box.size.x - 2 * sideways, box.size.y}};
+}
+
+Vec2 DrawList::DepthsOf(std::span<const Vertex> vertices) const {
+    Vec2 depths{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : vertices) {
+        const Vec4 clip = viewProjection_ * Vec4(vertex.position, 1);
+        if (clip.w <= 0) return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+        depths = {std::min(depths.x, clip.z / clip.w), std::max(depths.y, clip.z / clip.w)};
+    }
+    return depths;
+}
+
+bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material& material, const State& state) {
+    const Shader& shader = material.shader();
+    if (state.blend != Blend::Opaque || state.clip || state.colorMask != ColorMask{} || state.stencil.used() ||
+        !shader.vertex.empty() || shader.fragment.find("discard") != std::string::npos || !Fills(box, 0))
+        return false;
+    if (!std::ranges::all_of(batches_, [](const Batch& batch) { return batch.state.depth == Depth::TestAndWrite; }))
+        return false;
+    // Drawn first, it takes the place of the clear, and the bodies cover it as they covered the clear.
+    State first = state;
+    first.depth = Depth::Ignore;
+    Append(corners, kQuadIndices, material, first, box);
+    std::rotate(batches_.begin(), batches_.end() - 1, batches_.end());
+    coversTarget_ = true;
+    return true;
 }
 
 bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {
@@ -391,6 +431,11 @@ void DrawList::AddBody(std::span<const Vertex> vertices, std::span<const uint32_
     state.cullsBackFaces = true;
     state.texture->WantMipmaps();
     if (!translucent) {
+        const Vec2 depths = MaterialOf(paint).shader().vertex.empty()
+                                ? DepthsOf(vertices)
+                                : Vec2{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+        bodyDepths_ =
+            bodyDepths_ ? Vec2{std::min(bodyDepths_->x, depths.x), std::max(bodyDepths_->y, depths.y)} : depths;
         usesDepth_ = true;
         state.depth = Depth::TestAndWrite;
         if (state.blend == Blend::Alpha && state.texture->opaque()) state.blend = Blend::Opaque;

@@ -150,6 +150,11 @@ private:
     void Hide(Rect hidden);
     /// The box of pixels that a box of a rectangle's texels covers; none when the texture does not run along its sides.
     std::optional<Rect> PixelsOf(const std::array<Vertex, 4>& corners, const Texture& texture, Rect texels) const;
+    /// The nearest and farthest depth of the points, from -1 to 1; all depths when one lies behind the viewer.
+    Vec2 DepthsOf(std::span<const Vertex> vertices) const;
+    /// Draws an opaque picture over the whole target that lies behind every solid body before them all, without the
+    /// depth test; false when it cannot.
+    bool AddBehindBodies(const std::array<Vertex, 4>& corners, Rect box, const Material& material, const State& state);
     /// Draws a large picture without its clear middle, through the strips around it; false when it cannot.
     bool AddAroundClearMiddle(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
                               const State& state);
@@ -182,6 +187,8 @@ private:
     std::optional<Rect> beneathShowsOnlyIn_;
     std::vector<Rect> hiddenBeneath_;
     bool startsWithFill_ = false;
+    /// The nearest and farthest depth of the solid bodies.
+    std::optional<Vec2> bodyDepths_;
 };
 
 }  // namespace orvanta

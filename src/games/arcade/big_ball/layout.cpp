@@ -54,7 +54,8 @@ void Scene(Node root) {
     auto& game = root.Add<MainAction>();
     game.audioSource = kit::AddMusic(root, "music/marble_run");
     game.stage = root.Add<kit::Stage3D>();
-    kit::AsBackground(kit::WorldBackdrop(root, "playroom").node());
+    // Behind the field and every ball, so that none reaches through it.
+    kit::AsBackground(kit::WorldBackdrop(root, "playroom").node().At(0, 0, 8));
 
     const Node field = root.Child("117DaQiuChiXiaoQiuPrefab").At(MainAction::kCameraAt.x, MainAction::kCameraAt.y, 0);
     kit::AsBackground(AddSprite(field.Child("Field").At(0, 0, 6), "field", -5).node());

@@ -66,7 +66,8 @@ void PlayerFish(Node prefab) {
 }
 
 void Scene(Node root) {
-    kit::AsBackground(kit::WorldBackdrop(root, "sea").node());
+    // Behind every fish, so that none reaches through it.
+    kit::AsBackground(kit::WorldBackdrop(root, "sea").node().At(0, 0, 5));
     const Node prefab = root.Child("118DaYuChiXiaoYuPrefab");
     PlayerFish(prefab);
     auto& game = prefab.Add<MainAction>();
