@@ -201,7 +201,7 @@ Node GameController::Fire(Node from, const LaunchForce& force, std::optional<Obj
     auto& body = copy.Get<Body3D>();
     body.velocity = from.rotation() * Vec3{drawn.x, drawn.y, 0};
     body.angularVelocity = {Random().Range(-90.f, 90.f), Random().Range(-90.f, 90.f), Random().Range(-60.f, 60.f)};
-    if (type == ObjectType::MinusTenBomb || type == ObjectType::GameOverBomb) {
+    if (type && IsBomb(*type)) {
         const float sign = Random().Range(0, 2) == 0 ? -1.f : 1.f;
         body.angularVelocity = {0, 0, sign * Random().Range(15.f, 45.f) * 6};
     }
@@ -448,43 +448,38 @@ void DestroyBombOrPowerUp::ActivateDestructionPerObjecType() {
     GameController& game = Game();
     const Vec3 at = node().position();
     const Vec3 nearer = at - Vec3{0, 0, 20};
-    auto burst = [&](const char* name, std::vector<Color> colors, int count) {
-        const Node n = game.node().Child(name).At(nearer.x, nearer.y, nearer.z);
-        auto& sparks = n.Add<ParticleSystem>();
-        sparks.colors = std::move(colors);
-        sparks.burst = count;
-        sparks.speed = {8, 24};
-        sparks.size = {0.6f, 1.6f};
-        sparks.lifetime = {0.5f, 1};
-        sparks.destroyWhenDone = true;
+    // The sparks of each kind, in the order of the types.
+    struct Sparks {
+        const char* name;
+        std::vector<Color> colors;
+        int count;
+    };
+    static const Sparks kSparks[kObjectTypes] = {
+        {"TwoTimesSparks", {Color::Hex(0xffd23f), Color::Hex(0xfff3b0)}, 30},
+        {"FrenzySparks", {Color::Hex(0xff5fa2), Color::Hex(0x7ee081), Color::Hex(0x6fc3ff)}, 30},
+        {"FreezeSparks", {Color::Hex(0xbfe9ff), Color::Hex(0xffffff)}, 30},
+        {"MinusTenBlast", {Color::Hex(0xff8c1a), Color::Hex(0x3a3a3a)}, 40},
+        {"GameOverBlast", {Color::Hex(0xff4a1a), Color::Hex(0x222222)}, 50},
     };
     switch (oType) {
-        case ObjectType::TwoTimesScoreBonus:
-            game.powerUps->StartTwoTimesScore();
-            burst("TwoTimesSparks", {Color::Hex(0xffd23f), Color::Hex(0xfff3b0)}, 30);
-            break;
-        case ObjectType::FrenzyBonus:
-            game.powerUps->StartFrenzy();
-            burst("FrenzySparks", {Color::Hex(0xff5fa2), Color::Hex(0x7ee081), Color::Hex(0x6fc3ff)}, 30);
-            break;
-        case ObjectType::FreezeBonus:
-            game.powerUps->StartFreeze();
-            burst("FreezeSparks", {Color::Hex(0xbfe9ff), Color::Hex(0xffffff)}, 30);
-            break;
-        case ObjectType::MinusTenBomb:
-            game.MinusTenBomb();
-            if (bombGibs) Under(game.node(), bombGibs, at);
-            burst("MinusTenBlast", {Color::Hex(0xff8c1a), Color::Hex(0x3a3a3a)}, 40);
-            ExplosionBlastForce();
-            break;
-        case ObjectType::GameOverBomb:
-            game.TakeFruitAndEndGame();
-            if (bombGibs) Under(game.node(), bombGibs, at);
-            burst("GameOverBlast", {Color::Hex(0xff4a1a), Color::Hex(0x222222)}, 50);
-            ExplosionBlastForce();
-            break;
+        case ObjectType::TwoTimesScoreBonus: game.powerUps->StartTwoTimesScore(); break;
+        case ObjectType::FrenzyBonus: game.powerUps->StartFrenzy(); break;
+        case ObjectType::FreezeBonus: game.powerUps->StartFreeze(); break;
+        case ObjectType::MinusTenBomb: game.MinusTenBomb(); break;
+        case ObjectType::GameOverBomb: game.TakeFruitAndEndGame(); break;
     }
-    kit::PlayEffect(oType == ObjectType::MinusTenBomb || oType == ObjectType::GameOverBomb ? "boom" : "power");
+    const bool bomb = IsBomb(oType);
+    if (bomb && bombGibs) Under(game.node(), bombGibs, at);
+    const Sparks& sparks = kSparks[static_cast<int>(oType)];
+    auto& burst = game.node().Child(sparks.name).At(nearer.x, nearer.y, nearer.z).Add<ParticleSystem>();
+    burst.colors = sparks.colors;
+    burst.burst = sparks.count;
+    burst.speed = {8, 24};
+    burst.size = {0.6f, 1.6f};
+    burst.lifetime = {0.5f, 1};
+    burst.destroyWhenDone = true;
+    if (bomb) ExplosionBlastForce();
+    kit::PlayEffect(bomb ? "boom" : "power");
     node().Hide();
 }
 
