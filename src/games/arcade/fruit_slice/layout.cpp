@@ -81,7 +81,7 @@ std::vector<Template> FruitKinds() {
     std::vector<Template> kinds;
     for (const Look& look : kFruit)
         kinds.emplace_back(look.name, [&look](Node fruit) {
-            fruit.SetTag("Fruit").SetLayer(kSliceable);
+            fruit.SetTag(kFruitTag).SetLayer(kSliceable);
             Model(fruit, look.model, look);
             AddSphereTrigger(fruit, 0.55f * look.scale);
             AddBody3D(fruit, 1);
@@ -114,7 +114,7 @@ constexpr float kHeavy = 8.2f;
 Template Other(ObjectType type) {
     static const char* const kNames[] = {"two_times_score", "frenzy", "freeze", "minus_ten_bomb", "game_over_bomb"};
     return Template(kNames[static_cast<int>(type)], [type](Node object) {
-        object.SetTag("BombOrPowerUp").SetLayer(kSliceable);
+        object.SetTag(kBombOrPowerUpTag).SetLayer(kSliceable);
         if (IsBomb(type)) {
             AddSprite(object.Child("Warning").At(0, 0, 0.3f).SetScale(1.3f), "ring", 1).color =
                 type == ObjectType::GameOverBomb ? Color::Hex(0xff3b30) : Color::Hex(0xffa000);
