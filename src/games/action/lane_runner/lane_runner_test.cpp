@@ -27,7 +27,7 @@ protected:
     }
     static RunnerGame& Game() { return *RunnerGame::instance; }
     static std::string Top() { return Game().topState()->GetName(); }
-    static GameState& RunState() { return static_cast<GameState&>(*Game().FindState("Game")); }
+    static GameState& RunState() { return RunStateOf(Game()); }
     /// Plays with the bot for some seconds, or until the run is over.
     void PlayWithBot(float seconds) {
         const kit::Bot& bot = *kit::BotOf("lane_runner");
@@ -301,7 +301,7 @@ TEST_F(LaneRunnerRules, UnknownStatesChangeNothingAndTheRunsThatEndByThemselvesG
     EXPECT_EQ(Top(), "Loadout");
 
     // A run of one life, back to the loadout at its end without the game-over panel.
-    static_cast<LoadoutState&>(*Game().FindState("Loadout")).SetModifier(std::make_unique<SingleLifeRun>());
+    LoadoutOf(Game()).SetModifier(std::make_unique<SingleLifeRun>());
     Tap(Game().screens.runButton->node());
     EXPECT_EQ(Game().run().lives(), 1);
     Crash();
@@ -310,7 +310,7 @@ TEST_F(LaneRunnerRules, UnknownStatesChangeNothingAndTheRunsThatEndByThemselvesG
     EXPECT_FALSE(Game().hasRun());
 
     // A run of a set length; the week's run lays the week's track.
-    static_cast<LoadoutState&>(*Game().FindState("Loadout")).SetModifier(std::make_unique<LimitedLengthRun>(30));
+    LoadoutOf(Game()).SetModifier(std::make_unique<LimitedLengthRun>(30));
     Tap(Game().screens.runButton->node());
     EXPECT_EQ(Game().run().lives(), 3);
     RunSeconds(12);
@@ -393,7 +393,7 @@ TEST_P(LaneRunner, TheShopMissionsRankingAndSettingsOpenFromTheLoadoutAndClose) 
     Tap(game.screens.shop.Find("Panel/Close"));
     Step(0.3f);
     Tap(game.screens.loadout.Find("Choices/PowerUp/Next"));
-    EXPECT_EQ(static_cast<LoadoutState&>(*game.FindState("Loadout")).powerUpToUse, PowerUp::Magnet);
+    EXPECT_EQ(LoadoutOf(game).powerUpToUse, PowerUp::Magnet);
     SaveShot("lane_runner_loadout_chosen");
 }
 
