@@ -241,7 +241,7 @@ TEST_F(PianoTunes, TunesPlayedBackScoreThroughTheFrameUntilTheChildLeaves) {
     ASSERT_TRUE(StepUntil([] { return ShowsText("恭喜过关"); }, 2));
     SaveShot("piano_tunes_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_NO_FATAL_FAILURE(PlayBack(3));
     ASSERT_TRUE(StepUntil([] { return ShowsText("闯关失败"); }, 2));
     EXPECT_EQ(Score(), 5);
