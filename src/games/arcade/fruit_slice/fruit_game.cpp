@@ -250,7 +250,7 @@ void GameController::EndGame(int score) {
     kit::PlayEffect("over");
     play_.GameOver("游戏结束");
     slicerGO.Hide();
-    if (highest() < score) Preferences::SetInt(HighestKey(gameModes), score);
+    kit::KeepBestScore(HighestKey(gameModes), score);
     Preferences::SetInt("playerExperience", Preferences::GetInt("playerExperience") + score);
     RefreshScores();
     gameIsRunning = false;
