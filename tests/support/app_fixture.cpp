@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "mainscene/frame/ui_frame.h"
 #include "tests/support/app_test.h"
+#include "treatment/qz_controller.h"
 #include "treatment/training_clock.h"
 #include "treatment/treat_manager.h"
 
@@ -72,6 +73,8 @@ void AppTest::Leave() {
 int AppTest::Score() { return TreatManager::LastGameScore; }
 
 bool AppTest::ClockRuns() { return FilePath::IsPLAY; }
+
+void AppTest::PressLevelButton() { Tap(QZController::UI->levelCompletePanel.Find("Panel/Button")); }
 
 void AppTest::ExpectTheEnd(std::string_view title, const std::string& shot, int score) {
     EXPECT_TRUE(ShowsText(title)) << "the game-over card says \"" << title << '"';

@@ -49,6 +49,8 @@ protected:
     /// What the game's record would carry.
     static int Score();
     static bool ClockRuns();
+    /// Presses the button of the frame's level-complete panel: on to the next level, or the same one again.
+    void PressLevelButton();
     /// The end of a play-through, once the game is over: `title` on the frame's card and the training clock stopped;
     /// then a shot under `shot`, the way out, and the game's record on the server, carrying `score`.
     void ExpectTheEnd(std::string_view title, const std::string& shot, int score);

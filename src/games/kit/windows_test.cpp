@@ -120,7 +120,7 @@ TEST_F(GameWindows, ResultWindowCanHandOverToTheFrame) {
     window.progressKey = "level";
     window.SetState(true);
     Step(0.5f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_EQ(Preferences::GetInt("level"), 1);
 
     ResultWindow::Add(NewCanvas(), Sequel::GameOverPanel).SetState(true);

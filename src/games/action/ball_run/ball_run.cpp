@@ -121,9 +121,7 @@ void BallRunPlayerManager::OnCreated() { playerScore = 0; }
 
 void BallRunPlayerManager::OnFrame() {
     if (BallRunGameController::gameOver) return;
-    timer_ += Time::delta();
-    if (timer_ < 1) return;
-    timer_ = 0;
+    if (!second_.Tick(Time::delta())) return;
     playerScore += Pace::PointsPerSecond(BallRunGameController::pace.currentLevel);
     if (BallRunGameController::Instance) BallRunGameController::Instance->play().SetScore(playerScore);
     if (scoreTextDynamic) scoreTextDynamic->text = ToText(playerScore);

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "games/kit/interval.h"
 #include "games/kit/play.h"
 #include "games/kit/stage_3d.h"
 #include "rules.h"
@@ -93,7 +94,7 @@ private:
     void OnFrame() override;
     void OnCollisionEnter(const Contact& contact) override;
 
-    float timer_ = 0;
+    kit::Interval second_;
 };
 
 }  // namespace orvanta::ball_run

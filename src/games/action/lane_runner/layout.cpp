@@ -60,8 +60,7 @@ void Loadout(Node canvas, RunnerGame& game) {
         y -= 130;
     }
     auto& run = widgets::TextButton(
-        s.loadout, "Run", "开始吧!", {0, -430, 440, 130},
-        [&game] { static_cast<LoadoutState&>(*game.FindState("Loadout")).StartGame(); }, palette::kGreen);
+        s.loadout, "Run", "开始吧!", {0, -430, 440, 130}, [&game] { LoadoutOf(game).StartGame(); }, palette::kGreen);
     s.runButton = run;
     s.runText = run.node().Find("Text").Get<Text>();
 }
@@ -92,11 +91,9 @@ void RunScreen(Node canvas, RunnerGame& game) {
                                  {.size = 260, .color = palette::kOrange, .outline = colors::kWhite});
 
     const Node paused = widgets::Dialog(s.run, "Paused", "暂停", {760, 440});
-    widgets::TextButton(paused, "Resume", "继续", {-160, -60, 280, 120},
-                        [&game] { static_cast<GameState&>(*game.FindState("Game")).Resume(); });
+    widgets::TextButton(paused, "Resume", "继续", {-160, -60, 280, 120}, [&game] { RunStateOf(game).Resume(); });
     widgets::TextButton(
-        paused, "Quit", "返回", {160, -60, 280, 120},
-        [&game] { static_cast<GameState&>(*game.FindState("Game")).QuitToLoadout(); }, palette::kBlue);
+        paused, "Quit", "返回", {160, -60, 280, 120}, [&game] { RunStateOf(game).QuitToLoadout(); }, palette::kBlue);
     paused.parent().Hide();
 
     // Beside the frame's game-over card, and pressed while it is open.
@@ -106,20 +103,17 @@ void RunScreen(Node canvas, RunnerGame& game) {
     widgets::Title(wind, "复活");
     widgets::Picture(wind, "Gem", "emoji/gem-stone", {0, 150, 120, 120});
     s.secondWindText = widgets::Label(wind, "Text", "", {0, -10, 460, 200}, {.size = 34, .bold = false});
-    s.secondWindButton = widgets::TextButton(wind, "Revive", "复活", {0, -190, 320, 120}, [&game] {
-        static_cast<GameState&>(*game.FindState("Game")).DiamondForLife();
-    });
+    s.secondWindButton = widgets::TextButton(wind, "Revive", "复活", {0, -190, 320, 120},
+                                             [&game] { RunStateOf(game).DiamondForLife(); });
     s.secondWind.Hide();
 
     s.gameOver = widgets::Group(s.endCanvas, "GameOver");
     const Node over = widgets::Panel(s.gameOver, "Panel", {0, 0, 520, 560});
     widgets::Title(over, "跑完了");
     s.gameOverText = widgets::Label(over, "Text", "", {0, 110, 460, 180}, {.size = 34, .bold = false});
-    widgets::TextButton(over, "RunAgain", "再跑一次", {0, -60, 360, 120},
-                        [&game] { static_cast<GameOverState&>(*game.FindState("GameOver")).RunAgain(); });
+    widgets::TextButton(over, "RunAgain", "再跑一次", {0, -60, 360, 120}, [&game] { GameOverOf(game).RunAgain(); });
     widgets::TextButton(
-        over, "Loadout", "回到准备", {0, -200, 360, 120},
-        [&game] { static_cast<GameOverState&>(*game.FindState("GameOver")).GoToLoadout(); }, palette::kBlue);
+        over, "Loadout", "回到准备", {0, -200, 360, 120}, [&game] { GameOverOf(game).GoToLoadout(); }, palette::kBlue);
     s.gameOver.Hide();
     s.run.Hide();
 }

@@ -233,4 +233,16 @@ public:
     void RunAgain();
 };
 
+/// The game's states, by their kind.
+inline GameState& RunStateOf(const RunnerGame& game) { return static_cast<GameState&>(*game.FindState("Game")); }
+inline LoadoutState& LoadoutOf(const RunnerGame& game) {
+    return static_cast<LoadoutState&>(*game.FindState("Loadout"));
+}
+inline GameOverState& GameOverOf(const RunnerGame& game) {
+    return static_cast<GameOverState&>(*game.FindState("GameOver"));
+}
+
+/// The camera of the run looks down the track from behind the runner.
+inline const Vec3 kRunCamera{0, 4, -4.5f}, kRunTurn{14, 0, 0};
+
 }  // namespace orvanta::lane_runner

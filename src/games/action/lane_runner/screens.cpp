@@ -14,8 +14,6 @@ const Vec3 kCloudMinimumDistance{0, 13, 15}, kCloudSpread{50, 4, 4};
 constexpr float kParallaxRatio = 0.5f;
 const Color kPriceRed{1, 0, 0, 1}, kPriceBlack{0, 0, 0, 1};
 
-LoadoutState& LoadoutOf(RunnerGame& game) { return static_cast<LoadoutState&>(*game.FindState("Loadout")); }
-
 void Clear(Node list) {
     for (const Node row : list.children()) row.Destroy();
 }

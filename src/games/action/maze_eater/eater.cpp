@@ -1,7 +1,6 @@
 #include "eater.h"
 
 #include "engine/physics/physics_2d.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/game.h"
@@ -174,7 +173,7 @@ void MazeEaterWinCondiction::OnFrame() {
     if (m_isWin || World::FindWithTag("Dot")) return;
     m_isWin = true;
     const int level = StoredLevelNumber();
-    if (Preferences::GetInt(kHighestLevelKey, 0) < level) Preferences::SetInt(kHighestLevelKey, level);
+    kit::KeepBestScore(kHighestLevelKey, level);
     MazeEaterGameManager::SaveHighScore();
     Host()->play().LevelWon(
         [] {

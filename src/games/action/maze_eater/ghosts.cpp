@@ -189,9 +189,7 @@ void MazeEaterGhostMove::OnFixedStep() {
 
 void MazeEaterGhostNavi::OnFrame() {
     if (!m_eater) return;
-    m_Timer += Time::delta();
-    if (m_Timer >= 0.5f) {
-        m_Timer = 0;
+    if (m_turn.Tick(Time::delta(), 0.5f)) {
         auto* animator = node().TryGet<Animator>();
         if (path.size() >= 2 && animator) {
             const Vec2 offset = path[1] - Flat(node());

@@ -7,6 +7,7 @@
 #include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "games/kit/interval.h"
 
 namespace orvanta::maze_eater {
 
@@ -111,7 +112,8 @@ public:
     Node m_eater;
     std::vector<Vec2> path;
     float m_speed = 0.3f;
-    float m_Timer = 0;
+    /// Towards the next turn of the animation to the way ahead.
+    kit::Interval m_turn;
 
 private:
     void OnFrame() override;

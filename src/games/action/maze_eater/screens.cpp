@@ -121,9 +121,7 @@ void MazeEaterGameManager::AddScore(int n) {
     Host()->play().SetScore(m_score);
 }
 
-void MazeEaterGameManager::SaveHighScore() {
-    if (m_highScore > Preferences::GetInt(kHighScoreKey, 0)) Preferences::SetInt(kHighScoreKey, m_highScore);
-}
+void MazeEaterGameManager::SaveHighScore() { kit::KeepBestScore(kHighScoreKey, m_highScore); }
 
 void MazeEaterGameManager::ReStart() {
     // The record carries the score as it stands; the reload starts everything afresh.

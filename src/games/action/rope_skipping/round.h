@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "games/kit/interval.h"
 
 namespace orvanta::rope_skipping {
 
@@ -35,7 +36,7 @@ struct Round {
     /// Counted in whole steps, so that ten speed-ups land on exactly half a second and no further.
     int speedUps = 0;
     /// Toward the next whole second.
-    float timer = 0;
+    kit::Interval second;
     bool running = true;
 
     float halfSwing() const { return kSlowestHalfSwing - kSpeedStep * static_cast<float>(speedUps); }
@@ -66,9 +67,7 @@ struct Round {
     /// Advances the clock by a frame; true once, in the frame in which the time runs out.
     bool Tick(float seconds) {
         if (!running) return false;
-        timer += seconds;
-        if (timer < 1) return false;
-        timer = 0;
+        if (!second.Tick(seconds)) return false;
         if (--secondsLeft > 0) return false;
         secondsLeft = 0;
         running = false;

@@ -356,7 +356,7 @@ TEST_P(RopeUntangling, TheBotUntanglesALevelByTapsAndTheClockEndsTheGame) {
         30));
     SaveShot("rope_untangling_won");
     EXPECT_EQ(Score(), 3);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(1);
     EXPECT_EQ(game.currentLevel(), 1);
     SaveShot("rope_untangling_second");

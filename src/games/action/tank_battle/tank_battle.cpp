@@ -282,7 +282,7 @@ void TankGameManager::SetTime(int seconds) {
 void TankGameManager::InitLevel() {
     _start = true;
     resultDue_ = false;
-    _timer = 0;
+    second_.Restart();
     SetTime(kLevelSeconds);
     play_.SetLevel(currentLevel + 1);
     if (levelObj) levelObj.Destroy();
@@ -301,9 +301,7 @@ void TankGameManager::Fire() {
 
 void TankGameManager::OnFrame() {
     if (!_start) return;
-    _timer += Time::delta();
-    if (_timer < 1) return;
-    _timer = 0;
+    if (!second_.Tick(Time::delta())) return;
     SetTime(seconds_ - 1);
     if (seconds_ <= 0) Result(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "games/kit/interval.h"
 #include "games/kit/level_file.h"
 #include "games/kit/play.h"
 #include "rules.h"
@@ -159,7 +160,7 @@ public:
     Node LevelGroup, moveObj, fireObj, levelObj;
     Ref<TankMoveController> movePad;
     Ref<TankLevelManager> levelManager;
-    float _timer = 0;
+    kit::Interval second_;
     static inline bool _start = false;
     int currentLevel = 0;
 

@@ -104,7 +104,7 @@ void Player::OnTriggerEnter(const Contact& contact) {
 void EnemyController::Init() { enemyObj = MainAction::Instance->enmyPre; }
 
 void EnemyController::OnFrame() {
-    if (!MainAction::Instance->isOver && clock.Tick(Time::delta())) InstantiaEnemy();
+    if (!MainAction::Instance->isOver && clock.Tick(Time::delta(), kSpawnPeriod)) InstantiaEnemy();
 }
 
 void EnemyController::InstantiaEnemy() {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "games/kit/interval.h"
 #include "games/kit/play.h"
 #include "games/kit/stage_3d.h"
 #include "rules.h"
@@ -69,7 +70,7 @@ public:
     /// The field, under which the balls roll.
     Node field;
     Template enemyObj;
-    SpawnClock clock;
+    kit::Interval clock;
 
     void Init();
     void InstantiaEnemy();

@@ -79,9 +79,9 @@ TEST(BigBallRules, ABallRollsAtItsSpeedAndIsGoneWithinAHairOfItsEnd) {
         EXPECT_NEAR(next.x, c.next.x, 1e-4f) << c.at.x;
         EXPECT_EQ(Roll::Arrived(c.at, c.arm), c.arrived) << c.at.x;
     }
-    SpawnClock clock;
+    kit::Interval clock;
     int due = 0;
-    for (int frame = 0; frame < 600; ++frame) due += clock.Tick(1.f / 60);
+    for (int frame = 0; frame < 600; ++frame) due += clock.Tick(1.f / 60, kSpawnPeriod);
     EXPECT_EQ(due, 33);  // every 0.3 s, give or take the frame that reaches it
 }
 

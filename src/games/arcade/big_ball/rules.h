@@ -75,18 +75,7 @@ struct Roll {
     }
 };
 
-/// A new ball every 0.3 s of game time.
-struct SpawnClock {
-    static constexpr float kPeriod = 0.3f;
-    float timer = 0;
-
-    /// Whether a ball is due after this frame.
-    bool Tick(float frameTime) {
-        timer += frameTime;
-        if (timer < kPeriod) return false;
-        timer = 0;
-        return true;
-    }
-};
+/// Seconds of game time between two new balls.
+inline constexpr float kSpawnPeriod = 0.3f;
 
 }  // namespace orvanta::big_ball

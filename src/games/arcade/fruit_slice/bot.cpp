@@ -23,8 +23,7 @@ std::optional<kit::BotMove> NextMove() {
     std::vector<Vec2> bombs, targets;
     for (const DestroyBombOrPowerUp* other : World::FindAll<DestroyBombOrPowerUp>()) {
         const Vec2 at{other->node().position()};
-        const bool bomb = other->oType == ObjectType::MinusTenBomb || other->oType == ObjectType::GameOverBomb;
-        (bomb ? bombs : targets).push_back(at);
+        (IsBomb(other->oType) ? bombs : targets).push_back(at);
     }
     for (const DestroyFruit* fruit : World::FindAll<DestroyFruit>()) targets.push_back(Vec2{fruit->node().position()});
     // In view, with room above the bottom edge.

@@ -19,6 +19,13 @@ namespace orvanta::fruit_slice {
 
 /// The layer of what the blade cuts: fruit, bombs and power-ups.
 inline constexpr int kSliceable = 8;
+/// The tags of what the blade cuts.
+inline constexpr const char* kFruitTag = "Fruit";
+inline constexpr const char* kBombOrPowerUpTag = "BombOrPowerUp";
+
+/// The opacity of whatever an object shows (a sprite, a text, an image or a group), 0 for nothing.
+float AlphaOf(Node node);
+void SetAlphaOf(Node node, float alpha);
 
 /// Copies of one template under the game, reused once hidden; more are made when all are out.
 struct ObjectPool {
@@ -291,5 +298,8 @@ private:
     void OnFrame() override;
     bool muteAudio_ = false;
 };
+
+/// The game in play.
+inline GameController& Game() { return *GameController::Instance; }
 
 }  // namespace orvanta::fruit_slice

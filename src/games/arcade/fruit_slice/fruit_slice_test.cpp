@@ -431,18 +431,24 @@ TEST_P(FruitSliceBot, SlicesClassicToAScoreWithoutABomb) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FruitSliceBot, testing::Range(1, 5));
 
-class FruitSlice : public OnScreens {};
+class FruitSlice : public OnScreens {
+protected:
+    /// Swipes as the game's bot does, by the mouse, until `done`, for at most a minute.
+    void SliceUntil(const char* scene, const std::function<bool()>& done) {
+        const kit::Bot& bot = *kit::BotOf(scene);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (const auto move = bot()) Drag(move->from, move->to, 0.07f);
+                return done();
+            },
+            60));
+    }
+};
 
 TEST_P(FruitSlice, IsSlicedByTheMouseToAScoreAndToItsEnd) {
     Enter("fruit_arcade", GetParam().stage);
     Random() = RandomSource(4);
-    const kit::Bot& bot = *kit::BotOf("fruit_arcade");
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (const auto move = bot()) Drag(move->from, move->to, 0.07f);
-            return Score() >= 8;
-        },
-        60));
+    ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_arcade", [] { return Score() >= 8; }));
     SaveShot("fruit_slice_play");
     GameController::Instance->roundTimer.timeLeft = 0.3f;
     ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 3));
@@ -458,13 +464,7 @@ TEST_P(FruitSlice, IsSlicedByTheMouseToAScoreAndToItsEnd) {
 TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
     Enter("fruit_classic", GetParam().stage);
     Random() = RandomSource(2);
-    const kit::Bot& bot = *kit::BotOf("fruit_classic");
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (const auto move = bot()) Drag(move->from, move->to, 0.07f);
-            return GameController::Instance->scores.classic >= 5;
-        },
-        60));
+    ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
     const int score = GameController::Instance->scores.classic;
     Step(0.5f);

@@ -81,7 +81,7 @@ std::vector<Template> FruitKinds() {
     std::vector<Template> kinds;
     for (const Look& look : kFruit)
         kinds.emplace_back(look.name, [&look](Node fruit) {
-            fruit.SetTag("Fruit").SetLayer(kSliceable);
+            fruit.SetTag(kFruitTag).SetLayer(kSliceable);
             Model(fruit, look.model, look);
             AddSphereTrigger(fruit, 0.55f * look.scale);
             AddBody3D(fruit, 1);
@@ -114,9 +114,8 @@ constexpr float kHeavy = 8.2f;
 Template Other(ObjectType type) {
     static const char* const kNames[] = {"two_times_score", "frenzy", "freeze", "minus_ten_bomb", "game_over_bomb"};
     return Template(kNames[static_cast<int>(type)], [type](Node object) {
-        object.SetTag("BombOrPowerUp").SetLayer(kSliceable);
-        const bool bomb = type == ObjectType::MinusTenBomb || type == ObjectType::GameOverBomb;
-        if (bomb) {
+        object.SetTag(kBombOrPowerUpTag).SetLayer(kSliceable);
+        if (IsBomb(type)) {
             AddSprite(object.Child("Warning").At(0, 0, 0.3f).SetScale(1.3f), "ring", 1).color =
                 type == ObjectType::GameOverBomb ? Color::Hex(0xff3b30) : Color::Hex(0xffa000);
             AddSprite(object.Child("Bomb"), "emoji/bomb", 2);
@@ -173,6 +172,22 @@ void Boundary(Node root) {
             AddSprite(root.Child("FruitMissedX").At(0, -24, -1), "x_used", 6).node().SetScale(0.8f).Hide());
 }
 
+/// Bits that drift across the view, from a line `width` units long, for as long as their effect runs.
+ParticleSystem& Drifting(Node node, Asset<Sprite> sprite, float rate, float width) {
+    auto& drift = node.Add<ParticleSystem>();
+    drift.sprite = std::move(sprite);
+    drift.burst = 0;
+    drift.rate = rate;
+    drift.loop = true;
+    drift.area = {width, 1, 1};
+    return drift;
+}
+
+/// Large white words with a dark outline, as the board and the banner show them.
+widgets::TextStyle Outlined(int size, Color color = colors::kWhite) {
+    return {.size = size, .color = color, .outline = palette::kInk};
+}
+
 /// The effects' overlays: the frost, the colour show behind the fruit, the snow and the sparkles.
 void Effects(Node root, Node canvas, GameController& game) {
     auto& effects = root.Add<PowerUps>();
@@ -184,12 +199,7 @@ void Effects(Node root, Node canvas, GameController& game) {
                                            Color::Hex(0x7ee081).WithAlpha(0.35f), Color::Hex(0x6fc3ff).WithAlpha(0.35f),
                                            Color::Hex(0xb388ff).WithAlpha(0.35f)};
 
-    auto& snow = root.Child("Snow").At(0, 30, -5).Add<ParticleSystem>();
-    snow.sprite = "emoji/snowflake";
-    snow.burst = 0;
-    snow.rate = 14;
-    snow.loop = true;
-    snow.area = {100, 1, 1};
+    auto& snow = Drifting(root.Child("Snow").At(0, 30, -5), "emoji/snowflake", 14, 100);
     snow.heading = {265, 275};
     snow.speed = {6, 10};
     snow.size = {1.2f, 2.2f};
@@ -197,12 +207,7 @@ void Effects(Node root, Node canvas, GameController& game) {
     snow.spin = {-60, 60};
     effects.snow = snow.node();
 
-    auto& sparkles = root.Child("FrenzySparkles").At(0, -30, -5).Add<ParticleSystem>();
-    sparkles.sprite = "emoji/sparkles";
-    sparkles.burst = 0;
-    sparkles.rate = 10;
-    sparkles.loop = true;
-    sparkles.area = {90, 1, 1};
+    auto& sparkles = Drifting(root.Child("FrenzySparkles").At(0, -30, -5), "emoji/sparkles", 10, 90);
     sparkles.heading = {60, 120};
     sparkles.speed = {10, 18};
     sparkles.size = {1.5f, 2.5f};
@@ -219,7 +224,7 @@ void Effects(Node root, Node canvas, GameController& game) {
                                         {.size = 96, .color = Color::Hex(0xff4f8a), .outline = colors::kWhite})
                              .node();
     effects.twoTimesScoreText = widgets::Label(canvas, "TwoTimesScore", "双倍得分", {0, -265, 500, 70, anchor::kTop},
-                                               {.size = 52, .color = Color::Hex(0xffc21a), .outline = palette::kInk})
+                                               Outlined(52, Color::Hex(0xffc21a)))
                                     .node();
 }
 
@@ -227,16 +232,13 @@ void Effects(Node root, Node canvas, GameController& game) {
 void Board(Node canvas, GameController& game) {
     const Node card = widgets::Group(canvas, "ScoreCard", {0, -70, 520, 120, anchor::kTop});
     game.scoreIcon = widgets::Picture(card, "PineappleTweenIcon", "emoji/watermelon", {-170, 0, 100, 100}).node();
-    game.scoreText =
-        widgets::Label(card, "Score", "0", {-20, 0, 180, 100},
-                       {.size = 80, .color = colors::kWhite, .align = widgets::Align::Left, .outline = palette::kInk});
-    widgets::Label(card, "BestTitle", "最高分", {150, 22, 160, 44},
-                   {.size = 32, .color = colors::kWhite, .outline = palette::kInk});
-    game.highestText = widgets::Label(card, "Best", "0", {150, -22, 160, 50},
-                                      {.size = 40, .color = colors::kWhite, .outline = palette::kInk});
+    widgets::TextStyle score = Outlined(80);
+    score.align = widgets::Align::Left;
+    game.scoreText = widgets::Label(card, "Score", "0", {-20, 0, 180, 100}, score);
+    widgets::Label(card, "BestTitle", "最高分", {150, 22, 160, 44}, Outlined(32));
+    game.highestText = widgets::Label(card, "Best", "0", {150, -22, 160, 50}, Outlined(40));
     if (game.gameModes != GameModes::Classic) {
-        game.clockText = widgets::Label(canvas, "Clock", "0:00", {0, -180, 260, 80, anchor::kTop},
-                                        {.size = 64, .color = colors::kWhite, .outline = palette::kInk});
+        game.clockText = widgets::Label(canvas, "Clock", "0:00", {0, -180, 260, 80, anchor::kTop}, Outlined(64));
     }
     if (game.gameModes == GameModes::Classic) {
         for (int i = 0; i < 3; ++i) {
@@ -246,42 +248,34 @@ void Board(Node canvas, GameController& game) {
             game.redXClassicMode[i] =
                 widgets::Picture(canvas, "RedX", "x_used", {x, -175, 80, 80, anchor::kTop}).node().Hide();
         }
-        game.gameOverPanel = widgets::Label(canvas, "GameOverPanel", "三个水果掉下去了", {0, 260, 900, 90},
-                                            {.size = 56, .color = colors::kWhite, .outline = palette::kInk})
-                                 .node();
+        game.gameOverPanel =
+            widgets::Label(canvas, "GameOverPanel", "三个水果掉下去了", {0, 260, 900, 90}, Outlined(56)).node();
     }
 
     const Node combo = widgets::Group(canvas, "ComboCanvas", {0, 0, 360, 170});
     combo.SetTag("ComboCanvas");
     combo.Add<CanvasGroup>().alpha = 0;
-    game.comboNumber = widgets::Label(combo, "ComboNumberText", "3", {0, 30, 360, 110},
-                                      {.size = 100, .color = Color::Hex(0xffd23f), .outline = palette::kInk});
-    widgets::Label(combo, "ComboWord", "连击！", {0, -55, 360, 60},
-                   {.size = 48, .color = colors::kWhite, .outline = palette::kInk});
+    game.comboNumber =
+        widgets::Label(combo, "ComboNumberText", "3", {0, 30, 360, 110}, Outlined(100, Color::Hex(0xffd23f)));
+    widgets::Label(combo, "ComboWord", "连击！", {0, -55, 360, 60}, Outlined(48));
     game.comboCard = combo;
 }
 
 /// The opening banner: "180 秒" and "开始！" in the timed modes, "开始！" alone in Classic.
-void Banner(Node canvas, GameController& game, Node root) {
+void Banner(Node canvas, GameController& game) {
     auto& fades = *game.fades;
-    const Node go = widgets::Label(canvas, "GoText", "开始！", {0, -40, 800, 150},
-                                   {.size = 120, .color = Color::Hex(0xffd23f), .outline = palette::kInk})
-                        .node();
+    const Node go =
+        widgets::Label(canvas, "GoText", "开始！", {0, -40, 800, 150}, Outlined(120, Color::Hex(0xffd23f))).node();
     auto get = [](Node n) { return [n] { return n.Get<Text>().color.a; }; };
     auto set = [](Node n) { return [n](float a) { n.Get<Text>().color.a = a; }; };
     if (game.gameModes != GameModes::Classic) {
-        const Node amount = widgets::Label(canvas, "AmountText", "180", {-70, 110, 300, 150},
-                                           {.size = 130, .color = colors::kWhite, .outline = palette::kInk})
-                                .node();
-        const Node seconds = widgets::Label(canvas, "SecondsText", "秒", {130, 100, 200, 110},
-                                            {.size = 80, .color = colors::kWhite, .outline = palette::kInk})
-                                 .node();
+        const Node amount = widgets::Label(canvas, "AmountText", "180", {-70, 110, 300, 150}, Outlined(130)).node();
+        const Node seconds = widgets::Label(canvas, "SecondsText", "秒", {130, 100, 200, 110}, Outlined(80)).node();
         for (const Node& n : {amount, seconds}) fades.Fade(10, get(n), set(n), 0, 0.6f, 2.2f);
         fades.Fade(11, get(go), set(go), 0, 0.6f, 3.4f);
     } else {
         fades.Fade(11, get(go), set(go), 0, 0.6f, 1.4f);
     }
-    (void)root;
 }
 
 void PauseMenuOf(Node canvas, Node root) {
@@ -316,13 +310,13 @@ LaunchTuning TuningOf(GameModes mode) {
     return tuning;
 }
 
-void Scene(Node root, GameModes mode, const char* tune) {
+void Scene(Node root, GameModes mode) {
     kit::AsBackground(kit::WorldBackdrop(root, "board").node());
     const Node fruite = root.Child("Fruite");
     auto& game = fruite.Add<GameController>();
     game.gameModes = mode;
     game.launcher = LaunchSchedule(TuningOf(mode));
-    game.music = kit::AddMusic(fruite, std::string("music/") + tune);
+    game.music = kit::AddMusic(fruite, "music/fruit_stand");
     game.stage = fruite.Add<kit::Stage3D>();
     game.fades = fruite.Add<AlphaFades>();
     for (const Template& kind : FruitKinds()) game.fruitPools.push_back({kind, 5});
@@ -338,14 +332,14 @@ void Scene(Node root, GameModes mode, const char* tune) {
     game.canvas = canvas.Get<Canvas>();
     Effects(fruite, canvas, game);
     Board(canvas, game);
-    Banner(canvas, game, root);
+    Banner(canvas, game);
     PauseMenuOf(canvas, fruite);
     game.pauseMenu = fruite.Get<PauseMenu>();
 }
 
-const RegisterScene kClassic("fruit_classic", [](Node root) { Scene(root, GameModes::Classic, "fruit_stand"); });
-const RegisterScene kArcade("fruit_arcade", [](Node root) { Scene(root, GameModes::Arcade, "fruit_stand"); });
-const RegisterScene kRelax("fruit_relax", [](Node root) { Scene(root, GameModes::Relax, "fruit_stand"); });
+const RegisterScene kClassic("fruit_classic", [](Node root) { Scene(root, GameModes::Classic); });
+const RegisterScene kArcade("fruit_arcade", [](Node root) { Scene(root, GameModes::Arcade); });
+const RegisterScene kRelax("fruit_relax", [](Node root) { Scene(root, GameModes::Relax); });
 
 }  // namespace
 }  // namespace orvanta::fruit_slice

@@ -18,6 +18,10 @@ enum class GameModes { Classic = 0, Arcade = 1, Relax = 2 };
 /// What the launchers throw besides fruit; also the order of their pools.
 enum class ObjectType { TwoTimesScoreBonus = 0, FrenzyBonus = 1, FreezeBonus = 2, MinusTenBomb = 3, GameOverBomb = 4 };
 inline constexpr int kObjectTypes = 5;
+/// The two bombs; the rest are power-ups.
+inline constexpr bool IsBomb(ObjectType type) {
+    return type == ObjectType::MinusTenBomb || type == ObjectType::GameOverBomb;
+}
 
 /// The cut that a swipe makes, from the way that the blade moved (x across, y up): 0 upright, 1 level, 2 and 3 the two
 /// diagonals. It picks the halves and pieces that fly.
@@ -140,12 +144,8 @@ struct LaunchSchedule {
     int BombSalvoAmount = tuning.BombSalvoAmount;
     int numOfTimesFreezeBonusLaunched = 0, numOfTimesFrenzyBonusLaunched = 0, numOfTimesScoreTimesTwoLaunched = 0;
 
-    explicit LaunchSchedule(LaunchTuning t = {})
-        : tuning(t),
-          timeBetweenLaunches(t.timeBetweenLaunches),
-          initialTimeBetweenLaunches(t.timeBetweenLaunches),
-          bottomLauncherSalvoAmount(t.bottomLauncherSalvoAmount),
-          BombSalvoAmount(t.BombSalvoAmount) {}
+    /// The other values start from the tuning's.
+    explicit LaunchSchedule(LaunchTuning t = {}) : tuning(t) {}
 
     /// One frame: the salvos to throw now, in order. `clock` is the game clock's time left.
     std::vector<Salvo> Step(float frameTime, GameModes mode, int fruitMissed, float clock, EffectsOn on,

@@ -295,7 +295,7 @@ TEST_P(SwipeBasket, IsSwipedToAScoreAndToItsEnd) {
         }
         ASSERT_TRUE(StepUntil([&] { return Score() == point; }, 5));
         Step(0.5f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     Step(0.5f);
     SaveShot("swipe_basket_ready");

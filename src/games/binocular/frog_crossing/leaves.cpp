@@ -29,8 +29,7 @@ void CreateLotusLeafs::FillLane() {
 }
 
 void CreateLotusLeafs::OnFrame() {
-    if ((timer_ += Time::delta()) < lotusTime) return;
-    timer_ = 0;
+    if (!nextLeaf_.Tick(Time::delta(), lotusTime)) return;
     MakeLeaf(0);
 }
 

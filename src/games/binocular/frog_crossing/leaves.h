@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "games/kit/interval.h"
 
 namespace orvanta::frog_crossing {
 
@@ -34,7 +35,7 @@ private:
     float speed() const;
     void MakeLeaf(float age) const;
 
-    float timer_ = 0;
+    kit::Interval nextLeaf_;
 };
 
 }  // namespace orvanta::frog_crossing

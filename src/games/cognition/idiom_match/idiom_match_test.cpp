@@ -242,7 +242,7 @@ TEST_F(IdiomMatch, IdiomsFoundScoreThroughTheFrameUntilTheTimeIsUp) {
     ASSERT_TRUE(StepUntil([] { return ShowsText("闯关成功"); }, 2));
     SaveShot("idiom_match_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return Game().items().size() == 60; }, 2));
     Find(Game().board().idioms[0]);
     EXPECT_EQ(Score(), 11);
@@ -261,7 +261,7 @@ TEST_P(IdiomMatchLooks, TheLargestGridAndTheLongestListFitInBothLanguagesAndShap
         while (!QZController::UI->levelCompletePanel.active())
             if (const auto move = bot()) Tap(move->from);
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         ASSERT_TRUE(StepUntil([] { return !The<EliminatingIdiomsGameManager>().items().empty(); }, 2));
     }
     Step(0.3f);

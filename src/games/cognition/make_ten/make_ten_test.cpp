@@ -226,7 +226,7 @@ protected:
     void GoOn() {
         Step(0.6f);
         ASSERT_TRUE(Won() && !Lost());
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
 };
 

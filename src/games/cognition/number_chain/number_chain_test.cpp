@@ -193,7 +193,7 @@ TEST_F(NumberChain, LevelsAreWonThroughTheFrameUntilTheTimeIsUp) {
     ASSERT_TRUE(StepUntil([] { return ShowsText("你真棒！"); }, 2));
     SaveShot("number_chain_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return Game().curLevel() == 2 && Game().chain().numList.size() == 12; }, 2));
     Feed(6);
     Feed(10);  // wrong
@@ -214,7 +214,7 @@ TEST_P(NumberChainLooks, ThreeDigitNumbersFitTheCaterpillarInBothLanguagesAndSha
         while (!ShowsText(GetParam().english ? "Well done!" : "你真棒！"))
             if (const auto move = bot()) Tap(move->from);
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         ASSERT_TRUE(StepUntil([] { return The<ShuZiJieLongManager>().chain().numList.size() == 12; }, 2));
     }
     for (int i = 0; i < 8; ++i)

@@ -30,7 +30,7 @@ protected:
         Tap(Options(true)[0]);
         Step(2.6f);
         ASSERT_TRUE(ShowsText("恭喜闯关成功"));
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     /// The most that an object's rectangle takes from the ground's red, which the left eye sees, and from its blue.
     static Int2 Ink(const Bitmap& shot, Node node) {

@@ -59,9 +59,6 @@ TEST(PianoTunesTune, KeysSoundTheirSlotsAnOctaveApartOnTheRows) {
     EXPECT_EQ(kit::PianoPitches()[52], -23);
     EXPECT_EQ(kit::PianoPitches()[87], 61);
     EXPECT_EQ(kit::PianoPitches()[88], 64);
-    EXPECT_FLOAT_EQ(PitchFactor(14), 1);
-    EXPECT_NEAR(PitchFactor(25), 3.0f, 0.01f);
-    EXPECT_FLOAT_EQ(PitchFactor(14, 12, 0), 2);
 }
 
 TEST(PianoTunesTrial, AWrongPressCostsAPointFloorsAtZeroAndFailsTheTrial) {
@@ -119,7 +116,7 @@ TEST_F(PianoTunesRules, TheTuneIsShownKeyByKeyAndPlayedBackForTheNextLevel) {
     EXPECT_EQ(KeyOf("E").Get<Image>().color, Game().LitColor(4));
     EXPECT_EQ(Game().LitColor(4), (Color{0, 1, 1, 1}));
     EXPECT_TRUE(Game().Voice(18, 1).playing());
-    EXPECT_FLOAT_EQ(Game().Voice(18, 1).pitch, PitchFactor(18));
+    EXPECT_FLOAT_EQ(Game().Voice(18, 1).pitch, kit::PitchFactor(7)) << "E, seven semitones above the A";
     RunSeconds(0.25f);
     EXPECT_EQ(KeyOf("E").Get<Image>().color, (Color{1, 1, 1, 1}));
     Press("D");  // during the demonstration
@@ -244,7 +241,7 @@ TEST_F(PianoTunes, TunesPlayedBackScoreThroughTheFrameUntilTheChildLeaves) {
     ASSERT_TRUE(StepUntil([] { return ShowsText("恭喜过关"); }, 2));
     SaveShot("piano_tunes_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_NO_FATAL_FAILURE(PlayBack(3));
     ASSERT_TRUE(StepUntil([] { return ShowsText("闯关失败"); }, 2));
     EXPECT_EQ(Score(), 5);

@@ -1,10 +1,7 @@
 #include "tune.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
-
-#include "games/kit/piano_voices.h"
 
 namespace orvanta::piano_tunes {
 
@@ -14,10 +11,6 @@ int KeyIndex(std::string_view name) {
     for (int i = 0; i < std::ssize(keysBlockStr); ++i)
         if (keysBlockStr[i] == name) return i + std::ssize(keysSortStr);
     return -1;
-}
-
-float PitchFactor(int slot, int octaveOffset, int transposeOffset) {
-    return kit::PitchFactor(octaveOffset + transposeOffset + kit::PianoPitches().at(slot));
 }
 
 const std::vector<std::vector<std::string>>& Melodies() {

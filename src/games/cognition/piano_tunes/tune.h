@@ -18,9 +18,6 @@ int KeyIndex(std::string_view name);
 /// The slot of an 88-key piano that a key sounds: the white row from 14, the upper row from 21.
 inline int SlotOf(int keyIndex) { return keyIndex + 14; }
 
-/// The factor by which a slot's sample (`kit::PianoPitches`) is played faster.
-float PitchFactor(int slot, int octaveOffset = 0, int transposeOffset = 0);
-
 /// The six tunes, in order.
 const std::vector<std::vector<std::string>>& Melodies();
 

@@ -36,7 +36,7 @@ protected:
     void GoOn() {
         Step(1.4f);
         ASSERT_TRUE(Won() && !Lost());
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
 };
 

@@ -300,7 +300,7 @@ TEST_F(PictureSpelling, WordsSpeltScoreThroughTheFrameUntilTheTimeIsUp) {
     EXPECT_EQ(Score(), 30);
     SaveShot("picture_spelling_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return Game().level().word == "SUN"; }, 2));
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 31));
     ExpectTheEnd("游戏结束", "picture_spelling_end", 30);
@@ -320,7 +320,7 @@ TEST_P(PictureSpellingLooks, ALongWordAndItsHintFitInBothLanguagesAndShapes) {
             else
                 Step(0.1f);
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         Step(0.3f);
     }
     for (int i = 0; i < 3; ++i)

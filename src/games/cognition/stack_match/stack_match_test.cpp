@@ -327,7 +327,7 @@ TEST_F(StackMatch, LevelsClearedThroughTheFrameUntilTheBarIsFull) {
     ASSERT_TRUE(ShowsText("恭喜过关"));
     SaveShot("stack_match_won");
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return Game().curLevel() == 2 && !Game().items().empty(); }, 2));
     EXPECT_TRUE(ShowsText("第2关"));
     // Now tiles of every fruit, two each, until the bar is full.

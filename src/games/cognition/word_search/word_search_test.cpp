@@ -264,7 +264,7 @@ TEST_F(WordSearch, WordsFoundScoreThroughTheFrameAndThePanelKeepsClicksFromTheSq
     Step(0.4f);
     Tap(Game().letterList()[0]->node());  // under the panel
     EXPECT_FALSE(Game().letterList()[0]->selected());
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return Game().currentLevel() == 1 && !Game().letterList().empty(); }, 2));
     EXPECT_EQ(Game().level().words[0], "APPLE") << "the second level, not the third";
     Find();
@@ -284,7 +284,7 @@ TEST_P(WordSearchLooks, TheLongestListFitsInBothLanguagesAndShapes) {
         while (!QZController::UI->levelCompletePanel.active())
             if (const auto move = bot()) Tap(move->from);
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         Step(0.3f);
     }
     for (int i = 0; i < 8; ++i)

@@ -319,7 +319,7 @@ TEST_P(AnimalDart, IsPlayedByTapsThroughALevelToTheNextAndEndsWhenTheDartsRunOut
     Step(0.5f);
     EXPECT_TRUE(ShowsText(GetParam().english ? "Target: 30" : "目标分数：30"));
     SaveShot("animal_dart_won");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_EQ(Game().curLevel, 1);
     EXPECT_TRUE(ShowsText(GetParam().english ? "30 darts" : "30支"));
     // Throws at random until the darts are gone.

@@ -218,7 +218,7 @@ TEST_P(AnimalHideouts, IsPlayedByTapsToAScoreAndLeftThroughTheFrame) {
         ASSERT_TRUE(StepUntil([] { return ShowsText(GetParam().english ? "Best:" : "最高得分"); }, 3)) << turn;
         if (turn == 3) SaveShot("hideouts_panel");
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     // Three clean turns of one animal each, then a turn of two whose first tap was wrong: 3 - 1 + 1.
     EXPECT_EQ(Score(), 3);

@@ -8,7 +8,6 @@
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
-#include "treatment/qz_controller.h"
 
 namespace orvanta::block_road {
 namespace {
@@ -272,7 +271,7 @@ TEST_F(BlockRoad, TheFirstRoadIsBuiltForAScoreAndWinningTheLastEndsTheGame) {
     SaveShot("block_road_run");
     ASSERT_TRUE(StepUntil([] { return ShowsText("恭喜你，闯关成功！"); }, 6));
     EXPECT_EQ(Score(), 1);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     EXPECT_TRUE(ShowsText("第 2 关"));
 

@@ -263,7 +263,7 @@ TEST_P(ButterflyCatch, IsPlayedByTapsThroughLevelsToAScoreAndEndsWhenTheTimeRuns
         EXPECT_EQ(Score(), level);
         Step(0.4f);
         if (level == 4) SaveShot("butterfly_catch_won");
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         Step(0.2f);
     }
     EXPECT_TRUE(ShowsText(GetParam().english ? "Level" : "关卡"));
@@ -286,7 +286,7 @@ TEST_F(ButterflyCatchPlain, OverTheGratingsTheMeadowStepsAsideAndItsButtonsRepla
     SaveShot("butterfly_catch_4");
     ASSERT_TRUE(CatchOne(*this));
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.2f);
     Tap("Bar/Replay");
     Settle();

@@ -140,7 +140,7 @@ TEST_F(CupShuffle, IsPlayedByTapsToAScoreAndAWrongGuessEndsIt) {
         ASSERT_TRUE(StepUntil([] { return ShowsText("恭喜闯关成功"); }, 2));
         EXPECT_EQ(Score(), level);
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     EXPECT_TRUE(ShowsText("第4关"));
     ASSERT_NO_FATAL_FAILURE(Guess(false));
@@ -158,7 +158,7 @@ TEST_F(CupShuffle, TheHelpPanelHoldsTheSwapsWhereTheyAreAndLeavingStopsThem) {
         ASSERT_NO_FATAL_FAILURE(Guess(true));
         ASSERT_TRUE(StepUntil([] { return ShowsText("恭喜闯关成功"); }, 2));
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     // Five swaps of 0.6 s begin 1.8 s into the level; this is in the middle of the second.
     Step(2.7f);

@@ -178,7 +178,7 @@ protected:
     static LevelManager& Game() { return The<LevelManager>(); }
     void GoOn() {
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         Step(0.2f);
     }
     void Solve() {

@@ -224,7 +224,7 @@ TEST_F(FlipAndFind, IsPlayedByTapsAndDragsToTheNextBoardAndEndsWhenTheTimeRunsOu
     Tap(covered->node());
     Step(0.1f);
     EXPECT_FALSE(covered->uncovered());
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(1.2f);
     EXPECT_EQ(Game().level().size, 4);
     EXPECT_EQ(Game().targetText->text, "x4");

@@ -72,7 +72,7 @@ protected:
     }
     void GoOn() {
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
 };
 

@@ -352,7 +352,7 @@ TEST_P(LeapingFish, IsPlayedByDragsToTheNextLevelAndEndsWhenItsMinuteIsUp) {
     Step(0.5f);
     EXPECT_TRUE(ShowsText(GetParam().english ? "Next level" : "下一关"));
     SaveShot("leaping_fish_won");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_EQ(Game().Level, 2);
     Step(3);
     SaveShot("leaping_fish_level2");

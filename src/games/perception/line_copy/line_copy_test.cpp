@@ -7,7 +7,6 @@
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
-#include "treatment/qz_controller.h"
 
 namespace orvanta::line_copy {
 namespace {
@@ -286,11 +285,11 @@ TEST_F(LineCopy, TwoFiguresAreCopiedForTwentyPointsAndTheTimeEndsTheGame) {
     // Behind the panel the check button takes no press.
     Tap(Game().node().Find("Canvas/Check"));
     EXPECT_EQ(Score(), 10);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.3f);
     ASSERT_NO_FATAL_FAILURE(CopyByBot());
     EXPECT_EQ(Score(), 20);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.3f);
     Drag(ScreenRect(Game().right->pointers[6]->node()).center(),
          ScreenRect(Game().right->pointers[8]->node()).center());

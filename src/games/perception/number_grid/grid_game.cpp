@@ -47,7 +47,7 @@ void MainAction::LoadLevel() {
     if (!level) return;
     progress_.Loaded();
     gametime_ = level->time;
-    timer_ = 0;
+    second_.Restart();
     ShowTime();
     board_ = Board::Deal(*level, Random());
     ShowGrid();
@@ -137,9 +137,7 @@ void MainAction::NextLevel() {
 
 void MainAction::OnFrame() {
     if (gametime_ <= 0 || play_.over()) return;
-    timer_ += Time::delta();
-    if (timer_ < 1) return;
-    timer_ = 0;
+    if (!second_.Tick(Time::delta())) return;
     --gametime_;
     ShowTime();
     if (gametime_ > 0) return;

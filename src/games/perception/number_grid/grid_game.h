@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "games/kit/game.h"
+#include "games/kit/interval.h"
 #include "games/kit/play.h"
 #include "rules.h"
 
@@ -52,7 +53,7 @@ private:
     std::optional<Board> board_;
     std::optional<int> currentCeil_;
     int gametime_ = 60;
-    float timer_ = 0;
+    kit::Interval second_;
     kit::Play play_;
 };
 

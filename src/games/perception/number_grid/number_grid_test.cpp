@@ -225,7 +225,7 @@ TEST_P(NumberGrid, APlayThroughToAScoreAndToTheEnd) {
     const Node cell = game.Cell(game.board()->blanks()[0]);
     Tap(cell);
     EXPECT_FALSE(game.chooseImg.active());
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.3f);
     EXPECT_EQ(game.board()->blanks().size(), 6u);
     if (GetParam().stage == 4) {
@@ -259,13 +259,13 @@ TEST_F(NumberGridToTheEnd, AllEightLevelsThenTheFinalPictureAndTheEnd) {
             << level;
         if (level == MainAction::kLevels) break;
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     EXPECT_EQ(Score(), 80);
     EXPECT_TRUE(game.winOverImg.active());
     Step(0.4f);
     SaveShot("grid_final");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_TRUE(StepUntil([] { return ShowsText("游戏结束"); }, 1));
     EXPECT_TRUE(game.winOverImg.active());
 }

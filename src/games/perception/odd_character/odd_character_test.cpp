@@ -160,7 +160,7 @@ protected:
     }
     void GoOn() {
         Step(0.4f);
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         Step(0.2f);
     }
     Rect SeenIn(const std::vector<Node>& nodes, int channel) { return eyes::SeenIn(*this, nodes, channel); }

@@ -206,7 +206,7 @@ TEST_P(SeeOrHear, IsPlayedThroughALevelAndEndsAfterTooManyErrorsInTheNext) {
     EXPECT_EQ(Score(), 14);
     Step(0.5f);
     SaveShot("see_or_hear_level");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_EQ(Game().curGameLevel(), 1);
     ASSERT_TRUE(StepUntil([] { return Game().wrongCount() == 4; }, 60));
     EXPECT_TRUE(ClockRuns());

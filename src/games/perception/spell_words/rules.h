@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "games/kit/interval.h"
+
 namespace orvanta::spell_words {
 
 /// A line of the word list: the word to spell and what it means.
@@ -142,11 +144,7 @@ public:
         Step result;
         if (over_) return result;
         times_ -= step;
-        timer_ += step;
-        if (timer_ >= 1) {
-            timer_ = 0;
-            result.frameShows = static_cast<int>(times_);
-        }
+        if (second_.Tick(step)) result.frameShows = static_cast<int>(times_);
         if (times_ <= 0) {
             over_ = result.ended = true;
             times_ = kSeconds;
@@ -159,7 +157,8 @@ public:
     bool over() const { return over_; }
 
 private:
-    float times_ = kSeconds, timer_ = 0;
+    float times_ = kSeconds;
+    kit::Interval second_;
     bool over_ = false;
 };
 

@@ -296,7 +296,7 @@ TEST_P(UntangleLines, IsPlayedByDraggingStarsUntilNoLineCrossesAndALossPlaysTheG
     Drag(ScreenPointOf(star), ScreenPointOf(star) + Vec2{200, 0});
     EXPECT_EQ(star.anchoredPosition(), before);
     EXPECT_TRUE(ShowsText(Words("剩余步数：2", "Moves left: 2")));
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.3f);
     EXPECT_TRUE(ShowsText(Words("第2关", "Level 2")));
     SaveShot("untangle_play");
@@ -309,7 +309,7 @@ TEST_P(UntangleLines, IsPlayedByDraggingStarsUntilNoLineCrossesAndALossPlaysTheG
     Step(0.4f);
     EXPECT_TRUE(ShowsText(Words("第2关，闯关失败!", "Level 2: out of moves!")));
     SaveShot("untangle_lost");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     // The whole game again, from its first level.
     ASSERT_TRUE(StepUntil([this] { return ShowsText(Words("第1关", "Level 1")); }, 10));
     Settle();

@@ -438,7 +438,7 @@ TEST_P(ColourLines, LevelsAreJoinedByDragAndTheRunEndsWithItsClock) {
         }
         ASSERT_TRUE(Game().grid()->won());
         if (level == 1) SaveShot("colour_lines_won");
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
         ASSERT_TRUE(StepUntil([] { return Game().isRunning(); }, 2));
     }
     const int score = GetParam() == 0 ? 4 * 1 + 4 * 2 + 4 * 3 : 2;

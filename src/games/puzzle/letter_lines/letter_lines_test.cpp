@@ -244,17 +244,17 @@ TEST_F(LetterLines, TwoLevelsAreWonByDragsAndAWrongDropEndsTheGameWithItsRecord)
     EXPECT_TRUE(ShowsText("恭喜闯关成功"));
     EXPECT_EQ(Score(), 3);  // 88 seconds left
     SaveShot("letter_lines_won");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_NO_FATAL_FAILURE(WinByDrags());
     EXPECT_EQ(Score(), 7);  // all 90 left
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     ConnectionCharacterDragItem& letter = *Game().bottomLetters()[0];
     Drag(ScreenRect(letter.node()).center(), ScreenRect(letter.node()).center() + Vec2{0, -150}, 0.2f);
     Step(0.3f);
     EXPECT_TRUE(ShowsText("闯关失败"));
     SaveShot("letter_lines_failed");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([this] { return server().GameRecords().size() == 1; }, 5));
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), 7);
 }
@@ -268,7 +268,7 @@ TEST_F(LetterLinesNarrow, TenLettersAndTheirStringsFitA43Screen) {
     Enter("letter_lines", 3);
     for (int level = 0; level < 16; ++level) {
         ASSERT_NO_FATAL_FAILURE(WinByDrags());
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     ASSERT_TRUE(StepUntil([] { return !Game().lines().empty(); }, 1));
     Step(0.3f);

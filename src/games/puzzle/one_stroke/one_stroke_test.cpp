@@ -302,12 +302,12 @@ TEST_F(OneStroke, TwoFiguresAreDrawnByTapsAndTheTimeEndsTheGameWithItsRecord) {
     DrawWithTheBot();
     Step(1.5f);
     EXPECT_TRUE(ShowsText("你真棒"));
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     EXPECT_EQ(Score(), 10);
     DrawWithTheBot();
     Step(1.5f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     EXPECT_EQ(Score(), 20);
     ASSERT_TRUE(StepUntil([] { return Game().secondsLeft() == 0; }, 240));

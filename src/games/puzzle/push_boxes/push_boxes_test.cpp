@@ -356,7 +356,7 @@ TEST_F(PushBoxes, TwoLevelsArePushedThroughByKeysAndTheArrowsAndTheRecordIsSent)
     ASSERT_NO_FATAL_FAILURE(PlayTheBot());
     EXPECT_TRUE(ShowsText("恭喜你，闯关成功！"));
     SaveShot("push_boxes_won");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     SaveShot("push_boxes_second");
     EXPECT_TRUE(ShowsText("第2关"));

@@ -176,7 +176,7 @@ TEST_F(SlidingPuzzle, ABoardIsSolvedByTapsAndTheNextSizeFollows) {
     SaveShot("sliding_won");
     EXPECT_GT(Preferences::GetInt(HRDGameManager::kBestTimeKey), 0);
     Step(0.4f);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     EXPECT_EQ(Game().table.childCount(), 16);
     EXPECT_EQ(Score(), 0);
     Leave();

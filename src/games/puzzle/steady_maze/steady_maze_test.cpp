@@ -254,7 +254,7 @@ TEST_F(SteadyMaze, TwoMazesAreWalkedByDragAndAWallTouchCostsAPoint) {
     EXPECT_TRUE(ShowsText("恭喜你，完成了第1关"));
     EXPECT_EQ(Score(), 58);  // done as the clock shows 1, after two steps
     SaveShot("steady_maze_won");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return !Game().isGameOver; }, 2));
     const Vec2 marker = ScreenPointOf(Game().cyxdPlayer->node());
     Drag(marker, marker + Vec2{-200, 0}, 0.1f);
@@ -279,7 +279,7 @@ TEST_P(SteadyMazeScreens, ALaterMazeIsOnScreenAndTheMarkerFollowsTheFinger) {
     for (int level = 0; level < GetParam() * 2 + 1; ++level) {
         ASSERT_NO_FATAL_FAILURE(PlayTheBot());
         if (level == 0) SaveShot("steady_maze_won");
-        Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+        PressLevelButton();
     }
     ASSERT_TRUE(StepUntil([] { return !Game().isGameOver; }, 2));
     const Rect maze = ScreenRect(Game().levelNode().ChildAt(0));

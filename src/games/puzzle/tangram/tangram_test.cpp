@@ -240,12 +240,12 @@ TEST_F(Tangram, TwoFiguresAreBuiltByDragsForAScoreAndTheTimeEndsTheGame) {
     EXPECT_TRUE(ShowsText("恭喜闯关成功"));
     EXPECT_EQ(Score(), 3);  // built with 60 to 89 seconds left
     SaveShot("tangram_won_0");
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     EXPECT_EQ(Game().level(), 1);
     ASSERT_NO_FATAL_FAILURE(BuildByDrags());
     EXPECT_EQ(Score(), 6);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     ASSERT_TRUE(StepUntil([] { return !ClockRuns(); }, 92));
     EXPECT_TRUE(ShowsText("游戏结束"));
     SaveShot("tangram_over_0");

@@ -170,7 +170,7 @@ TEST_F(TileSwap, TwoBoardsAreSolvedByTapsForAScoreAndTheEyeCopiesShowEachNewPict
     EXPECT_TRUE(ShowsText("恭喜过关"));
     const int first = Score();
     EXPECT_GE(first, 60);
-    Tap(QZController::UI->levelCompletePanel.Find("Panel/Button"));
+    PressLevelButton();
     Step(0.5f);
     for (int i = 0; i < 9; ++i) {
         const auto& stereo = Game().PieceAt(i).Get<Stero2D>();
