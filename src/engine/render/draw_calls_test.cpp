@@ -47,6 +47,34 @@ TEST_F(DrawingTest, MaterialsThatDifferInBatchedValuesShareOneCall) {
     EXPECT_EQ(Graphics::statistics().triangles, 2 * 49);
 }
 
+/// On an overlay, shapes of several pictures join the earlier calls of their pictures past shapes that lie apart from
+/// them, and keep their order where they overlap; not a pixel changes either way.
+TEST_F(DrawingTest, OverlayShapesJoinEarlierCallsPastShapesApartFromThem) {
+    const auto red = Block(Color::Bytes(230, 40, 40, 200), {20, 20});
+    const auto green = Block(Color::Bytes(40, 200, 90, 150), {20, 20});
+    const struct {
+        const char* what;
+        float step;
+        int calls;
+    } cases[] = {{"apart", 40, 2}, {"overlapping", 8, 6}, {"touching", 20, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool reorders = true;
+        auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+            list.reordersApart = reorders;
+            for (int i = 0; i < 6; ++i)
+                list.AddSprite(Mat4{1}, {{20 + c.step * i, 100}, {20, 20}}, i % 2 ? *green : *red, colors::kWhite,
+                               nullptr);
+        });
+        const Bitmap joined = Draw();
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.calls);
+        reorders = false;
+        EXPECT_TRUE(Draw() == joined);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 6);
+        sketch.node().DestroyNow();
+    }
+}
+
 /// Two cameras that draw into channels apart make one call for what both draw alike, and each its own for the rest.
 TEST_F(DrawingTest, CamerasIntoChannelsApartDrawWhatTheyShareOnce) {
     camera.cullingMask = 0;

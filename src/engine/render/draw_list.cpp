@@ -85,6 +85,16 @@ bool Holds(Rect box, Rect pixels) {
     return box.Contains(firstPixel) && box.Contains(lastPixel);
 }
 
+/// Some pixel's centre may lie in both boxes, give or take rounding.
+bool MayShareAPixel(Rect a, Rect b) {
+    const auto pixels = [](Rect box) {
+        return std::pair{glm::ceil(box.min - 0.5f - kPixelTolerance), glm::floor(box.max() - 0.5f + kPixelTolerance)};
+    };
+    const auto [aLow, aHigh] = pixels(a);
+    const auto [bLow, bHigh] = pixels(b);
+    return aLow.x <= bHigh.x && bLow.x <= aHigh.x && aLow.y <= bHigh.y && bLow.y <= aHigh.y;
+}
+
 /// Empty where they do not overlap.
 Rect Intersection(Rect a, Rect b) {
     const Vec2 low = glm::max(a.min, b.min), high = glm::max(glm::min(a.max(), b.max()), low);
@@ -518,11 +528,25 @@ void DrawList::PopMask() {
 void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
                       const State& state, std::optional<Rect> reach, std::optional<Rect> opaqueOver) {
     usesStencil_ |= state.stencil.used();
-    if (batches_.empty() || batches_.back().state != state || !batches_.back().material->SharesUniformsWith(material))
-        batches_.push_back({state, &material, {}, {}, 0, reach, opaqueOver});
+    const auto takes = [&](const Batch& batch) {
+        return batch.state == state && batch.material->SharesUniformsWith(material);
+    };
+    Batch* joined = nullptr;
+    if (!batches_.empty() && takes(batches_.back())) joined = &batches_.back();
+    // A call further back may take the shape where what has been drawn since lies apart from it: whatever the order,
+    // each pixel then meets the same shapes in the same order.
+    constexpr size_t kLookBack = 16;
+    for (size_t k = batches_.size();
+         !joined && reordersApart && reach && !usesDepth_ && k >= 2 && batches_.size() - k < kLookBack; --k) {
+        const Batch& between = batches_[k - 1];
+        if (!between.reach || MayShareAPixel(*between.reach, *reach)) break;
+        if (takes(batches_[k - 2]) && batches_[k - 2].reach) joined = &batches_[k - 2];
+    }
+    if (joined)
+        joined->opaqueOver.reset();
     else
-        batches_.back().opaqueOver.reset();
-    Batch& batch = batches_.back();
+        batches_.push_back({state, &material, {}, {}, 0, reach, opaqueOver});
+    Batch& batch = joined ? *joined : batches_.back();
     if (batch.reach && reach) {
         const Vec2 low = glm::min(batch.reach->min, reach->min), high = glm::max(batch.reach->max(), reach->max());
         batch.reach = Rect{low, high - low};

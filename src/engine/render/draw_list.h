@@ -42,6 +42,9 @@ public:
     static DrawList InPixels(Int2 targetSize);
     /// The layers that the drawing camera sees, for a renderer that draws several objects.
     LayerMask cullingMask = kAllLayers;
+    /// A shape may join an earlier call that draws alike when what lies between lies apart from it, as on an overlay
+    /// of buttons, labels and icons from several pictures. Not for the eyes' lists, whose calls are matched in order.
+    bool reordersApart = false;
 
     Int2 targetSize() const { return targetSize_; }
     const Mat4& viewProjection() const { return viewProjection_; }

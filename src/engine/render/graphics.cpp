@@ -56,6 +56,7 @@ DrawList OverlayList() {
         if (renderer->isOverlay())
             placed.push_back({renderer, {true, SortingLayer::Default, renderer->sortingOrder, 0}});
     DrawList list = DrawList::InPixels(ScreenSize());
+    list.reordersApart = true;
     EmitInOrder(std::move(placed), list);
     return list;
 }
