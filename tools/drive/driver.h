@@ -99,9 +99,9 @@ public:
     void CloseBoxes();
     /// From wherever the application stands, back to the lobby or a game list with nothing open over it, as a patient
     /// would get there: answers the boxes, closes the lobby's panels, leaves a game by its frame's quit button or its
-    /// game-over card, and a check through its own dialogs, saying "can't see" to every question. Where a scene offers
-    /// no such button (its frame's quit hidden, or a question that takes an answer of its own), it leaves as that
-    /// button does.
+    /// game-over card, and a check through its own dialogs, counting the four balls that both eyes see and saying
+    /// "can't see" to every other question. Where a scene offers no such button (its frame's quit hidden, or a
+    /// question that takes an answer of its own), it leaves as that button does.
     void Back();
 
     // Looking

@@ -25,12 +25,13 @@ constexpr int kMovesWithoutAWay = 3;
 /// The panels of the lobby's bar, and what they open in turn, close by the button on their card.
 constexpr std::string_view kPanelClose[] = {"Panel/Close"};
 /// The way out of a game, by the frame or its game-over card, and of a check: its result's way back, its help's
-/// close, its instructions' go-ahead, and "can't see" to each question.
+/// close, its instructions' go-ahead, the four balls that both eyes together see, and "can't see" to each question.
 constexpr std::string_view kWaysOut[] = {"QuitGame",
                                          "GameOverPanel/Panel/BackBtn",
                                          "Result/Panel/Return",
                                          "HelpDialog/Panel/Close",
                                          "Instruction/Panel/Go",
+                                         "Answers/Balls4",
                                          "Controls/Skip"};
 
 bool Shows(MainScene::State state) { return SceneManager::mainscene_root.active() && MainScene::toState == state; }
