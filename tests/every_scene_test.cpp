@@ -130,9 +130,16 @@ protected:
         EXPECT_EQ(Time::scale, scale) << button;
     }
 
+    /// Back in the scene when it was left, by a button of its own or at its end, or for another scene.
+    void ReturnToScene() {
+        if (InScene()) return;
+        Back();
+        EnterScene();
+    }
+
     void Play(float seconds) {
         for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
-            if (!InScene()) EnterScene();  // by a button of its own, or at its end
+            ReturnToScene();
             player_.Act();
             timeCounted_ |= ClockRuns();
             eyesParted_ |= std::ranges::any_of(SteroController::Container2D, [](const Stero2D* object) {
@@ -141,7 +148,7 @@ protected:
             });
         }
         Settle();  // The last press may have begun a replay.
-        if (!InScene()) EnterScene();
+        ReturnToScene();
         CloseBoxes();
     }
 

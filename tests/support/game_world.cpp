@@ -4,6 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/platform/files.h"
 #include "engine/scene/input.h"
+#include "engine/scene/time.h"
 #include "engine/ui/screen_space.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/picture.h"
@@ -43,6 +44,7 @@ Node GameWorldTest::Open(std::string_view scene, int frames) {
     Mount(bundle_);
     SceneManager::currentSceneInfo.sceneName = SceneManager::currentSceneInfo.prefabName = std::string(scene);
     Node made;
+    Time::RestartSceneClock();
     Node::Instantiate(game, Node::Create(std::string(scene)), [&made](Node node) { made = node.SetName("main"); });
     RunFrames(frames);
     return made;

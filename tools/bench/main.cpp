@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <span>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -152,20 +155,44 @@ void MeasureRounds() {
                              {.stage = 4, .seconds = 36000}});
     driver.Boot();
     driver.Login();
-    fmt::print("\n| Round | Objects | GL resources | Memory (MB) |\n|---|---|---|---|\n");
+    // What each visit leaves behind beyond what was there before it, by scene, round after round.
+    struct Counts {
+        int objects, resources;
+    };
+    // The shared glyph cache fills as texts of new sizes are shown, up to its bound, and is not counted.
+    const auto counts = [] { return Counts{World::objectCount(), Graphics::resourceCount() - Font::cachedPages()}; };
+    std::map<std::string, std::vector<Counts>> added;
+    fmt::print("\n| Round | Objects | GL resources | Of them glyph pages | Memory (MB) |\n|---|---|---|---|---|\n");
     for (int round = 1; round <= kRounds; ++round) {
         RandomPlayer player(driver, 1);
         for (const Driver::ListedScene& scene : Driver::Scenes()) {
+            const Counts before = counts();
             driver.Enter(scene.name, scene.stages.front());
-            for (int act = 0; act < kActsPerVisit; ++act) player.Act();
+            // Not a press more once the scene is left, by a button of its own or at its end.
+            for (int act = 0; act < kActsPerVisit && Driver::SceneName() == scene.name; ++act) player.Act();
             Draw();
-            if (Driver::SceneName() == scene.name) FrameActions::BackMainGame();
-            driver.Settle();
-            driver.CloseBoxes();
+            driver.Back();
+            Draw();
+            // The stand-in keeps every request that it has answered, in this process but not the application's.
+            driver.server().ClearRequests();
+            const Counts after = counts();
+            added[scene.name].push_back({after.objects - before.objects, after.resources - before.resources});
         }
         driver.Step(5);
         Draw();
-        fmt::print("| {} | {} | {} | {:.0f} |\n", round, World::objectCount(), Graphics::resourceCount(), ResidentMb());
+        fmt::print("| {} | {} | {} | {} | {:.0f} |\n", round, World::objectCount(), Graphics::resourceCount(),
+                   Font::cachedPages(), ResidentMb());
+    }
+    // The first visit may fill caches; a scene that leaves something behind on later visits too is growing.
+    for (const auto& [name, visits] : added) {
+        Counts later{};
+        for (const Counts& visit : std::span(visits).subspan(1)) {
+            later.objects += visit.objects;
+            later.resources += visit.resources;
+        }
+        if (later.objects > 0 || later.resources > 0)
+            fmt::print("{} left {} objects and {} GL resources more in rounds 2 to {}\n", name, later.objects,
+                       later.resources, kRounds);
     }
 }
 

@@ -133,12 +133,10 @@ void Driver::Tap(Vec2 point) {
 }
 
 void Driver::Tap(std::string_view control) {
-    const Node found = FindControl(control);
+    const std::string_view controls[] = {control};
+    if (const auto found = FindFirstControl(controls)) return Tap(*found);
     std::vector<std::string> others;
-    for (const ReachableControl& reachable : ReachableControls()) {
-        if (reachable.node == found) return Tap(reachable.rect.center());
-        others.push_back(reachable.node.path());
-    }
+    for (const ReachableControl& reachable : ReachableControls()) others.push_back(reachable.node.path());
     throw DriveError(fmt::format("No press reaches \"{}\". Within reach: {}", control, fmt::join(others, ", ")));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "app/options.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/input.h"
+#include "engine/ui/inspection.h"
 #include "treatment/scene_info.h"
 
 namespace orvanta {
@@ -71,6 +73,7 @@ public:
     void Tap(Node node) { Tap(ScreenPointOf(node)); }
     /// The control whose path ends in these names, such as "OK" or "GameOverPanel/Replay". A press must reach it.
     void Tap(std::string_view control);
+    void Tap(const ReachableControl& control) { Tap(control.rect.center()); }
     /// A point of the world, as the main camera sees it.
     void TapWorld(Vec3 point) { Tap(ScreenPointOf(point)); }
     void TapWorld(Vec2 point) { TapWorld(Vec3{point, 0}); }
@@ -94,6 +97,12 @@ public:
     void OpenGameList(int stage);
     /// Answers every open box, the newest first, with its closing button or else with OK.
     void CloseBoxes();
+    /// From wherever the application stands, back to the lobby or a game list with nothing open over it, as a patient
+    /// would get there: answers the boxes, closes the lobby's panels, leaves a game by its frame's quit button or its
+    /// game-over card, and a check through its own dialogs, counting the four balls that both eyes see and saying
+    /// "can't see" to every other question. Where a scene offers no such button (its frame's quit hidden, or a
+    /// question that takes an answer of its own), it leaves as that button does.
+    void Back();
 
     // Looking
 
@@ -102,6 +111,10 @@ public:
     static Vec2 ScreenPointOf(Vec3 world);
     /// What `Tap` would press; empty when no press reaches such a control.
     static Node FindControl(std::string_view control);
+    /// Whether the object's names, joined by "/", end in these, as `FindControl` matches them.
+    static bool PathEndsWith(Node node, std::string_view control);
+    /// The first of these that a press reaches, in the order given, from one look at the screen.
+    static std::optional<ReachableControl> FindFirstControl(std::span<const std::string_view> controls);
     static std::vector<std::string> Texts();
     /// Whether any text on the screen contains this.
     static bool ShowsText(std::string_view part);

@@ -18,10 +18,31 @@ Vec2 Driver::ScreenPointOf(Vec3 world) {
     return Camera::Main()->WorldToScreen(world);
 }
 
+bool Driver::PathEndsWith(Node node, std::string_view control) {
+    for (size_t end = control.size(); node; node = node.parent()) {
+        const size_t slash = control.rfind('/', end - 1);
+        const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+        if (node.name() != control.substr(start, end - start)) return false;
+        if (start == 0) return true;
+        end = slash;
+    }
+    return false;
+}
+
 Node Driver::FindControl(std::string_view control) {
-    const std::string ending = fmt::format("/{}", control);
-    for (const ReachableControl& reachable : ReachableControls())
-        if (("/" + reachable.node.path()).ends_with(ending)) return reachable.node;
+    const std::string_view controls[] = {control};
+    const auto found = FindFirstControl(controls);
+    return found ? found->node : Node{};
+}
+
+std::optional<ReachableControl> Driver::FindFirstControl(std::span<const std::string_view> controls) {
+    // Only the objects so named are tried, which spares the hit tests of every other control on the screen.
+    const auto reachable = ReachableControls([controls](Node node) {
+        return std::ranges::any_of(controls, [node](std::string_view control) { return PathEndsWith(node, control); });
+    });
+    for (std::string_view control : controls)
+        for (const ReachableControl& candidate : reachable)
+            if (PathEndsWith(candidate.node, control)) return candidate;
     return {};
 }
 

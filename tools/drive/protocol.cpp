@@ -170,12 +170,15 @@ void Enter(Driver& driver, const Json& command) { driver.Enter(TextOf(command, "
 
 void List(Driver& driver, const Json& command) { driver.OpenGameList(IndexOf(command, "stage", kStageCount)); }
 
+void Back(Driver& driver, const Json&) { driver.Back(); }
+
 const std::map<std::string, Json (*)()> kQuestions = {
     {"texts", Texts}, {"controls", Controls}, {"state", State}, {"scenes", Scenes}};
 
 const std::map<std::string, void (*)(Driver&, const Json&)> kActions = {
-    {"step", Step}, {"shot", Shot},     {"tap", Tap},     {"pointer", Pointer}, {"key", PressKey}, {"type", Type},
-    {"pad", Pad},   {"notify", Notify}, {"login", Login}, {"enter", Enter},     {"list", List},    {"gaze", Gaze}};
+    {"step", Step}, {"shot", Shot}, {"tap", Tap},       {"pointer", Pointer}, {"key", PressKey},
+    {"type", Type}, {"pad", Pad},   {"notify", Notify}, {"login", Login},     {"enter", Enter},
+    {"list", List}, {"gaze", Gaze}, {"back", Back}};
 
 }  // namespace
 

@@ -42,6 +42,25 @@ class Protocol(unittest.TestCase):
             self.assertEqual([state[key] for key in ("scene", "stage", "clock_running", "faults", "untranslated")],
                              ["mainscene", 1, False, [], []])
 
+    def test_back_leaves_a_check_and_a_game_and_closes_what_is_open_over_the_lobby(self):
+        with start() as drive:
+            drive("login")
+            # A check, and a game whose frame shows no quit button
+            for scene in "visualchack1", "maze":
+                drive("enter", scene=scene, stage=3)
+                drive("back")
+                self.assertEqual(drive("state")["scene"], "mainscene", scene)
+            drive("enter", scene="rope_skipping", stage=3)
+            drive("tap", control="HelpTipsBtn")
+            drive("back")
+            self.assertEqual(drive("state")["scene"], "mainscene")
+            drive("tap", control="Top/Buttons/Help")
+            controls = drive("controls")["controls"]
+            self.assertTrue(any(control["path"].endswith("HelpPanel/Panel/Close") for control in controls))
+            drive("back")
+            drive("list", stage=0)
+            self.assertEqual(drive("state")["stage"], 0)
+
     def test_the_same_seed_and_commands_give_the_same_picture(self):
         def picture():
             with start("--seed", "7") as drive, tempfile.TemporaryDirectory() as folder:

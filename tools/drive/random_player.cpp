@@ -13,6 +13,10 @@ constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, 
 constexpr float kBotShare = 0.75f;
 constexpr PadAxis kAxes[] = {PadAxis::X, PadAxis::Y, PadAxis::Fifth, PadAxis::Sixth};
 
+/// What answers an open end panel, a level's card, the rank list and the help, in this order.
+constexpr std::string_view kPanelAnswers[] = {"RetryBtn", "Panel/Button", "RankPanel/Panel/Close",
+                                              "TipsPanel/Panel/OK"};
+
 bool IsOnShell(Vec2 point) {
     const auto hits = EventSystem::Raycast(point);
     return !hits.empty() && hits.front().shell;
@@ -23,7 +27,7 @@ bool IsOnShell(Vec2 point) {
 Vec2 RandomPlayer::Point() {
     if (random_.Chance(0.5f)) {
         std::vector<ReachableControl> controls = ReachableControls();
-        std::erase_if(controls, [](const ReachableControl& control) { return IsOnShell(control.rect.center()); });
+        std::erase_if(controls, &ReachableControl::shell);
         if (!controls.empty()) return random_.Pick(controls).rect.center();
     }
     const Vec2 point = Screen::size() * Vec2{random_.Value(), random_.Value()};
@@ -34,8 +38,15 @@ bool RandomPlayer::AnswerPanels() {
     if (!Modal::AnyShown()) return false;
     driver_.Step(0.4f);
     driver_.CloseBoxes();
-    for (const char* control : {"RetryBtn", "Panel/Button", "RankPanel/Panel/Close", "TipsPanel/Panel/OK"})
-        if (Driver::FindControl(control)) driver_.Tap(control);
+    // Each in turn, where a press reaches it: one look at the screen finds the next, and a press may change it.
+    for (std::span<const std::string_view> left = kPanelAnswers; !left.empty();) {
+        const auto found = Driver::FindFirstControl(left);
+        if (!found) break;
+        driver_.Tap(*found);
+        const auto pressed = std::ranges::find_if(
+            left, [&found](std::string_view control) { return Driver::PathEndsWith(found->node, control); });
+        left = left.subspan(pressed - left.begin() + 1);
+    }
     return true;
 }
 

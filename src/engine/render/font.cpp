@@ -136,4 +136,6 @@ void Font::TrimCache() {
     if (Cache().pages.size() > kMaxPages) Cache() = {};
 }
 
+int Font::cachedPages() { return static_cast<int>(Cache().pages.size()); }
+
 }  // namespace orvanta

@@ -41,6 +41,8 @@ public:
 
     /// Forgets all glyphs once they fill too much memory. Runs before a frame is drawn.
     static void TrimCache();
+    /// The textures that the glyphs of all fonts fill, one after another, until they are forgotten.
+    static int cachedPages();
 
 private:
     struct Face;

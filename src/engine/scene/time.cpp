@@ -9,8 +9,9 @@ namespace {
 
 /// Where the virtual wall clock stood at frame 0.
 std::optional<DateTime> virtualOrigin;
-/// Game time when the present scene was loaded.
+/// Game time and frame when the present scene was loaded.
 double sceneLoaded = 0;
+int64_t sceneLoadedFrame = 0;
 
 double RealSecondsElapsed() { return Clock::frame / 60.0; }
 
@@ -23,7 +24,11 @@ float Time::elapsed() { return static_cast<float>(Clock::game); }
 float Time::unscaledElapsed() { return static_cast<float>(RealSecondsElapsed()); }
 int64_t Time::frameCount() { return Clock::frame; }
 float Time::sinceSceneLoad() { return static_cast<float>(Clock::game - sceneLoaded); }
-void Time::RestartSceneClock() { sceneLoaded = Clock::game; }
+int64_t Time::framesSinceSceneLoad() { return Clock::frame - sceneLoadedFrame; }
+void Time::RestartSceneClock() {
+    sceneLoaded = Clock::game;
+    sceneLoadedFrame = Clock::frame;
+}
 
 DateTime Time::Now() {
     if (virtualOrigin) return virtualOrigin->PlusSeconds(RealSecondsElapsed());

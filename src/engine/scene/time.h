@@ -24,6 +24,8 @@ struct Time {
     static float sinceSceneLoad();
     static void RestartSceneClock();
     static int64_t frameCount();
+    /// Frames begun since then: at 0 nothing of the scene has started yet.
+    static int64_t framesSinceSceneLoad();
 
     /// The wall clock.
     static DateTime Now();

@@ -135,16 +135,18 @@ TEST_F(Scene, ASecondHasFiftyFixedSteps) {
     EXPECT_EQ(counter.steps, 500);
 }
 
-TEST_F(Scene, TheSceneClockCountsGameTimeFromTheLastLoad) {
+TEST_F(Scene, TheSceneClockCountsGameTimeAndFramesFromTheLastLoad) {
     RunSeconds(1);
     Time::RestartSceneClock();
     EXPECT_EQ(Time::sinceSceneLoad(), 0);
+    EXPECT_EQ(Time::framesSinceSceneLoad(), 0);
     RunSeconds(0.5f);
     Time::scale = 0;
     RunSeconds(1);
     Time::scale = 1;
     EXPECT_NEAR(Time::sinceSceneLoad(), 0.5f, 1e-4);
     EXPECT_NEAR(Time::elapsed(), 1.5f, 1e-4);
+    EXPECT_EQ(Time::framesSinceSceneLoad(), 90) << "frames count while time stands still";
 }
 
 TEST_F(Scene, RectanglesFollowTheirParentAndReparentingKeepsThePlace) {

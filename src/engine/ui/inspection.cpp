@@ -36,14 +36,18 @@ std::vector<Rect> PlacesOf(Node node) {
     return places;
 }
 
-bool PressReaches(Node node, Vec2 screenPoint) {
+/// What a press at the point lands on first, when that is the object or a part of it.
+std::optional<PointerHit> PressReaches(Node node, Vec2 screenPoint) {
     const auto hits = EventSystem::Raycast(screenPoint);
-    return !hits.empty() && (EventSystem::FindHandler(hits.front().node, PointerAction::Down) == node ||
-                             EventSystem::FindHandler(hits.front().node, PointerAction::Drag) == node);
+    if (hits.empty()) return {};
+    if (EventSystem::FindHandler(hits.front().node, PointerAction::Down) == node ||
+        EventSystem::FindHandler(hits.front().node, PointerAction::Drag) == node)
+        return hits.front();
+    return {};
 }
 
 /// One of the object's places, or where that is covered in the middle, a part of it.
-std::optional<Rect> ReachablePart(Node node) {
+std::optional<ReachableControl> ReachablePart(Node node) {
     const std::vector<Rect> places = PlacesOf(node);
     const Rect open = UnmaskedScreenRect(node);
     for (int cuts : {1, 4}) {
@@ -53,7 +57,7 @@ std::optional<Rect> ReachablePart(Node node) {
             const Vec2 size = shown.size / static_cast<float>(cuts);
             for (int i = 0; i < cuts * cuts && size.x > 0; ++i) {
                 const Rect part{shown.min + size * Vec2{i % cuts, i / cuts}, size};
-                if (PressReaches(node, part.center())) return part;
+                if (const auto hit = PressReaches(node, part.center())) return ReachableControl{node, part, hit->shell};
             }
         }
     }
@@ -87,14 +91,19 @@ std::vector<VisibleText> VisibleTexts() {
 }
 
 std::vector<ReachableControl> ReachableControls() {
+    return ReachableControls([](Node) { return true; });
+}
+
+std::vector<ReachableControl> ReachableControls(const std::function<bool(Node)>& among) {
     std::vector<Node> candidates;
     for (Component* component : World::liveComponents())
         if (TakesPresses(*component)) candidates.push_back(component->node());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    std::erase_if(candidates, [&among](Node node) { return !among(node); });
 
     std::vector<ReachableControl> controls;
     for (Node node : candidates)
-        if (const auto part = ReachablePart(node)) controls.push_back({node, *part});
+        if (const auto control = ReachablePart(node)) controls.push_back(*control);
     return controls;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/time.h"
 #include "engine/ui/screen_space.h"
 
 namespace orvanta::kit {
@@ -17,7 +18,12 @@ std::map<std::string, Bot, std::less<>>& Bots() {
 
 BotMove BotMove::Tap(Node node) { return Tap(ScreenRect(node).center()); }
 
-RegisterBot::RegisterBot(std::string_view scene, Bot bot) { Bots().emplace(scene, std::move(bot)); }
+RegisterBot::RegisterBot(std::string_view scene, Bot bot) {
+    Bots().emplace(scene, [bot = std::move(bot)]() -> std::optional<BotMove> {
+        if (Time::framesSinceSceneLoad() == 0) return std::nullopt;
+        return bot();
+    });
+}
 
 const Bot* BotOf(std::string_view scene) {
     const auto found = Bots().find(scene);

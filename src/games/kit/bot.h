@@ -46,7 +46,8 @@ using Bot = std::function<std::optional<BotMove>()>;
 struct RegisterBot {
     RegisterBot(std::string_view scene, Bot bot);
 };
-/// The bot of a scene, or null.
+/// The bot of a scene, or null. Until the scene that was loaded last has run its first frame, in which its components
+/// start, it waits: a bot need not ask whether the game has started.
 const Bot* BotOf(std::string_view scene);
 
 }  // namespace orvanta::kit

@@ -8,7 +8,7 @@ namespace {
 /// Switches on each candidate of the figure and off each other one, then presses the check button.
 std::optional<kit::BotMove> NextMove() {
     const LevelManager* game = World::Find<LevelManager>();
-    if (!game || game->figures().empty()) return std::nullopt;  // not started yet
+    if (!game) return std::nullopt;
     const std::vector<int> icons = game->current().icons();
     for (const TuXingFenJieImage* candidate : game->candidates) {
         if (!candidate->node().active()) continue;

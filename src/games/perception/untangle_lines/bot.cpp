@@ -13,8 +13,7 @@ constexpr float kThere = 2;
 /// solution puts it there, as a child who has seen the picture that the stars make.
 std::optional<kit::BotMove> NextMove() {
     const GameManager* game = World::Find<GameManager>();
-    if (!game || game->levels().empty()) return std::nullopt;  // not started yet
-    if (game->levelPanel.childCount() != std::ssize(game->level().pointDatas)) return std::nullopt;
+    if (!game || game->levelPanel.childCount() != std::ssize(game->level().pointDatas)) return std::nullopt;
     const std::vector<Vec3> solved = game->level().SolvedLayout();
     const std::vector<DragItem*> points = game->points();
     for (size_t i = 0; i < points.size(); ++i) {

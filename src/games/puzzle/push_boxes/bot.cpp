@@ -22,8 +22,7 @@ bool operator==(const Placing& a, const Placing& b) { return a.figure == b.figur
 std::optional<kit::BotMove> NextMove() {
     const auto* game = World::Find<PushBoxGame>();
     const auto* screen = World::Find<SokobanUIManager>();
-    if (!game || !game->_role || !screen || screen->levelWon || !game->isCanMove || game->anyMoving())
-        return std::nullopt;
+    if (!game || !screen || screen->levelWon || !game->isCanMove || game->anyMoving()) return std::nullopt;
     static std::vector<EDir> plan;
     static std::vector<Placing> expected;
     static int level = 0;

@@ -14,7 +14,7 @@ std::optional<kit::BotMove> NextMove() {
     static Board expected;
     static std::deque<int> way;
     const auto* game = World::Find<HRDGameManager>();
-    if (!game || game->board().numbers.empty()) return std::nullopt;  // not started yet
+    if (!game) return std::nullopt;
     const Board& board = game->board();
     if (board.numbers != expected.numbers || way.empty()) {
         const auto presses = Solve(board);
