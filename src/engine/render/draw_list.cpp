@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <limits>
 
 namespace orvanta {
@@ -341,9 +342,13 @@ void DrawList::Hide(Rect hidden) {
     kept.reserve(batches_.size());
     for (Batch& batch : batches_) {
         const bool first = &batch == &batches_.front();
+        // Of quads that stay where they were added, those wholly hidden go, and the others tell how much of them is.
+        std::optional<float> quadsUnder;
+        if (batch.reach && !(first && startsWithFill_)) quadsUnder = LeaveOutQuadsWithin(batch, hidden);
+        if (quadsUnder && batch.vertexCount == 0) continue;
         const Rect drawn =
             batch.reach ? Intersection(batch.state.clip.value_or(targetRect()), Widened(*batch.reach)) : Rect{};
-        const float under = Area(Intersection(drawn, hidden));
+        const float under = quadsUnder.value_or(Area(Intersection(drawn, hidden)));
         // A first shape that fills a blank target saves the clear, which a small part left out does not pay for.
         const bool savesClear = first && startsWithFill_ && under < Area(targetRect()) / 4;
         const bool cut = batch.reach && !IsEmpty(drawn) && batch.vertexCount <= kMostVerticesToCut &&
@@ -364,6 +369,46 @@ void DrawList::Hide(Rect hidden) {
         }
     }
     batches_ = std::move(kept);
+}
+
+std::optional<float> DrawList::LeaveOutQuadsWithin(Batch& batch, Rect hidden) const {
+    if (!batch.material->shader().vertex.empty() || batch.vertexCount == 0 || batch.vertexCount % 4 != 0 ||
+        batch.indices.size() != batch.vertexCount / 4 * 6)
+        return std::nullopt;
+    for (size_t i = 0; i < batch.indices.size(); ++i)
+        if (batch.indices[i] != i / 6 * 4 + kQuadIndices[i % 6]) return std::nullopt;
+
+    const size_t stride = batch.vertices.size() / batch.vertexCount;
+    const Rect clip = batch.state.clip.value_or(targetRect());
+    std::vector<float> vertices;
+    std::vector<uint32_t> indices;
+    std::optional<Rect> reach;
+    float under = 0;
+    uint32_t kept = 0;
+    for (size_t quad = 0; quad < batch.vertexCount / 4; ++quad) {
+        const auto from = batch.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 * stride);
+        PixelCorners pixels;
+        for (size_t corner = 0; corner < 4; ++corner) {
+            const Vec3 position = glm::make_vec3(&*(from + static_cast<std::ptrdiff_t>(corner * stride)));
+            if ((viewProjection_ * Vec4(position, 1)).w <= 0) return std::nullopt;
+            pixels[corner] = ToPixels(position);
+        }
+        const Rect box = BoxAround(pixels);
+        const Rect drawn = Intersection(clip, Widened(box));
+        if (IsEmpty(drawn) || hidden.Encloses(drawn)) continue;
+        under += Area(Intersection(drawn, hidden));
+        vertices.insert(vertices.end(), from, from + static_cast<std::ptrdiff_t>(4 * stride));
+        for (const uint32_t index : kQuadIndices) indices.push_back(kept * 4 + index);
+        ++kept;
+        const Vec2 low = reach ? glm::min(reach->min, box.min) : box.min;
+        const Vec2 high = reach ? glm::max(reach->max(), box.max()) : box.max();
+        reach = Rect{low, high - low};
+    }
+    batch.vertices = std::move(vertices);
+    batch.indices = std::move(indices);
+    batch.vertexCount = kept * 4;
+    batch.reach = reach.value_or(Rect{});
+    return under;
 }
 
 void DrawList::HideUnder(const DrawList& later) {

@@ -151,6 +151,9 @@ private:
     void ClipTo(Rect box);
     /// What has been added so far is left out inside the box, where it is large enough to pay for more calls.
     void Hide(Rect hidden);
+    /// For a call of quads that its shader leaves where they were added, leaves out those that lie wholly inside the
+    /// box, and gives how much of the others lies inside it; none for any other call.
+    std::optional<float> LeaveOutQuadsWithin(Batch& batch, Rect hidden) const;
     /// The box of pixels that a box of a rectangle's texels covers; none when the texture does not run along its sides.
     std::optional<Rect> PixelsOf(const std::array<Vertex, 4>& corners, const Texture& texture, Rect texels) const;
     /// The nearest and farthest depth of the points, from -1 to 1; all depths when one lies behind the viewer.
