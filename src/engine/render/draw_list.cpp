@@ -246,6 +246,16 @@ Vec2 DrawList::DepthsOf(std::span<const Vertex> vertices) const {
     return depths;
 }
 
+Rect DrawList::BoxOf(std::span<const Vertex> vertices) const {
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 pixels = ToPixels(vertex.position);
+        low = glm::min(low, pixels);
+        high = glm::max(high, pixels);
+    }
+    return vertices.empty() ? Rect{} : Rect{low, high - low};
+}
+
 bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material& material, const State& state) {
     const Shader& shader = material.shader();
     if (state.blend != Blend::Opaque || state.clip || state.colorMask != ColorMask{} || state.stencil.used() ||
@@ -253,6 +263,9 @@ bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material&
         return false;
     if (!std::ranges::all_of(batches_, [](const Batch& batch) { return batch.state.depth == Depth::TestAndWrite; }))
         return false;
+    // Where the bodies cover much of the target, the depth test that leaves out the backdrop beneath them costs less
+    // than filling all of it.
+    if (bodiesCover_ > Area(targetRect()) / 2) return false;
     // Drawn first, it takes the place of the clear, and the bodies cover it as they covered the clear.
     State first = state;
     first.depth = Depth::Ignore;
@@ -491,6 +504,9 @@ void DrawList::AddBody(std::span<const Vertex> vertices, std::span<const uint32_
                                 : Vec2{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
         bodyDepths_ =
             bodyDepths_ ? Vec2{std::min(bodyDepths_->x, depths.x), std::max(bodyDepths_->y, depths.y)} : depths;
+        bodiesCover_ += depths.x > std::numeric_limits<float>::lowest()
+                            ? Area(Intersection(BoxOf(vertices), targetRect()))
+                            : Area(targetRect());
         usesDepth_ = true;
         state.depth = Depth::TestAndWrite;
         if (state.blend == Blend::Alpha && state.texture->opaque()) state.blend = Blend::Opaque;

@@ -158,8 +158,10 @@ private:
     std::optional<Rect> PixelsOf(const std::array<Vertex, 4>& corners, const Texture& texture, Rect texels) const;
     /// The nearest and farthest depth of the points, from -1 to 1; all depths when one lies behind the viewer.
     Vec2 DepthsOf(std::span<const Vertex> vertices) const;
+    /// The box of pixels around the points, all of which lie before the viewer.
+    Rect BoxOf(std::span<const Vertex> vertices) const;
     /// Draws an opaque picture over the whole target that lies behind every solid body before them all, without the
-    /// depth test; false when it cannot.
+    /// depth test, where the bodies cover little of the target; false when it does not.
     bool AddBehindBodies(const std::array<Vertex, 4>& corners, Rect box, const Material& material, const State& state);
     /// Draws a large picture without its clear middle, through the strips around it; false when it cannot.
     bool AddAroundClearMiddle(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
@@ -195,6 +197,8 @@ private:
     bool startsWithFill_ = false;
     /// The nearest and farthest depth of the solid bodies.
     std::optional<Vec2> bodyDepths_;
+    /// The pixels of the boxes around the solid bodies, added up.
+    float bodiesCover_ = 0;
 };
 
 }  // namespace orvanta
