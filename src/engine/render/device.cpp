@@ -42,10 +42,12 @@ void BindBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
 }
 
-GLuint SamplerFor(const Texture& texture, bool unfiltered) {
+/// `magnified`: no texel is drawn smaller than a pixel, where the smaller copies would not be read: without them the
+/// device need not find which to read.
+GLuint SamplerFor(const Texture& texture, bool unfiltered, bool magnified) {
     const bool point = unfiltered || texture.filter == TextureFilter::Point;
     const bool repeats = texture.wrap == TextureWrap::Repeat;
-    const bool mipmapped = !point && texture.hasMipmaps();
+    const bool mipmapped = !point && !magnified && texture.hasMipmaps();
 
     static GLuint samplers[2][2][2] = {};
     GLuint& sampler = samplers[point][repeats][mipmapped];
@@ -60,10 +62,10 @@ GLuint SamplerFor(const Texture& texture, bool unfiltered) {
     return sampler;
 }
 
-void BindTexture(const Texture& texture, int unit, int location, bool unfiltered = false) {
+void BindTexture(const Texture& texture, int unit, int location, bool unfiltered = false, bool magnified = false) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.Upload());
-    glBindSampler(unit, SamplerFor(texture, unfiltered));
+    glBindSampler(unit, SamplerFor(texture, unfiltered, magnified));
     glUniform1i(location, unit);
 }
 
@@ -170,7 +172,8 @@ void DrawBatch(const DrawList::Batch& batch, const DrawList& list, bool unblende
     ApplyState(state);
     SetViewUniforms(program, list);
     SetMaterialUniforms(program, *batch.material);
-    if (program.mainTexture >= 0) BindTexture(*state.texture, 0, program.mainTexture, state.unfiltered);
+    if (program.mainTexture >= 0)
+        BindTexture(*state.texture, 0, program.mainTexture, state.unfiltered, state.magnified);
     SetVertices(batch, program.batchedCount);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     // One clipped to nothing only readies its shader.

@@ -197,6 +197,11 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
                                    (!shader.shiftedBy.empty() && IsWhole(Vec2{material.GetFloat(shader.shiftedBy), 0}));
         state.unfiltered = shader.readsAtUv && staysOnPixels && upright && IsWhole(box.min) && Nearly(texels, sides) &&
                            IsWhole(corners[0].uv * Vec2(texture.size()));
+        // Upright, the quad shows its texels at one size all over, whichever way it is turned; its first side runs
+        // along the picture's width where its texture coordinates do.
+        const bool alongSides = corners[1].uv.y == corners[0].uv.y && corners[3].uv.x == corners[0].uv.x;
+        state.magnified = shader.readsAtUv && upright && alongSides && texels.x <= sides.x + kPixelTolerance &&
+                          texels.y <= sides.y + kPixelTolerance;
     }
     const bool inDepthRange = std::ranges::all_of(corners, [this](const Vertex& corner) {
         const Vec4 clip = viewProjection_ * Vec4(corner.position, 1);

@@ -93,6 +93,8 @@ public:
         bool cullsBackFaces = false;
         /// Texels fall on pixels one to one, so filtering would change nothing.
         bool unfiltered = false;
+        /// No texel is smaller than a pixel, so the smaller copies of its picture would not be read.
+        bool magnified = false;
         std::optional<Rect> clip;
         /// Scale the red, green and blue that the call adds to the target, and so what it leaves there.
         Vec3 gains{1};

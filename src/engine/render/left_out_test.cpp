@@ -1,5 +1,7 @@
 // What the drawing leaves out or draws a cheaper way, because it cannot be seen, changes no pixel.
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <random>
 
 #include "engine/render/drawing_fixture.h"
@@ -283,6 +285,42 @@ TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace
             sketch.node().DestroyNow();
         }
         EXPECT_TRUE(drawn[0] == drawn[1]);
+    }
+}
+
+/// A picture whose texels are nowhere drawn smaller than pixels reads no smaller copies, and looks the same as one that
+/// has none; turned or shown smaller, it reads them.
+TEST_F(DrawingTest, APictureNoSmallerThanItsTexelsIsReadWithoutItsSmallerCopies) {
+    const auto texture = Noise({256, 192}, 7), twin = Noise({256, 192}, 7);
+    texture->WantMipmaps();
+    const struct {
+        const char* what;
+        Rect rect;
+        float turn;
+        bool magnified;
+    } cases[] = {{"at twice its size", {{-60, -40}, {512, 384}}, 0, true},
+                 {"at its size", {{40, 30}, {256, 192}}, 0, true},
+                 {"a quarter turned", {{40, 30}, {256, 192}}, 90, true},
+                 {"smaller", {{40, 30}, {230, 172}}, 0, false},
+                 {"turned a little", {{40, 30}, {256, 192}}, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Bitmap> drawn;
+        bool magnified = false;
+        for (const Texture* picture : {texture.get(), twin.get()}) {
+            auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+                const Mat4 turn =
+                    glm::rotate(glm::translate(Mat4{1}, Vec3{200, 150, 0}), glm::radians(c.turn), Vec3{0, 0, 1}) *
+                    glm::translate(Mat4{1}, Vec3{-200, -150, 0});
+                list.AddRect(turn, c.rect, DrawList::WholeTexture(), colors::kWhite, {picture, nullptr});
+                if (picture == texture.get()) magnified = list.batches().back().state.magnified;
+            });
+            drawn.push_back(Draw());
+            sketch.node().DestroyNow();
+        }
+        EXPECT_TRUE(texture->hasMipmaps());
+        EXPECT_EQ(magnified, c.magnified);
+        EXPECT_TRUE(!c.magnified || drawn[0] == drawn[1]);
     }
 }
 
