@@ -211,7 +211,7 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
         (material.shader().vertex.empty() || !material.shader().shiftedBy.empty())) {
         // Wholly before every solid body it always passes the test, and wholly behind them all it never shows
         // where they are.
-        const Vec2 depths = DepthsOf(corners);
+        const Vec2 depths = ExtentOf(corners).value_or(Extent{}).depths;
         if (depths.y < bodyDepths_->x - kDepthTolerance)
             state.depth = Depth::Ignore;
         else if (depths.x > bodyDepths_->y + kDepthTolerance && upright &&
@@ -241,24 +241,17 @@ std::optional<Rect> DrawList::OpaqueBox(const Corners& corners, Rect box, const 
     return Rect{{box.min.x + sideways, box.min.y}, {box.size.x - 2 * sideways, box.size.y}};
 }
 
-Vec2 DrawList::DepthsOf(std::span<const Vertex> vertices) const {
-    Vec2 depths{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+std::optional<DrawList::Extent> DrawList::ExtentOf(std::span<const Vertex> vertices) const {
+    Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (const Vertex& vertex : vertices) {
         const Vec4 clip = viewProjection_ * Vec4(vertex.position, 1);
-        if (clip.w <= 0) return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
-        depths = {std::min(depths.x, clip.z / clip.w), std::max(depths.y, clip.z / clip.w)};
+        if (clip.w <= 0) return std::nullopt;
+        low = glm::min(low, Vec3(clip) / clip.w);
+        high = glm::max(high, Vec3(clip) / clip.w);
     }
-    return depths;
-}
-
-Rect DrawList::BoxOf(std::span<const Vertex> vertices) const {
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (const Vertex& vertex : vertices) {
-        const Vec2 pixels = ToPixels(vertex.position);
-        low = glm::min(low, pixels);
-        high = glm::max(high, pixels);
-    }
-    return vertices.empty() ? Rect{} : Rect{low, high - low};
+    if (vertices.empty()) return std::nullopt;
+    const Vec2 size = targetSize_;
+    return Extent{{low.z, high.z}, {(Vec2(low) + 1.f) / 2.f * size, (Vec2(high) - Vec2(low)) / 2.f * size}};
 }
 
 bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material& material, const State& state) {
@@ -504,14 +497,13 @@ void DrawList::AddBody(std::span<const Vertex> vertices, std::span<const uint32_
     state.cullsBackFaces = true;
     state.texture->WantMipmaps();
     if (!translucent) {
-        const Vec2 depths = MaterialOf(paint).shader().vertex.empty()
-                                ? DepthsOf(vertices)
-                                : Vec2{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+        // A shape that a shader moves, or that reaches behind the viewer, may lie at any depth and anywhere.
+        const std::optional<Extent> extent =
+            MaterialOf(paint).shader().vertex.empty() ? ExtentOf(vertices) : std::nullopt;
+        const Vec2 depths = extent ? extent->depths : Extent{}.depths;
         bodyDepths_ =
             bodyDepths_ ? Vec2{std::min(bodyDepths_->x, depths.x), std::max(bodyDepths_->y, depths.y)} : depths;
-        bodiesCover_ += depths.x > std::numeric_limits<float>::lowest()
-                            ? Area(Intersection(BoxOf(vertices), targetRect()))
-                            : Area(targetRect());
+        bodiesCover_ += extent ? Area(Intersection(extent->box, targetRect())) : Area(targetRect());
         usesDepth_ = true;
         state.depth = Depth::TestAndWrite;
         if (state.blend == Blend::Alpha && state.texture->opaque()) state.blend = Blend::Opaque;

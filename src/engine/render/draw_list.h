@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -158,10 +159,14 @@ private:
     std::optional<float> LeaveOutQuadsWithin(Batch& batch, Rect hidden) const;
     /// The box of pixels that a box of a rectangle's texels covers; none when the texture does not run along its sides.
     std::optional<Rect> PixelsOf(const std::array<Vertex, 4>& corners, const Texture& texture, Rect texels) const;
-    /// The nearest and farthest depth of the points, from -1 to 1; all depths when one lies behind the viewer.
-    Vec2 DepthsOf(std::span<const Vertex> vertices) const;
-    /// The box of pixels around the points, all of which lie before the viewer.
-    Rect BoxOf(std::span<const Vertex> vertices) const;
+    /// Where points lie on the target: the nearest and farthest of their depths, from -1 to 1, and the box of their
+    /// pixels. By default, every depth.
+    struct Extent {
+        Vec2 depths{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+        Rect box;
+    };
+    /// None when one of them lies behind the viewer.
+    std::optional<Extent> ExtentOf(std::span<const Vertex> vertices) const;
     /// Draws an opaque picture over the whole target that lies behind every solid body before them all, without the
     /// depth test, where the bodies cover little of the target; false when it does not.
     bool AddBehindBodies(const std::array<Vertex, 4>& corners, Rect box, const Material& material, const State& state);
