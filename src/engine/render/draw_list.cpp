@@ -96,6 +96,12 @@ bool MayShareAPixel(Rect a, Rect b) {
     return aLow.x <= bHigh.x && bLow.x <= aHigh.x && aLow.y <= bHigh.y && bLow.y <= aHigh.y;
 }
 
+/// The box around both.
+Rect Union(Rect a, Rect b) {
+    const Vec2 low = glm::min(a.min, b.min), high = glm::max(a.max(), b.max());
+    return {low, high - low};
+}
+
 /// Empty where they do not overlap.
 Rect Intersection(Rect a, Rect b) {
     const Vec2 low = glm::max(a.min, b.min), high = glm::max(glm::min(a.max(), b.max()), low);
@@ -411,9 +417,7 @@ std::optional<float> DrawList::LeaveOutQuadsWithin(Batch& batch, Rect hidden) co
         vertices.insert(vertices.end(), from, from + static_cast<std::ptrdiff_t>(4 * stride));
         for (const uint32_t index : kQuadIndices) indices.push_back(kept * 4 + index);
         ++kept;
-        const Vec2 low = reach ? glm::min(reach->min, box.min) : box.min;
-        const Vec2 high = reach ? glm::max(reach->max(), box.max()) : box.max();
-        reach = Rect{low, high - low};
+        reach = reach ? Union(*reach, box) : box;
     }
     batch.vertices = std::move(vertices);
     batch.indices = std::move(indices);
@@ -605,12 +609,10 @@ void DrawList::Append(std::span<const Vertex> vertices, std::span<const uint32_t
     else
         batches_.push_back({state, &material, {}, {}, 0, reach, opaqueOver});
     Batch& batch = joined ? *joined : batches_.back();
-    if (batch.reach && reach) {
-        const Vec2 low = glm::min(batch.reach->min, reach->min), high = glm::max(batch.reach->max(), reach->max());
-        batch.reach = Rect{low, high - low};
-    } else {
+    if (batch.reach && reach)
+        batch.reach = Union(*batch.reach, *reach);
+    else
         batch.reach.reset();
-    }
 
     std::array<Vec4, Shader::kMaxBatched> batched;
     size_t batchedCount = 0;
