@@ -24,10 +24,22 @@ constexpr float kShaderReach = 512;
 /// Filtering, also of the smaller copies, reaches this many texels beyond a texel.
 constexpr float kFilterReach = 16;
 constexpr int kMaxTiles = 10'000;
+constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
 
 const Material& MaterialOf(Paint paint) {
     static const Material plain;
     return paint.material ? *paint.material : plain;
+}
+
+/// Where a batched value begins among a vertex's floats, if the shader has it.
+std::optional<size_t> BatchedAt(const Shader& shader, std::string_view name) {
+    size_t at = kVertexFloats;
+    for (const ShaderProperty& property : shader.properties) {
+        if (property.scope != ShaderProperty::Scope::Batched) continue;
+        if (property.name == name) return at;
+        at += 4;
+    }
+    return std::nullopt;
 }
 
 bool Nearly(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kPixelTolerance && std::abs(a.y - b.y) < kPixelTolerance; }
@@ -184,8 +196,14 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
         pixels[i] = ToPixels(corners[i].position);
     }
     Rect box = BoxAround(pixels);
-    const float reach = material.shader().vertex.empty() ? 0 : kShaderReach;
-    if (!Rect{box.min - reach, box.size + 2 * reach}.Overlaps(state.clip.value_or(targetRect()))) return;
+    // Where it may be drawn: a shader that moves shapes sideways by a value of theirs moves it that far, and another
+    // that moves shapes may take it anywhere near.
+    Rect reach = box;
+    if (const Shader& shader = material.shader(); !shader.shiftedBy.empty())
+        reach.min.x += material.GetFloat(shader.shiftedBy);
+    else if (!shader.vertex.empty())
+        reach = {box.min - kShaderReach, box.size + 2 * kShaderReach};
+    if (!reach.Overlaps(state.clip.value_or(targetRect()))) return;
 
     const Vec2 texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.size());
     const Vec2 sides = SideLengths(pixels);
@@ -233,7 +251,7 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     if (upright && AddAroundClearMiddle(corners, box, material, state)) return;
     const std::optional<Rect> opaqueOver =
         upright && inDepthRange ? OpaqueBox(corners, box, material, state) : std::nullopt;
-    Append(corners, kQuadIndices, material, state, Rect{box.min - reach, box.size + 2 * reach}, opaqueOver);
+    Append(corners, kQuadIndices, material, state, reach, opaqueOver);
 }
 
 std::optional<Rect> DrawList::OpaqueBox(const Corners& corners, Rect box, const Material& material,
@@ -389,7 +407,10 @@ void DrawList::Hide(Rect hidden) {
 }
 
 std::optional<float> DrawList::LeaveOutQuadsWithin(Batch& batch, Rect hidden) const {
-    if (!batch.material->shader().vertex.empty() || batch.vertexCount == 0 || batch.vertexCount % 4 != 0 ||
+    // A quad that a shader moves sideways lies where its own batched value moves it.
+    const Shader& shader = batch.material->shader();
+    const std::optional<size_t> shiftAt = shader.shiftedBy.empty() ? std::nullopt : BatchedAt(shader, shader.shiftedBy);
+    if ((!shader.vertex.empty() && !shiftAt) || batch.vertexCount == 0 || batch.vertexCount % 4 != 0 ||
         batch.indices.size() != batch.vertexCount / 4 * 6)
         return std::nullopt;
     for (size_t i = 0; i < batch.indices.size(); ++i)
@@ -410,7 +431,8 @@ std::optional<float> DrawList::LeaveOutQuadsWithin(Batch& batch, Rect hidden) co
             if ((viewProjection_ * Vec4(position, 1)).w <= 0) return std::nullopt;
             pixels[corner] = ToPixels(position);
         }
-        const Rect box = BoxAround(pixels);
+        Rect box = BoxAround(pixels);
+        if (shiftAt) box.min.x += *(from + static_cast<std::ptrdiff_t>(*shiftAt));
         const Rect drawn = Intersection(clip, Widened(box));
         if (IsEmpty(drawn) || hidden.Encloses(drawn)) continue;
         under += Area(Intersection(drawn, hidden));
@@ -638,8 +660,6 @@ namespace {
 
 using Part = DrawList::Part;
 
-constexpr size_t kVertexFloats = sizeof(Vertex) / sizeof(float);
-
 bool Has(const ColorMask& mask, int channel) { return channel == 0 ? mask.r : channel == 1 ? mask.g : mask.b; }
 
 ColorMask Within(ColorMask own, ColorMask channels) {
@@ -675,17 +695,6 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first
             return false;
     }
     return true;
-}
-
-/// Where a batched value begins among a vertex's floats, if the shader has it.
-std::optional<size_t> BatchedAt(const Shader& shader, std::string_view name) {
-    size_t at = kVertexFloats;
-    for (const ShaderProperty& property : shader.properties) {
-        if (property.scope != ShaderProperty::Scope::Batched) continue;
-        if (property.name == name) return at;
-        at += 4;
-    }
-    return std::nullopt;
 }
 
 /// The call draws one quad that covers every pixel that it may reach, within its clip, with opaque texels.

@@ -235,26 +235,36 @@ TEST_F(DrawingTest, WhatAnOpaqueCardHidesIsNotDrawn) {
 }
 
 /// Of a call of many small shapes, those wholly under an opaque card are left out and the rest stay one call, where
-/// what is left of them under the card does not pay for the strips around it.
+/// what is left of them under the card does not pay for the strips around it. Shapes that a shader moves sideways
+/// count where it moves them.
 TEST_F(DrawingTest, SmallShapesWhollyUnderACardAreLeftOutAndTheRestStayOneCall) {
     const auto card = Painted(
         {1024, 1024}, [](int x, int y) { return x >= 128 && x < 896 && y >= 128 && y < 896 ? 255 : 0; }, 5, 3);
     const auto bar = Block(Color{0.2f, 1, 0.5f, 0.5f}, {30, 200});
-    const Material* material = nullptr;
-    auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
-        for (int i = 0; i < 10; ++i)
-            list.AddSprite(Mat4{1}, {{10.f + 40 * i, 50}, {30, 200}}, *bar, colors::kWhite, nullptr);
-        const Rect uv{Vec2(400.f / 1024), Vec2(300.f / 1024)};
-        list.AddRect(Mat4{1}, {{100, 40}, {200, 220}}, uv, colors::kWhite, {card.get(), material});
-    });
-    const Bitmap hidden = Draw();
-    // Four bars lie wholly under the card, one in part.
-    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
-    EXPECT_EQ(Graphics::statistics().triangles, 2 * 6 + 2);
-    material = &LikeDefault();
-    EXPECT_TRUE(Draw() == hidden);
-    EXPECT_EQ(Graphics::statistics().triangles, 2 * 10 + 2);
-    sketch.node().DestroyNow();
+    static const Shader kSideways = Sideways("bars moved");
+    Material moved(kSideways);
+    moved.Set("_Shift", 20.f);
+    struct Case {
+        const Material* bars;
+        int under;  // of the ten bars at 10 + 40 i, wholly under the card from 100 to 300
+    };
+    for (const Case& c : {Case{nullptr, 4}, Case{&moved, 5}}) {
+        SCOPED_TRACE(c.bars ? "moved by 20 pixels" : "in place");
+        const Material* material = nullptr;
+        auto& sketch = Node::Create("Sketch").Add<Sketch>([&](DrawList& list) {
+            for (int i = 0; i < 10; ++i)
+                list.AddSprite(Mat4{1}, {{10.f + 40 * i, 50}, {30, 200}}, *bar, colors::kWhite, c.bars);
+            const Rect uv{Vec2(400.f / 1024), Vec2(300.f / 1024)};
+            list.AddRect(Mat4{1}, {{100, 40}, {200, 220}}, uv, colors::kWhite, {card.get(), material});
+        });
+        const Bitmap hidden = Draw();
+        EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+        EXPECT_EQ(Graphics::statistics().triangles, 2 * (10 - c.under) + 2);
+        material = &LikeDefault();
+        EXPECT_TRUE(Draw() == hidden);
+        EXPECT_EQ(Graphics::statistics().triangles, 2 * 10 + 2);
+        sketch.node().DestroyNow();
+    }
 }
 
 /// Where a picture's texels fall on pixels one to one, a shader that reads it only at its coordinates, and moves it by
