@@ -99,20 +99,24 @@ void Bitmap::Set(int x, int y, Pixel pixel) {
 }
 
 OpaqueBlocks::OpaqueBlocks(const Bitmap& bitmap)
-    : size_(bitmap.size()), count_((size_ + kSide - 1) / kSide), opaque_(size_t(count_.x) * count_.y, 1) {
+    : size_(bitmap.size()), count_((size_ + kSide - 1) / kSide), kinds_(size_t(count_.x) * count_.y) {
+    std::vector<uint8_t> opaque(kinds_.size(), 1), clear(kinds_.size(), 1);
     for (int y = 0; y < size_.y; ++y) {
         const Pixel* row = &bitmap.pixels()[size_t(y) * size_.x];
-        uint8_t* blocks = &opaque_[size_t(y / kSide) * count_.x];
-        for (int x = 0; x < size_.x; ++x)
-            if (row[x].a != 255) blocks[x / kSide] = 0;
+        const size_t first = size_t(y / kSide) * count_.x;
+        for (int x = 0; x < size_.x; ++x) {
+            if (row[x].a != 255) opaque[first + x / kSide] = 0;
+            if (row[x].a != 0) clear[first + x / kSide] = 0;
+        }
     }
+    for (size_t i = 0; i < kinds_.size(); ++i) kinds_[i] = opaque[i] ? kOpaque : clear[i] ? kClear : kMixed;
 }
 
 Rect OpaqueBlocks::SeeThrough() const {
     Int2 low = count_, high{0, 0};
     for (int y = 0; y < count_.y; ++y)
         for (int x = 0; x < count_.x; ++x)
-            if (!opaque_[size_t(y) * count_.x + x]) {
+            if (kinds_[size_t(y) * count_.x + x] != kOpaque) {
                 low = glm::min(low, Int2(x, y));
                 high = glm::max(high, Int2(x + 1, y + 1));
             }
@@ -120,15 +124,19 @@ Rect OpaqueBlocks::SeeThrough() const {
     return {Vec2(from), Vec2(glm::max(to - from, Int2(0)))};
 }
 
-bool OpaqueBlocks::Cover(Rect texels) const {
+bool OpaqueBlocks::All(Rect texels, Kind kind) const {
     const Int2 low = glm::max(Int2(glm::floor(texels.min)), Int2(0));
     const Int2 high = glm::min(Int2(glm::ceil(texels.max())), size_);
     if (low.x >= high.x || low.y >= high.y) return false;
     const Int2 first = low / kSide, last = (high - 1) / kSide;
     for (int y = first.y; y <= last.y; ++y)
         for (int x = first.x; x <= last.x; ++x)
-            if (!opaque_[size_t(y) * count_.x + x]) return false;
+            if (kinds_[size_t(y) * count_.x + x] != kind) return false;
     return true;
 }
+
+bool OpaqueBlocks::Cover(Rect texels) const { return All(texels, kOpaque); }
+
+bool OpaqueBlocks::Clear(Rect texels) const { return All(texels, kClear); }
 
 }  // namespace orvanta

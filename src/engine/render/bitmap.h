@@ -59,7 +59,8 @@ private:
     std::vector<Pixel> pixels_;
 };
 
-/// Which blocks of a picture's texels let no light through, to tell whether a part of it does.
+/// Which blocks of a picture's texels let no light through, and which show nothing at all, to tell whether a part of
+/// it does.
 class OpaqueBlocks {
 public:
     OpaqueBlocks() = default;
@@ -68,15 +69,21 @@ public:
     /// Every texel of the box, taken within the picture, is opaque. False for a box outside it, and when nothing is
     /// known.
     bool Cover(Rect texels) const;
+    /// Every texel of the box, taken within the picture, is wholly transparent. False for a box outside it, and when
+    /// nothing is known.
+    bool Clear(Rect texels) const;
     /// The smallest box of whole blocks, within the picture, that holds every texel that lets light through; empty
     /// when none does.
     Rect SeeThrough() const;
 
 private:
+    enum Kind : uint8_t { kMixed, kOpaque, kClear };
     static constexpr int kSide = 8;
+    bool All(Rect texels, Kind kind) const;
+
     Int2 size_{0, 0};
     Int2 count_{0, 0};
-    std::vector<uint8_t> opaque_;
+    std::vector<Kind> kinds_;
 };
 
 }  // namespace orvanta

@@ -210,6 +210,7 @@ void DrawList::AddQuad(Corners corners, Paint paint) {
     if (texels.x > 2 * sides.x && texels.y > 2 * sides.y) texture.WantMipmaps();
 
     const bool upright = IsUpright(pixels);
+    if (upright && box.size.x * box.size.y >= kLargeArea && ShowsNothing(corners, sides, material, state)) return;
     if (upright && texture.snapsToPixels() && IsWhole(box.size)) SnapToPixels(corners, box);
 
     if (box.size.x * box.size.y >= kLargeArea) {
@@ -295,6 +296,33 @@ bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material&
     std::rotate(batches_.begin(), batches_.end() - 1, batches_.end());
     coversTarget_ = true;
     return true;
+}
+
+bool DrawList::ShowsNothing(const Corners& corners, Vec2 sides, const Material& material, const State& state) const {
+    if (!material.shader().clearWhereTextureIs || state.blend != Blend::Alpha || state.stencil.used() ||
+        state.depth == Depth::TestAndWrite)
+        return false;
+    // The texels along each side, as the texture coordinates run along one side or the other.
+    const Vec2 across = corners[1].uv - corners[0].uv, up = corners[3].uv - corners[0].uv;
+    const Texture& texture = *state.texture;
+    const Vec2 size = texture.size();
+    Vec2 texels;
+    if (across.y == 0 && up.x == 0)
+        texels = glm::abs(Vec2{across.x, up.y}) * size;
+    else if (across.x == 0 && up.y == 0)
+        texels = glm::abs(Vec2{up.x, across.y}) * size;
+    else
+        return false;
+    // Filtering reads the neighbours of a texel in the smaller copy that the quad is drawn from, whose texels are
+    // each a square of 2 to the power of its level.
+    const float shrink = std::max(texels.x / sides.x, texels.y / sides.y);
+    const float reach = shrink <= 1 ? 1 : std::exp2(std::ceil(std::log2(shrink)) + 1);
+    const Vec2 low = glm::min(corners[0].uv, corners[2].uv) * size - reach;
+    const Vec2 high = glm::max(corners[0].uv, corners[2].uv) * size + reach;
+    if (texture.wrap == TextureWrap::Repeat &&
+        !(glm::all(glm::greaterThanEqual(low, Vec2{0})) && glm::all(glm::lessThanEqual(high, size))))
+        return false;
+    return texture.ClearIn({low, high - low});
 }
 
 bool DrawList::AddAroundClearMiddle(const Corners& corners, Rect box, const Material& material, const State& state) {

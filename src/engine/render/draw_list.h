@@ -171,6 +171,8 @@ private:
     /// depth test, where the bodies cover little of the target; false when it does not.
     bool AddBehindBodies(const std::array<Vertex, 4>& corners, Rect box, const Material& material, const State& state);
     /// Draws a large picture without its clear middle, through the strips around it; false when it cannot.
+    bool ShowsNothing(const std::array<Vertex, 4>& corners, Vec2 sides, const Material& material,
+                      const State& state) const;
     bool AddAroundClearMiddle(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
                               const State& state);
     /// Every pixel's centre lies in the box, moved sideways by up to `sideways` pixels.

@@ -267,6 +267,42 @@ TEST_F(DrawingTest, SmallShapesWhollyUnderACardAreLeftOutAndTheRestStayOneCall) 
     }
 }
 
+/// A large quad whose texels are all clear, also as far as filtering reaches beyond them, changes nothing blended over
+/// the target, and is left out: as the middle of a sliced frame, here shown at a quarter of its size or less, where
+/// it is read from its smaller copies.
+TEST_F(DrawingTest, AQuadOfClearTexelsIsLeftOutWithoutChangingAPixel) {
+    Put(Sprite::Of(Noise({400, 300}, 6)));
+    static const Shader kUnknown = [] {
+        Shader unknown = Shader::Default();
+        unknown.name = "default, clear texels unknown";
+        unknown.clearWhereTextureIs = false;
+        return unknown;
+    }();
+    struct Case {
+        int margin;  // of clear texels around the middle slice, from 128 to 896
+        int triangles;
+    };
+    // Kept, the middle is drawn through the strips around the picture's clear middle.
+    for (const Case c : {Case{16, 2 + 16}, Case{4, 2 + 16 + 4 * 2}}) {
+        SCOPED_TRACE(fmt::format("{} texels clear around the middle", c.margin));
+        const int from = 128 - c.margin, to = 896 + c.margin;
+        const auto ring =
+            Painted({1024, 1024}, [&](int x, int y) { return x >= from && x < to && y >= from && y < to ? 0 : 200; });
+        // Its borders 40 pixels wide, its middle 300 by 210 pixels.
+        auto frame = std::make_shared<Sprite>(*Sprite::Of(ring, {0.5f, 0.5f}, 320));
+        frame->border = Vec4{128};
+        auto& renderer = Put(frame, 1);
+        renderer.drawMode = SpriteDrawMode::Sliced;
+        renderer.size = {3.8f, 2.9f};
+        const Bitmap drawn = Draw();
+        EXPECT_EQ(Graphics::statistics().triangles, c.triangles);
+        renderer.material = std::make_shared<Material>(kUnknown);
+        EXPECT_TRUE(Draw() == drawn);
+        EXPECT_EQ(Graphics::statistics().triangles, 2 + 18);
+        renderer.node().DestroyNow();
+    }
+}
+
 /// Where a picture's texels fall on pixels one to one, a shader that reads it only at its coordinates, and moves it by
 /// whole pixels if at all, draws it without filtering, which looks the same.
 TEST_F(DrawingTest, TexelsOnPixelsNeedNoFilteringInAnyShaderThatReadsThemInPlace) {

@@ -191,6 +191,11 @@ const std::optional<Rect>& Texture::clearMiddle() const {
 
 bool Texture::OpaqueIn(Rect texels) const { return opaque() || opaqueBlocks_.Cover(texels); }
 
+bool Texture::ClearIn(Rect texels) const {
+    Upload();
+    return opaqueBlocks_.Clear(texels);
+}
+
 const std::optional<Rect>& Texture::seeThrough() const {
     Upload();
     return seeThrough_;

@@ -70,6 +70,8 @@ public:
     const std::optional<Rect>& seeThrough() const;
     /// No texel of the box lets anything through. Uploads the texture.
     bool OpaqueIn(Rect texels) const;
+    /// Every texel of the box is wholly transparent. Uploads the texture.
+    bool ClearIn(Rect texels) const;
     virtual bool snapsToPixels() const { return filter == TextureFilter::Point; }
     /// Asks for smaller copies, because the picture is shown at less than half its size.
     void WantMipmaps() const;
