@@ -376,6 +376,29 @@ TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
         }
 }
 
+/// Under a dialog on the screen's own canvas, the pair of copies is still one call, drawn around the dialog.
+TEST_F(TwoWays, AnOpaquePairUnderADialogIsOneCallAroundIt) {
+    Open({640, 384});
+    auto texture = std::make_shared<Texture>(50, 40, colors::kBlack);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            texture->SetPixel(x, y, Color::Bytes(x * 41 % 256, y * 67 % 256, (x + y) * 5 % 256));
+    Stero2D& stereo = Add(Proto::Image);
+    stereo.node().Size(720, 440).Get<Image>().sprite = Sprite::Of(texture);
+    const Node screen = Node::Create("screen");
+    AddCanvas(screen);
+    screen.Child("dialog").Size(900, 560).Add<Image>().color = Color::Bytes(240, 230, 200);
+    Apply(kOnBlack);
+    stereo.offset = -6;
+    const auto [onScreen, joined] = BothWays();
+    EXPECT_TRUE(wentOnScreen);
+    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
+    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+    Shot();
+    // The pair through the four strips around the dialog, and the dialog.
+    EXPECT_EQ(Graphics::statistics().drawCalls, 4 + 1);
+}
+
 /// A 3D pair joins the brightness of each eye's picture, which no mask can do: it is always joined as before.
 TEST_F(TwoWays, A3DPairIsJoinedFromTheEyePictures) {
     OpenIn3D({160, 96});

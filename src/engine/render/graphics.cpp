@@ -92,9 +92,14 @@ void DrawScreenCameras(std::span<Camera* const> cameras, const DrawList& overlay
         if ((*camera)->target) continue;
         lastFirst.emplace_back(*camera, ListFor(**camera));
         covered = !(*camera)->drawsIntoChannels() && ((*camera)->clears || lastFirst.back().second.coversTarget());
-        // A post pass may read pixels beside those that show.
-        if (!(*camera)->postPass) lastFirst.back().second.HideUnder(overlay);
+        // A post pass may read pixels beside those that show. The eyes' lists are cut once they are joined, so that
+        // copies that make one call in both eyes' channels still do under a dialog.
+        if (!(*camera)->postPass && !(*camera)->drawsIntoChannels()) lastFirst.back().second.HideUnder(overlay);
     }
+    const auto shown = [&overlay](DrawList list) {
+        list.HideUnder(overlay);
+        return list;
+    };
     if (!covered) Device::Draw(DrawList::InPixels(ScreenSize()), nullptr, colors::kBlack);
     for (auto pass = lastFirst.rbegin(); pass != lastFirst.rend(); ++pass) {
         const Camera& camera = *pass->first;
@@ -107,12 +112,12 @@ void DrawScreenCameras(std::span<Camera* const> cameras, const DrawList& overlay
         if (next != lastFirst.rend() && next->first->drawsIntoChannels()) {
             const DrawList::Part second = PartOf(*next->first, next->second);
             if (DrawList::CanJoin(part, second)) {
-                Device::Draw(DrawList::InChannels(part, &second), nullptr, std::nullopt);
+                Device::Draw(shown(DrawList::InChannels(part, &second)), nullptr, std::nullopt);
                 pass = next;
                 continue;
             }
         }
-        Device::Draw(DrawList::InChannels(part), nullptr, std::nullopt);
+        Device::Draw(shown(DrawList::InChannels(part)), nullptr, std::nullopt);
     }
 }
 
