@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/platform/screen.h"
 #include "engine/platform/window_input.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr Int2 kSmallestWindow{320, 240};
 /// A display that reports a density outside these does not know its size.
 constexpr float kLowestDpi = 30, kHighestDpi = 1000;
+/// Freed memory that the allocator keeps at the top of its heap rather than giving back.
+constexpr int kKeptFreeBytes = 64 << 20;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -37,6 +42,11 @@ void CreateWindowAndContext(const std::string& title, Int2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, withDepth ? 8 : 0);
 
+#ifdef __GLIBC__
+    // A frame's drawing frees much of what it took, a software renderer's above all; given back at once, it would be
+    // faulted in again page by page in the next frame.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+#endif
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
