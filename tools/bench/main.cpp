@@ -27,12 +27,15 @@
 #include "tools/drive/random_player.h"
 #include "tools/server/stand_in_server.h"
 #include "treatment/qz_controller.h"
+#include "treatment/scene_info.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta {
 namespace {
 
 constexpr double kLoadBudgetMs = 150, kLogicBudgetMs = 2, kDrawBudgetPasses = 6, kMemoryBudgetMb = 300;
+/// For a scene of the stages that show each eye its own picture.
+constexpr double kBinocularDrawBudgetPasses = 3.5;
 constexpr int kActs = 40, kFramesPerAct = 10;
 
 double Milliseconds(const auto& work) {
@@ -108,8 +111,9 @@ void Measure(const std::string& name) {
     getrusage(RUSAGE_SELF, &usage);
     const double step = Percentile(logic, 0.99), passes = Percentile(drawing, 0.95), memory = usage.ru_maxrss / 1024.0;
     const double workPasses = Percentile(work, 0.95);
-    const bool over =
-        load > kLoadBudgetMs || step > kLogicBudgetMs || passes > kDrawBudgetPasses || memory > kMemoryBudgetMb;
+    const bool binocular = stage <= static_cast<int>(TreatmentType::Stereopsis);
+    const double drawBudget = binocular ? kBinocularDrawBudgetPasses : kDrawBudgetPasses;
+    const bool over = load > kLoadBudgetMs || step > kLogicBudgetMs || passes > drawBudget || memory > kMemoryBudgetMb;
     fmt::print("| {} | {:.0f} | {:.2f} | {:.1f} | {:.1f} | {:.0f} | {} |\n", name, load, step, passes, workPasses,
                memory, over ? "over" : "");
 }
@@ -215,8 +219,9 @@ int main(int argc, char** argv) {
         fmt::print(
             "orvanta-bench [SCENE...]\n"
             "Plays each scene, or every scene, under random input in a process of its own and prints a table: load,\n"
-            "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked. Without\n"
-            "names it also measures a crowd of stereo sprites and five rounds of visits to every scene.\n");
+            "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked (the\n"
+            "drawing of a scene of a binocular stage has 3.5 passes). Without names it also measures a crowd of\n"
+            "stereo sprites and five rounds of visits to every scene.\n");
         return 0;
     }
     if (!everything && names[0].starts_with("--")) {
