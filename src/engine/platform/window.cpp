@@ -18,7 +18,7 @@ constexpr Int2 kSmallestWindow{320, 240};
 /// A display that reports a density outside these does not know its size.
 constexpr float kLowestDpi = 30, kHighestDpi = 1000;
 /// Freed memory that the allocator keeps at the top of its heap rather than giving back.
-constexpr int kKeptFreeBytes = 64 << 20;
+constexpr int kKeptFreeBytes = 16 << 20;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
