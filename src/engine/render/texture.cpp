@@ -24,9 +24,14 @@ bool HalvesEvenly(Int2 size) {
     return size.x % kBlock == 0 && size.y % kBlock == 0;
 }
 
-void UploadLevel(int level, const Bitmap& pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels().data());
+/// `inPlace`: into the storage that the device has for the level, which then is not made anew.
+void UploadLevel(int level, const Bitmap& pixels, bool inPlace) {
+    if (inPlace)
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.pixels().data());
+    else
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels().data());
 }
 
 }  // namespace
@@ -148,17 +153,23 @@ unsigned Texture::Upload() const {
         clearMiddle_ = prepared.clearMiddle;
         seeThrough_ = prepared.seeThrough;
         opaqueBlocks_ = prepared.opaqueBlocks;
+        const bool withCopies = mipmapped && HalvesEvenly(size_);
+        // A picture changed whole, as a new pattern of dots, goes into the storage that the device has for it when
+        // its size and its smaller copies are as before: making that anew costs more than the pixels.
+        const bool inPlace = id_ != 0 && deviceSize_ == size_ && hasMipmaps_ == withCopies;
         Bind();
         // The device keeps room for smaller copies only where they are asked for.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        UploadLevel(0, pixels);
+        UploadLevel(0, pixels, inPlace);
         changed_ = false;
-        hasMipmaps_ = mipmapped && HalvesEvenly(size_);
+        hasMipmaps_ = withCopies;
+        deviceSize_ = size_;
         if (hasMipmaps_) {
             // As the device would make them, and far sooner than a software renderer makes them.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
             Bitmap copy = pixels.Halved();
-            for (int level = 1; level <= kSmallestMipmap; ++level, copy = copy.Halved()) UploadLevel(level, copy);
+            for (int level = 1; level <= kSmallestMipmap; ++level, copy = copy.Halved())
+                UploadLevel(level, copy, inPlace);
         }
     }
     if (mipmapped && !hasMipmaps_) {

@@ -108,6 +108,8 @@ private:
     mutable OpaqueBlocks opaqueBlocks_;
     mutable bool wantsMipmaps_ = false;
     mutable bool hasMipmaps_ = false;
+    /// The size of the storage that the device has for it.
+    mutable Int2 deviceSize_{0, 0};
 };
 
 /// A texture that cameras draw into. It gets memory, and depth and stencil, only when a drawing needs them.

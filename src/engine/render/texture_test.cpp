@@ -39,13 +39,13 @@ TEST(Mipmaps, AreTheDevicesOwnToTheLastBit) {
     glDeleteTextures(1, &texture);
 }
 
-/// What the device holds of a texture, as it holds it: premultiplied.
-Bitmap OnTheDevice(const Texture& texture) {
+/// What the device holds of a texture, or of one of its smaller copies, as it holds it: premultiplied.
+Bitmap OnTheDevice(const Texture& texture, int level = 0) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Upload(), 0);
-    Bitmap held(texture.size());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Upload(), level);
+    Bitmap held(texture.size() / (1 << level));
     glReadPixels(0, 0, held.width(), held.height(), GL_RGBA, GL_UNSIGNED_BYTE, held.pixels().data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
@@ -82,6 +82,25 @@ TEST(Texture, SendsChangedRowsAndKeepsEveryChange) {
     freshExpected.Set(2, 1, red);
     EXPECT_TRUE(OnTheDevice(fresh) == freshExpected);
     EXPECT_EQ(fresh.bitmap().At(0, 0), white);
+}
+
+/// A picture changed whole goes into the storage that the device has for it where its size stays, smaller copies and
+/// all, and into new storage where its size changes.
+TEST(Texture, APictureChangedWholeReachesTheDeviceWhetherItsSizeStaysOrNot) {
+    picture::Open(64, 64);
+    Window::RequireContext();
+    Texture texture(16, 16, colors::kWhite);
+    OnTheDevice(texture);
+    texture.WantMipmaps();
+    ASSERT_TRUE(OnTheDevice(texture) == Bitmap({16, 16}, colors::kWhite));
+    ASSERT_TRUE(texture.hasMipmaps());
+
+    const Bitmap red({16, 16}, colors::kRed), blue({24, 8}, colors::kBlue);
+    texture.SetBitmap(red);
+    EXPECT_TRUE(OnTheDevice(texture) == red);
+    EXPECT_TRUE(OnTheDevice(texture, 2) == Bitmap({4, 4}, colors::kRed));
+    texture.SetBitmap(blue);
+    EXPECT_TRUE(OnTheDevice(texture) == blue);
 }
 
 }  // namespace
