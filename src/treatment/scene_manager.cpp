@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "mainscene/frame/ui_frame.h"
@@ -158,6 +159,8 @@ void SceneManager::unload_current_scence() {
     World::DestroyRootsSince(firstGameObject);
     Unmount(bundle);
     BundleUnit::UnLoadBundleWithBundleName(bundle->file().filename());
+    // Once the scene's pictures have gone with the frame.
+    World::AtEndOfFrame(Window::GiveBackFreedMemory);
 }
 
 void SceneManager::AbandonGame() {

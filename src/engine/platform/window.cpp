@@ -154,6 +154,12 @@ void Window::Close() {
     SDL_Quit();
 }
 
+void Window::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool Window::isOffScreen() { return offScreen; }
 
 bool Window::hasContext() { return context != nullptr; }

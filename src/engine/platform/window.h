@@ -56,6 +56,10 @@ struct Window {
     /// By SDL's names: "Left", "Return", "A", "1", "Left Shift".
     static std::optional<Key> KeyNamed(const std::string& name);
 
+    /// Gives the system back the freed memory that the drawing keeps for its next frames, as when a scene is left,
+    /// whose frames will not come again.
+    static void GiveBackFreedMemory();
+
     /// For the drawing code: makes sure of a GL context, off screen when no window is open.
     static void RequireContext();
     static bool hasContext();
