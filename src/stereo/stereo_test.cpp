@@ -266,6 +266,25 @@ protected:
         return back;
     }
 
+    /// Whether the frame went straight onto the screen, and each eye's channels as the join gives them, to a level.
+    void ExpectEyesAsJoined(bool onScreenToo) {
+        const auto [onScreen, joined] = BothWays();
+        EXPECT_EQ(wentOnScreen, onScreenToo);
+        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
+        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+    }
+
+    /// An image of light and dark texels in every channel, of the size given.
+    Stero2D& AddPatterned(Vec2 size) {
+        auto texture = std::make_shared<Texture>(50, 40, colors::kBlack);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                texture->SetPixel(x, y, Color::Bytes(x * 41 % 256, y * 67 % 256, (x + y) * 5 % 256));
+        Stero2D& stereo = Add(Proto::Image);
+        stereo.node().Size(size.x, size.y).Get<Image>().sprite = Sprite::Of(texture);
+        return stereo;
+    }
+
     bool wentOnScreen = false;
 };
 
@@ -293,10 +312,7 @@ TEST_F(TwoWays, EachEyeSeesTheSameOnTheScreenAsFromTheEyePictures) {
                         backdrop.SetActive(withBackdrop);
                         Apply(type, model);
                         Rig::MatCameraBlend01->Set("_GammarRGB", gain);
-                        const auto [onScreen, joined] = BothWays();
-                        EXPECT_EQ(wentOnScreen, gain == Vec4{1} || type == kOnGround);
-                        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
-                        EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+                        ExpectEyesAsJoined(gain == Vec4{1} || type == kOnGround);
                         if (under) under.DestroyNow();
                     }
     Rig::MatCameraBlend01->Set("_GammarRGB", Vec4{1});
@@ -335,10 +351,7 @@ TEST_F(TwoWays, AnOpaqueBackdropThatTheEyesDrawApartIsOneCall) {
                     Shot();
                     const int alike = Graphics::statistics().drawCalls;
                     stereo.offset = offset;
-                    const auto [onScreen, joined] = BothWays();
-                    EXPECT_EQ(wentOnScreen, gain == Vec4{1} || type == kOnGround);
-                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
-                    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+                    ExpectEyesAsJoined(gain == Vec4{1} || type == kOnGround);
                     Shot();
                     EXPECT_EQ(Graphics::statistics().drawCalls, alike);
                 }
@@ -348,12 +361,7 @@ TEST_F(TwoWays, AnOpaqueBackdropThatTheEyesDrawApartIsOneCall) {
 /// So are the opaque copies of a picture that fills what a frame above lets show of it, as random dots in a window are.
 TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
     Open({160, 96});
-    auto texture = std::make_shared<Texture>(50, 40, colors::kBlack);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 50; ++x)
-            texture->SetPixel(x, y, Color::Bytes(x * 41 % 256, y * 67 % 256, (x + y) * 5 % 256));
-    Stero2D& stereo = Add(Proto::Image);
-    stereo.node().Size(120, 70).Get<Image>().sprite = Sprite::Of(texture);
+    Stero2D& stereo = AddPatterned({120, 70});
     // A frame over the whole screen, clear in the middle.
     auto frame = std::make_shared<Texture>(256, 256, Color::Bytes(200, 120, 40));
     for (int y = 80; y < 176; ++y)
@@ -367,10 +375,7 @@ TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
             Shot();
             const int alike = Graphics::statistics().drawCalls;
             stereo.offset = -6;
-            const auto [onScreen, joined] = BothWays();
-            EXPECT_TRUE(wentOnScreen);
-            EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
-            EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+            ExpectEyesAsJoined(true);
             Shot();
             EXPECT_EQ(Graphics::statistics().drawCalls, alike);
         }
@@ -379,21 +384,13 @@ TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
 /// Under a dialog on the screen's own canvas, the pair of copies is still one call, drawn around the dialog.
 TEST_F(TwoWays, AnOpaquePairUnderADialogIsOneCallAroundIt) {
     Open({640, 384});
-    auto texture = std::make_shared<Texture>(50, 40, colors::kBlack);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 50; ++x)
-            texture->SetPixel(x, y, Color::Bytes(x * 41 % 256, y * 67 % 256, (x + y) * 5 % 256));
-    Stero2D& stereo = Add(Proto::Image);
-    stereo.node().Size(720, 440).Get<Image>().sprite = Sprite::Of(texture);
+    Stero2D& stereo = AddPatterned({720, 440});
     const Node screen = Node::Create("screen");
     AddCanvas(screen);
     screen.Child("dialog").Size(900, 560).Add<Image>().color = Color::Bytes(240, 230, 200);
     Apply(kOnBlack);
     stereo.offset = -6;
-    const auto [onScreen, joined] = BothWays();
-    EXPECT_TRUE(wentOnScreen);
-    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorLeft), 1);
-    EXPECT_LE(Farthest(onScreen, joined, SteroColor::ColorRight), 1);
+    ExpectEyesAsJoined(true);
     Shot();
     // The pair through the four strips around the dialog, and the dialog.
     EXPECT_EQ(Graphics::statistics().drawCalls, 4 + 1);
