@@ -299,26 +299,22 @@ bool DrawList::AddBehindBodies(const Corners& corners, Rect box, const Material&
 }
 
 bool DrawList::ShowsNothing(const Corners& corners, Vec2 sides, const Material& material, const State& state) const {
-    if (!material.shader().clearWhereTextureIs || state.blend != Blend::Alpha || state.stencil.used() ||
-        state.depth == Depth::TestAndWrite)
-        return false;
-    // The texels along each side, as the texture coordinates run along one side or the other.
-    const Vec2 across = corners[1].uv - corners[0].uv, up = corners[3].uv - corners[0].uv;
     const Texture& texture = *state.texture;
-    const Vec2 size = texture.size();
-    Vec2 texels;
-    if (across.y == 0 && up.x == 0)
-        texels = glm::abs(Vec2{across.x, up.y}) * size;
-    else if (across.x == 0 && up.y == 0)
-        texels = glm::abs(Vec2{up.x, across.y}) * size;
-    else
+    if (!material.shader().clearWhereTextureIs || state.blend != Blend::Alpha || state.stencil.used() ||
+        state.depth == Depth::TestAndWrite || texture.opaque())
         return false;
+    const Vec2 size = texture.size();
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& corner : corners) {
+        low = glm::min(low, corner.uv * size);
+        high = glm::max(high, corner.uv * size);
+    }
     // Filtering reads the neighbours of a texel in the smaller copy that the quad is drawn from, whose texels are
-    // each a square of 2 to the power of its level.
-    const float shrink = std::max(texels.x / sides.x, texels.y / sides.y);
+    // each a square of 2 to the power of its level, taken here where the quad shows its texels smallest.
+    const float shrink = std::max(high.x - low.x, high.y - low.y) / std::min(sides.x, sides.y);
     const float reach = shrink <= 1 ? 1 : std::exp2(std::ceil(std::log2(shrink)) + 1);
-    const Vec2 low = glm::min(corners[0].uv, corners[2].uv) * size - reach;
-    const Vec2 high = glm::max(corners[0].uv, corners[2].uv) * size + reach;
+    low -= reach;
+    high += reach;
     if (texture.wrap == TextureWrap::Repeat &&
         !(glm::all(glm::greaterThanEqual(low, Vec2{0})) && glm::all(glm::lessThanEqual(high, size))))
         return false;
