@@ -99,17 +99,14 @@ void Bitmap::Set(int x, int y, Pixel pixel) {
 }
 
 OpaqueBlocks::OpaqueBlocks(const Bitmap& bitmap)
-    : size_(bitmap.size()), count_((size_ + kSide - 1) / kSide), kinds_(size_t(count_.x) * count_.y) {
-    std::vector<uint8_t> opaque(kinds_.size(), 1), clear(kinds_.size(), 1);
+    : size_(bitmap.size()), count_((size_ + kSide - 1) / kSide), kinds_(size_t(count_.x) * count_.y, kOpaque | kClear) {
+    // A block stays what none of its texels gainsays.
     for (int y = 0; y < size_.y; ++y) {
         const Pixel* row = &bitmap.pixels()[size_t(y) * size_.x];
-        const size_t first = size_t(y / kSide) * count_.x;
-        for (int x = 0; x < size_.x; ++x) {
-            if (row[x].a != 255) opaque[first + x / kSide] = 0;
-            if (row[x].a != 0) clear[first + x / kSide] = 0;
-        }
+        uint8_t* blocks = &kinds_[size_t(y / kSide) * count_.x];
+        for (int x = 0; x < size_.x; ++x)
+            blocks[x / kSide] &= (row[x].a == 255 ? kOpaque : 0) | (row[x].a == 0 ? kClear : 0);
     }
-    for (size_t i = 0; i < kinds_.size(); ++i) kinds_[i] = opaque[i] ? kOpaque : clear[i] ? kClear : kMixed;
 }
 
 Rect OpaqueBlocks::SeeThrough() const {
@@ -124,7 +121,7 @@ Rect OpaqueBlocks::SeeThrough() const {
     return {Vec2(from), Vec2(glm::max(to - from, Int2(0)))};
 }
 
-bool OpaqueBlocks::All(Rect texels, Kind kind) const {
+bool OpaqueBlocks::All(Rect texels, uint8_t kind) const {
     const Int2 low = glm::max(Int2(glm::floor(texels.min)), Int2(0));
     const Int2 high = glm::min(Int2(glm::ceil(texels.max())), size_);
     if (low.x >= high.x || low.y >= high.y) return false;

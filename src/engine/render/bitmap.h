@@ -77,13 +77,14 @@ public:
     Rect SeeThrough() const;
 
 private:
-    enum Kind : uint8_t { kMixed, kOpaque, kClear };
+    /// A block's kind: what all of its texels are, as bits.
+    static constexpr uint8_t kOpaque = 1, kClear = 2;
     static constexpr int kSide = 8;
-    bool All(Rect texels, Kind kind) const;
+    bool All(Rect texels, uint8_t kind) const;
 
     Int2 size_{0, 0};
     Int2 count_{0, 0};
-    std::vector<Kind> kinds_;
+    std::vector<uint8_t> kinds_;
 };
 
 }  // namespace orvanta

@@ -154,8 +154,8 @@ unsigned Texture::Upload() const {
         seeThrough_ = prepared.seeThrough;
         opaqueBlocks_ = prepared.opaqueBlocks;
         const bool withCopies = mipmapped && HalvesEvenly(size_);
-        // A picture changed whole, as a new pattern of dots, goes into the storage that the device has for it when
-        // its size and its smaller copies are as before: making that anew costs more than the pixels.
+        // A picture changed whole, as a camera's frame, goes into the storage that the device has for it when its
+        // size and its smaller copies are as before: making that anew costs more than the pixels.
         const bool inPlace = id_ != 0 && deviceSize_ == size_ && hasMipmaps_ == withCopies;
         Bind();
         // The device keeps room for smaller copies only where they are asked for.
