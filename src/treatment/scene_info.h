@@ -18,6 +18,9 @@ enum class TreatmentType {
 };
 inline constexpr int kStageCount = 5;
 
+/// The stages up to stereopsis show each eye its own picture, through the glasses.
+inline constexpr bool IsBinocularStage(int stage) { return stage <= static_cast<int>(TreatmentType::Stereopsis); }
+
 /// One entry of the scene table. There is a copy for each stage that lists the scene.
 struct SceneInfo {
     std::string sceneName;    ///< the scene's key everywhere

@@ -111,8 +111,7 @@ void Measure(const std::string& name) {
     getrusage(RUSAGE_SELF, &usage);
     const double step = Percentile(logic, 0.99), passes = Percentile(drawing, 0.95), memory = usage.ru_maxrss / 1024.0;
     const double workPasses = Percentile(work, 0.95);
-    const bool binocular = stage <= static_cast<int>(TreatmentType::Stereopsis);
-    const double drawBudget = binocular ? kBinocularDrawBudgetPasses : kDrawBudgetPasses;
+    const double drawBudget = IsBinocularStage(stage) ? kBinocularDrawBudgetPasses : kDrawBudgetPasses;
     const bool over = load > kLoadBudgetMs || step > kLogicBudgetMs || passes > drawBudget || memory > kMemoryBudgetMb;
     fmt::print("| {} | {:.0f} | {:.2f} | {:.1f} | {:.1f} | {:.0f} | {} |\n", name, load, step, passes, workPasses,
                memory, over ? "over" : "");

@@ -27,8 +27,7 @@ constexpr Color kCardColor = palette::kPaper.WithAlpha(0.92f);
 constexpr std::string_view kFigures = "blue", kFiguresThroughGlasses = "#17753A";
 
 std::string_view FigureColour() {
-    return TreatManager::currentStage <= static_cast<int>(TreatmentType::Stereopsis) ? kFiguresThroughGlasses
-                                                                                     : kFigures;
+    return IsBinocularStage(TreatManager::currentStage) ? kFiguresThroughGlasses : kFigures;
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 namespace orvanta::kit {
 namespace {
 
-constexpr int kLastBinocularStage = 2;
-
 struct Listed {
     std::string scene;
     int stage;
@@ -36,7 +34,7 @@ std::vector<Listed> BinocularScenes() {
             const std::string scene = entry["sceneName"].Text();
             if (std::ranges::find(scenes, scene, &Listed::scene) != scenes.end()) continue;
             for (const Json& stage : entry["treatmentType"].items())
-                if (stage.Int() <= kLastBinocularStage) {
+                if (IsBinocularStage(stage.Int())) {
                     for (const bool english : {false, true}) scenes.push_back({scene, stage.Int(), english});
                     break;
                 }

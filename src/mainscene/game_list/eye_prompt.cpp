@@ -48,7 +48,7 @@ void Lobby2::TipsEyeRule2() {
     const auto* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage);
     if (!project) return;
 
-    const bool binocular = TreatManager::currentStage <= static_cast<int>(TreatmentType::Stereopsis);
+    const bool binocular = IsBinocularStage(TreatManager::currentStage);
     // Made while the child puts the glasses on, so that the first game opens as quickly as the later ones.
     if (binocular) SteroController::PrepareEyePictures();
     const Prompt* prompt = binocular ? GlassesPrompt() : CoverPrompt(*project);
