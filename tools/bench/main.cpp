@@ -87,16 +87,19 @@ void Measure(const std::string& name) {
     driver.OpenGameList(stage);
     Draw();
 
-    const double load = Milliseconds([&] {
-        SceneManager::LoadScene(name);
-        driver.StepFrames();
-        Draw();
-    });
+    // Timed before the scene comes: drawn between its load and the frames measured, the timing's screen-sized picture
+    // made the first of them about a pass slower, work of the bench's and not of the scene's.
     const double pass = Graphics::TimeFullScreenPass() * 1000;
     // The same in the work that the process computes, which other processes of a shared machine lengthen far less.
     const double passWork = ProcessMilliseconds();
     Graphics::TimeFullScreenPass();
     const double workPerPass = (ProcessMilliseconds() - passWork) / Graphics::kTimedPasses;
+
+    const double load = Milliseconds([&] {
+        SceneManager::LoadScene(name);
+        driver.StepFrames();
+        Draw();
+    });
     RandomPlayer player(driver, 1);
     std::vector<double> logic, drawing, work;
     for (int act = 0; act < kActs && Driver::SceneName() == name; ++act) {
