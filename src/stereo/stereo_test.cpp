@@ -381,6 +381,29 @@ TEST_F(TwoWays, OpaqueCopiesThatFillWhatShowsOfThemAreOneCall) {
         }
 }
 
+/// Copies as large as the screen, which the eyes' shifts move off it at opposite sides: one call draws both where both
+/// lie, and each copy alone draws the strip at the side that only it reaches. So with an opaque picture over the
+/// middle, around which each eye's copy is cut where that eye sees the picture.
+TEST_F(TwoWays, ScreenSizedCopiesMovedApartAreOneCallWhereBothLie) {
+    Open({640, 384});
+    Stero2D& backdrop = AddPatterned({640, 384});
+    Stero2D& middle = AddPatterned({300, 200});
+    for (int type : {kOnBlack, kOnGround, kRandomDots})
+        for (float offset : {-6.f, 2.5f})
+            for (bool withMiddle : {false, true}) {
+                SCOPED_TRACE(fmt::format("type {} offset {} middle {}", type, offset, withMiddle));
+                Apply(type);
+                backdrop.offset = middle.offset = offset;
+                middle.node().SetActive(withMiddle);
+                ExpectEyesAsJoined(true);
+                Shot();
+                // Above and below the middle a pair and two strips, beside it too little for a pair, and the
+                // middle's. Random dots hide nothing beneath them, so there the backdrop is not cut.
+                const int cut = type == kRandomDots ? 3 : 2 * 3 + 2 * 2;
+                EXPECT_EQ(Graphics::statistics().drawCalls, withMiddle ? cut + 3 : 1 + 2);
+            }
+}
+
 /// Under a dialog on the screen's own canvas, the pair of copies is still one call, drawn around the dialog.
 TEST_F(TwoWays, AnOpaquePairUnderADialogIsOneCallAroundIt) {
     Open({640, 384});

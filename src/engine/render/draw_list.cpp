@@ -262,8 +262,9 @@ std::optional<Rect> DrawList::OpaqueBox(const Corners& corners, Rect box, const 
     if (shader.fragment.find("discard") != std::string::npos) return std::nullopt;
     if (!shader.vertex.empty() && shader.shiftedBy.empty()) return std::nullopt;
     if (!KeepsOpaque(corners, material) || !OpaqueTexels(corners, box, *state.texture)) return std::nullopt;
-    const float sideways = shader.vertex.empty() ? 0 : std::abs(material.GetFloat(shader.shiftedBy));
-    return Rect{{box.min.x + sideways, box.min.y}, {box.size.x - 2 * sideways, box.size.y}};
+    // Moved as far as its reach is.
+    const float sideways = shader.vertex.empty() ? 0 : material.GetFloat(shader.shiftedBy);
+    return Rect{{box.min.x + sideways, box.min.y}, box.size};
 }
 
 std::optional<DrawList::Extent> DrawList::ExtentOf(std::span<const Vertex> vertices) const {
@@ -721,22 +722,41 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first
     return true;
 }
 
-/// The call draws one quad that covers every pixel that it may reach, within its clip, with opaque texels.
-bool FillsOpaque(const DrawList::Batch& batch, Rect target) {
-    return batch.vertexCount == 4 && batch.opaqueOver && Holds(*batch.opaqueOver, batch.state.clip.value_or(target));
+/// The whole pixels whose centres lie in the box, with or without those that rounding may put there (`slack` is 1 or
+/// -1).
+Rect PixelsIn(Rect box, float slack) {
+    const Vec2 low = glm::ceil(box.min - 0.5f - slack * kPixelTolerance);
+    const Vec2 high = glm::floor(box.max() - 0.5f + slack * kPixelTolerance) + 1.f;
+    return {low, glm::max(high - low, Vec2{0})};
 }
 
-/// The two calls each draw one quad that covers every pixel that they may reach with opaque texels, alike but for
-/// their shift and their colour, which lies in the channels of its own part: one call of the shader's pair, made with
-/// the first's quad, draws both. Its material is given, to be kept until the call is made.
+/// The pixels that the call may draw.
+Rect DrawnBy(const DrawList::Batch& batch, Rect target) {
+    const Rect clip = batch.state.clip.value_or(target);
+    return batch.reach ? Intersection(clip, PixelsIn(*batch.reach, 1)) : clip;
+}
+
+/// The two calls each draw one quad, alike but for their shift, their colour, which lies in the channels of its own
+/// part, and their clip, and both with opaque texels over a box within their clips: there one call of the shader's
+/// pair, made with the first's quad, draws both. It is clipped to that box, beyond which each copy is drawn alone. Its
+/// material is given, to be kept until the call is made.
 std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first,
                                       const Part& second, std::unique_ptr<Material>& material) {
     const Shader& shader = a.material->shader();
-    const Rect target{{0, 0}, Vec2(first.list->targetSize())};
-    if (!shader.pair || !FillsOpaque(a, target) || !FillsOpaque(b, target) || a.state != b.state ||
-        a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
+    const auto unclipped = [](DrawList::State state) {
+        state.clip.reset();
+        return state;
+    };
+    if (!shader.pair || a.vertexCount != 4 || !a.opaqueOver || !b.opaqueOver ||
+        unclipped(a.state) != unclipped(b.state) || a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
         !a.material->SharesUniformsWith(*b.material))
         return std::nullopt;
+    const Rect target{{0, 0}, Vec2(first.list->targetSize())};
+    const Rect clip = a.state.clip.value_or(target), otherClip = b.state.clip.value_or(target);
+    const Rect shared =
+        PixelsIn(Intersection(Intersection(*a.opaqueOver, *b.opaqueOver), Intersection(clip, otherClip)), -1);
+    // Copies that fill one clip are one call however small; beside the box, calls for each copy alone must pay.
+    if ((shared != clip || shared != otherClip) && Area(shared) < kLargeArea) return std::nullopt;
     const std::optional<size_t> color = BatchedAt(shader, "_Color"), shift = BatchedAt(shader, shader.shiftedBy);
     if (!color || !shift) return std::nullopt;
     const size_t stride = a.vertices.size() / a.vertexCount;
@@ -765,6 +785,7 @@ std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::
     DrawList::Batch both = a;
     both.material = material.get();
     both.opaqueOver.reset();
+    if (shared != clip) both.state.clip = shared;
     // Opaque everywhere, each copy leaves nothing of what lay beneath in its own channels.
     both.state.blend = Blend::Opaque;
     both.state.colorMask =
@@ -847,9 +868,17 @@ DrawList DrawList::InChannels(const Part& first, const Part* second) {
         }
         while (j < match) alone(b[j++], *second);
         if (paired) {
+            const Rect shared = paired->state.clip.value_or(list.targetRect());
             list.batches_.push_back(std::move(*paired));
             paired.reset();
             list.pairMaterials_.push_back(std::move(pairMaterial));
+            // What only one copy reaches, as the strip at the side of a backdrop that its shift uncovers.
+            for (const auto& [batch, part] : {std::pair{&a[i], &first}, std::pair{&b[j], second}})
+                for (const Rect& strip : Around(DrawnBy(*batch, list.targetRect()), shared)) {
+                    if (IsEmpty(strip)) continue;
+                    alone(*batch, *part);
+                    list.batches_.back().state.clip = strip;
+                }
             ++i, ++j;
             continue;
         }

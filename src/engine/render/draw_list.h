@@ -111,7 +111,7 @@ public:
         uint32_t vertexCount = 0;
         /// The box of pixels that its shapes may reach; none when it is not known.
         std::optional<Rect> reach;
-        /// For one quad, the box of pixels that it covers with opaque texels, however far its shader moves it.
+        /// For one quad, the box of pixels that it covers with opaque texels, where its shader moves it.
         std::optional<Rect> opaqueOver;
     };
     const std::vector<Batch>& batches() const { return batches_; }
@@ -183,7 +183,7 @@ private:
     void Append(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
                 const State& state, std::optional<Rect> reach = std::nullopt,
                 std::optional<Rect> opaqueOver = std::nullopt);
-    /// The pixels that the quad covers with opaque texels, however far its shader moves it; none when it lets light
+    /// The pixels that the quad covers with opaque texels, where its shader moves it; none when it lets light
     /// through anywhere.
     std::optional<Rect> OpaqueBox(const std::array<Vertex, 4>& corners, Rect box, const Material& material,
                                   const State& state) const;
