@@ -98,14 +98,12 @@ bool Holds(Rect box, Rect pixels) {
     return box.Contains(firstPixel) && box.Contains(lastPixel);
 }
 
-/// Some pixel's centre may lie in both boxes, give or take rounding.
-bool MayShareAPixel(Rect a, Rect b) {
-    const auto pixels = [](Rect box) {
-        return std::pair{glm::ceil(box.min - 0.5f - kPixelTolerance), glm::floor(box.max() - 0.5f + kPixelTolerance)};
-    };
-    const auto [aLow, aHigh] = pixels(a);
-    const auto [bLow, bHigh] = pixels(b);
-    return aLow.x <= bHigh.x && bLow.x <= aHigh.x && aLow.y <= bHigh.y && bLow.y <= aHigh.y;
+/// The whole pixels whose centres lie in the box, with or without those that rounding may put there (`slack` is 1 or
+/// -1).
+Rect PixelsIn(Rect box, float slack) {
+    const Vec2 low = glm::ceil(box.min - 0.5f - slack * kPixelTolerance);
+    const Vec2 high = glm::floor(box.max() - 0.5f + slack * kPixelTolerance) + 1.f;
+    return {low, glm::max(high - low, Vec2{0})};
 }
 
 /// The box around both.
@@ -122,6 +120,9 @@ Rect Intersection(Rect a, Rect b) {
 
 bool IsEmpty(Rect rect) { return rect.size.x <= 0 || rect.size.y <= 0; }
 float Area(Rect rect) { return IsEmpty(rect) ? 0 : rect.size.x * rect.size.y; }
+
+/// Some pixel's centre may lie in both boxes, give or take rounding.
+bool MayShareAPixel(Rect a, Rect b) { return !IsEmpty(Intersection(PixelsIn(a, 1), PixelsIn(b, 1))); }
 
 /// The strips of `whole` that lie above, below and beside `hole`; some may be empty.
 std::array<Rect, 4> Around(Rect whole, Rect hole) {
@@ -720,14 +721,6 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b, const Part& first
             return false;
     }
     return true;
-}
-
-/// The whole pixels whose centres lie in the box, with or without those that rounding may put there (`slack` is 1 or
-/// -1).
-Rect PixelsIn(Rect box, float slack) {
-    const Vec2 low = glm::ceil(box.min - 0.5f - slack * kPixelTolerance);
-    const Vec2 high = glm::floor(box.max() - 0.5f + slack * kPixelTolerance) + 1.f;
-    return {low, glm::max(high - low, Vec2{0})};
 }
 
 /// The pixels that the call may draw.
