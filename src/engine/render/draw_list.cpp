@@ -748,7 +748,7 @@ std::optional<DrawList::Batch> Paired(const DrawList::Batch& a, const DrawList::
     const Rect clip = a.state.clip.value_or(target), otherClip = b.state.clip.value_or(target);
     const Rect shared =
         PixelsIn(Intersection(Intersection(*a.opaqueOver, *b.opaqueOver), Intersection(clip, otherClip)), -1);
-    // Copies that fill one clip are one call however small; beside the box, calls for each copy alone must pay.
+    // Copies that both fill the same clip are one call however small; beside a box, each copy's calls must pay.
     if ((shared != clip || shared != otherClip) && Area(shared) < kLargeArea) return std::nullopt;
     const std::optional<size_t> color = BatchedAt(shader, "_Color"), shift = BatchedAt(shader, shader.shiftedBy);
     if (!color || !shift) return std::nullopt;
