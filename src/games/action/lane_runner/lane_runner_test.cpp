@@ -73,6 +73,24 @@ TEST_F(LaneRunnerRules, TheLoadoutWaitsForItsDataThenTheRunCountsDownAndTheScore
     EXPECT_TRUE(play.trainingClock);
 }
 
+/// Behind the runner the camera sees the ground short of the first piece of the track, which the road and the meadow
+/// reach back over; the pieces after it begin where the one before ends.
+TEST_F(LaneRunnerRules, TheRoadReachesBackUnderTheCameraAtTheStartOfARun) {
+    StartRun();
+    const auto farthestBack = [](Node piece) {
+        float back = 0;
+        for (const Node part : piece.children())
+            if (part.name() == "Road") back = std::min(back, part.localPosition().z - part.localScale().z / 2);
+        return back;
+    };
+    std::vector<float> backs;
+    for (const Node piece : Game().world.children())
+        if (piece.name().starts_with("Segment")) backs.push_back(farthestBack(piece));
+    ASSERT_GE(backs.size(), 2u);
+    EXPECT_FLOAT_EQ(backs.front(), -12);
+    for (size_t i = 1; i < backs.size(); ++i) EXPECT_EQ(backs[i], 0) << "piece " << i;
+}
+
 TEST_F(LaneRunnerRules, TheBotRunsAMinuteThroughBothZonesOverManySeedsWithoutABump) {
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);

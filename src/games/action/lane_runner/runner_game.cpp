@@ -213,7 +213,8 @@ void RunnerGame::SyncWorld() {
             if (!node) {
                 node = world.Child("Segment" + std::to_string(s.id));
                 UIFrame::dirtyObjects.push_back(node);
-                BuildSegment(node, s, kinds[s.kind]);
+                const bool first = r.pastSegments().empty() && &s == &r.segments().front() && s.startZ <= 0;
+                BuildSegment(node, s, kinds[s.kind], first ? -kShownBehind : 0);
             }
             node.SetLocalPosition(Vec3{0, 0, s.startZ});
         }

@@ -32,19 +32,26 @@ std::shared_ptr<const Mesh> Rounded(Vec3 size, float radius) {
     return mesh;
 }
 
-}  // namespace
-
-void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind) {
-    const float length = segment.length, half = length / 2;
-    Shape(node, "Road", primitives::Plane(), {0, 0.01f, half}, {3.2f, 1, length}, kRoad);
+/// The road and what lies beside it, from `from` along the piece for `length`.
+void BuildGround(Node node, float from, float length, int id) {
+    const float middle = from + length / 2;
+    Shape(node, "Road", primitives::Plane(), {0, 0.01f, middle}, {3.2f, 1, length}, kRoad);
     // The meadow, which bends away with the road; under the stimulation the gratings take its place.
     if (TreatManager::currentStage != 4)
-        Shape(node, "Grass", primitives::Plane(), {0, 0, half}, {80, 1, length}, kGrass[segment.id % 2], false);
+        Shape(node, "Grass", primitives::Plane(), {0, 0, middle}, {80, 1, length}, kGrass[id % 2], false);
     for (const float side : {-1.f, 1.f}) {
-        Shape(node, "Edge", primitives::Cube(), {side * 1.7f, 0.06f, half}, {0.2f, 0.12f, length}, kRoadEdge);
+        Shape(node, "Edge", primitives::Cube(), {side * 1.7f, 0.06f, middle}, {0.2f, 0.12f, length}, kRoadEdge);
         // Dashes between the lanes.
-        Shape(node, "Line", primitives::Plane(), {side * 0.5f, 0.02f, half}, {0.05f, 1, length}, kLine, false);
+        Shape(node, "Line", primitives::Plane(), {side * 0.5f, 0.02f, middle}, {0.05f, 1, length}, kLine, false);
     }
+}
+
+}  // namespace
+
+void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind, float groundBefore) {
+    const float length = segment.length;
+    BuildGround(node, 0, length, segment.id);
+    if (groundBefore > 0) BuildGround(node, -groundBefore, groundBefore, segment.id);
     // A few trees on either side, placed by the piece's number so that neighbours differ.
     RandomSource random(static_cast<uint64_t>(segment.id) * 7919 + 3);
     const int trees = std::max(2, static_cast<int>(length / 12));

@@ -8,7 +8,9 @@
 namespace orvanta::lane_runner {
 
 /// The pictures of the track's things, each built at the origin of its node.
-void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind);
+/// `groundBefore`: how far the road and the meadow reach back from its start, as they must before a run's first piece,
+/// which the camera sees behind the runner.
+void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind, float groundBefore = 0);
 void BuildObstacle(Node node, const Obstacle& obstacle);
 void BuildPickup(Node node, const Pickup& pickup);
 /// A cloud of the sky.
