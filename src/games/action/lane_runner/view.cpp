@@ -60,7 +60,7 @@ void BuildSegment(Node node, const Segment& segment, const SegmentKind& kind, fl
         const Node tree = node.Child("Tree").At(side * random.Range(4.f, 8.f), 0, random.Range(0.f, length));
         const float size = random.Range(0.8f, 1.4f);
         tree.SetScale(size);
-        Shape(tree, "Trunk", primitives::Cylinder(), {0, 0.5f, 0}, {0.25f, 1, 0.25f}, kTrunk);
+        Shape(tree, "Trunk", primitives::ThinCylinder(), {0, 0.5f, 0}, {0.25f, 1, 0.25f}, kTrunk);
         Shape(tree, "Crown", primitives::SmallSphere(), {0, 1.5f, 0}, {1.3f, 1.5f, 1.3f}, random.Pick(kLeaves));
     }
     (void)kind;
@@ -82,7 +82,8 @@ void BuildObstacle(Node node, const Obstacle& obstacle) {
             Shape(node, "Bar", Rounded({3.4f, 0.7f, 0.16f}, 0.08f), {0, 1.2f, 0}, Vec3{1}, Color::Hex(0xffb627));
             Shape(node, "Band", Rounded({3.0f, 0.16f, 0.18f}, 0.06f), {0, 1.2f, 0}, Vec3{1}, Color::Hex(0x3b3f63));
             for (const float x : {-1.75f, 1.75f})
-                Shape(node, "Post", primitives::Cylinder(), {x, 0.8f, 0}, {0.14f, 1.6f, 0.14f}, Color::Hex(0x6b5a8e));
+                Shape(node, "Post", primitives::ThinCylinder(), {x, 0.8f, 0}, {0.14f, 1.6f, 0.14f},
+                      Color::Hex(0x6b5a8e));
             break;
         }
         case ObstacleKind::Barricade: {
