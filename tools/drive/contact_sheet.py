@@ -22,6 +22,8 @@ def shoot(scene, options, file):
         with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
+            if options.play:
+                drive("play", seconds=options.play)
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -32,15 +34,18 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
+    parser.add_argument("--play", default=0, type=float,
+                        help="plays each scene at random for up to that long first, to its game-over card")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
+    parser.add_argument("--jobs", default=4, type=int, help="how many scenes are shot at once")
     options = parser.parse_args()
 
     with Drive(options.driver, log=subprocess.DEVNULL) as drive:
         drive("login")
         scenes = [scene for scene in drive("scenes")["scenes"]
                   if re.search(options.only, scene["name"]) or re.search(options.only, scene["folder"])]
-    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
+    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         shots = []
         for number, scene in enumerate(scenes):
             print(f"row {number // COLUMNS + 1}, column {number % COLUMNS + 1}: {scene['name']}")

@@ -42,6 +42,14 @@ class Protocol(unittest.TestCase):
             self.assertEqual([state[key] for key in ("scene", "stage", "clock_running", "faults", "untranslated")],
                              ["mainscene", 1, False, [], []])
 
+    def test_play_goes_on_to_the_game_over_card_and_stops_there(self):
+        with start() as drive:
+            drive("login")
+            drive("enter", scene="sjcj_zhishengjifeiya", stage=3)
+            drive("play", seconds=120)
+            self.assertEqual(drive("state")["time_scale"], 0)
+            self.assertIn("游戏结束", drive.texts())
+
     def test_back_leaves_a_check_and_a_game_and_closes_what_is_open_over_the_lobby(self):
         with start() as drive:
             drive("login")

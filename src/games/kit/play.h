@@ -98,8 +98,10 @@ public:
     /// The record's result, where it is not the score shown.
     void Record(int result) { host().Record(result); }
 
-    /// Counts whole seconds down in the time slot; at the end the game is over. Starts afresh when it runs already.
-    Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero);
+    /// Counts whole seconds down in the time slot; at the end the game is over, as `outcome` tells: the time simply
+    /// ran out, or it ran out on a task that had to be done within it. Starts afresh when it runs already.
+    Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero,
+                        Outcome outcome = Outcome::Ended);
     /// The same clock, for a game that does something else first when its time is up.
     Countdown& RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps = Countdown::Steps::Frames);
     void StopClock();

@@ -22,11 +22,11 @@ void TimedGame::Begin(int seconds) {
 
 void TimedGame::AddScore(int points) { score_.Add(points); }
 
-void TimedGame::End(const Asset<AudioClip>& sound) {
+void TimedGame::End(Outcome outcome, const Asset<AudioClip>& sound) {
     if (std::exchange(isOver_, true)) return;
     StopClock();
-    FrameActions::OpenGameoverPanel();
-    PlayEffect(sound);
+    FrameActions::OpenGameoverPanel(outcome);
+    if (sound) PlayEffect(sound);
 }
 
 }  // namespace orvanta::kit

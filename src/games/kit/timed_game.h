@@ -23,9 +23,10 @@ protected:
     void SetClock(int seconds) { clock_->Run(seconds); }
     void StopClock() { clock_->Stop(); }
     void AddScore(int points);
-    /// Opens the game-over panel, once.
-    void End(const Asset<AudioClip>& sound);
-    virtual void OnTimeUp() { End("sfx/game_over"); }
+    /// Opens the game-over panel, once, with the game's own sound of the end, if any, beside the card's.
+    void End(Outcome outcome, const Asset<AudioClip>& sound = {});
+    /// The time simply ran out: the card tells how good the score was, and plays its own sound for it.
+    virtual void OnTimeUp() { End(Outcome::Ended); }
 
 private:
     Ref<Canvas> canvas_;

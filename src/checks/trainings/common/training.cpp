@@ -128,9 +128,9 @@ void Training::ShowVerdict(bool right) const { kit::ShowVerdict(pad_, right); }
 
 void Training::ShowResult(const std::string& text, ResultPlace place) {
     TipsController::StopPlay();
-    kit::PlayEffect("sfx/game_over");
     if (choice_) choice_->Close();  // an open list would lie over the end panel
     if (place == ResultPlace::Alone) {
+        kit::PlayEffect("sfx/game_over");
         music_->Stop();
         QZController::StopTime();
         // Narrow enough to leave the frame's time card free.
@@ -138,7 +138,8 @@ void Training::ShowResult(const std::string& text, ResultPlace place) {
         return;
     }
 
-    FrameActions::OpenGameoverPanel("游戏结束");
+    // A run of a training is neither won nor lost: the card says it is done, with its own sound.
+    FrameActions::OpenGameoverPanel(Outcome::Ended, "游戏结束");
     const Rect room = FrameActions::MakeRoomBesideGameover();
     // Above the shade of the frame's panel.
     const Node canvas = ShellCanvas(node(), "ResultPanel", order::kFrame + 1);

@@ -113,7 +113,7 @@ void BrickBreaker::Serve() { mainBall_ = MakeBall(kMainBall, moving, kServePoint
 void BrickBreaker::Lose(const Contact& contact) {
     contact.other.Destroy();
     if (contact.tag != kMainBall || !playing_) return;
-    if (spareBalls_ <= 0) return End("sfx/lose");
+    if (spareBalls_ <= 0) return End(false);
     --spareBalls_;
     ++score_;
     Serve();
@@ -127,18 +127,18 @@ void BrickBreaker::FinishLevel() {
     moving.DestroyChildren();
     if (++levelNum_ == kLevels) {
         score_ += kPointsPerSpareBall * spareBalls_;
-        return End("sfx/win");
+        return End(true);
     }
     kit::PlayEffect("sfx/level_up");
     winObject.Show();
     After(kBreakSeconds, [this] { StartLevel(); });
 }
 
-void BrickBreaker::End(const Asset<AudioClip>& sound) {
+void BrickBreaker::End(bool won) {
     playing_ = false;
-    kit::PlayEffect(sound);
+    kit::PlayEffect(won ? "sfx/win" : "sfx/lose");
     FrameActions::SetScoreText(score_);
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(won ? Outcome::Won : Outcome::Lost);
     ShowGazeRing(true);
 }
 

@@ -40,7 +40,8 @@ private:
     void Drop(Reward reward, Vec2 position);
     void Serve();
     void FinishLevel();
-    void End(const Asset<AudioClip>& sound);
+    /// The last level cleared, or the last ball lost.
+    void End(bool won);
 
     Node mainBall_;
     int levelNum_ = 0;

@@ -25,6 +25,7 @@ TEST_F(BrickBreakerGame, FollowingTheBallWinsAllFiveLevels) {
     const int lostBalls = 10 + 5 * 5 - game.spareBalls();
     EXPECT_EQ(Score(), kBricks + lostBalls + 5 * 20 + 20 * game.spareBalls());
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("你真棒！"));
 }
 
 TEST_F(BrickBreakerGame, TheEleventhLostMainBallEndsTheGame) {
@@ -39,6 +40,7 @@ TEST_F(BrickBreakerGame, TheEleventhLostMainBallEndsTheGame) {
         StepFrames(2);
     }
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
     EXPECT_EQ(Score(), 10);
 }
 

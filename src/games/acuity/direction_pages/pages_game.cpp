@@ -29,7 +29,7 @@ void GameController::OnFrame() {
     if (timer_ <= 0) return;
     timer_ = std::max(timer_ - Time::delta(), 0.f);
     FrameActions::SetTimeText(std::to_string(static_cast<int>(timer_)));
-    if (timer_ <= 0) return FrameActions::OpenGameoverPanel();
+    if (timer_ <= 0) return FrameActions::OpenGameoverPanel(Outcome::Ended);
     for (const auto& [key, direction] : kKeys)
         if (Input().KeyDown(key)) return Answer(direction);
 }

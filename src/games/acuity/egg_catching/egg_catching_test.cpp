@@ -43,6 +43,7 @@ TEST_F(EggCatching, RoundsSpeedUpAndFiveBrokenEggsEndTheGame) {
         EXPECT_LT(Play(false), firstFall - 0.1f);
     }
     EXPECT_FALSE(ClockRuns());
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
     EXPECT_EQ(Score(), 11);
 }
 

@@ -89,7 +89,7 @@ void EggGame::ReduceScore(Vec2 at) {
         Start(LayEgg());
         return;
     }
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(Outcome::Lost);
     ShowGazeRing(true);
 }
 
@@ -119,7 +119,8 @@ void EggGame::NextGame() {
 
 void EggGame::ReplayGame() {
     GameSuccessPanel.Hide();
-    FrameActions::OpenGameoverPanel();
+    // The player ends the game after a round that was completed.
+    FrameActions::OpenGameoverPanel(Outcome::Won);
 }
 
 void EggGame::SetBasketEggs(int count) {

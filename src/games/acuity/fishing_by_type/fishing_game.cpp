@@ -34,7 +34,7 @@ void FishingGame::OnFrame() {
     if (gameTimer_ > 0) return;
     StartGame(false);
     goBtnNext.Hide();
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(Outcome::Ended);
 }
 
 void FishingGame::StartGame(bool isActive) {
@@ -70,7 +70,7 @@ void FishingGame::Catch(int type) {
     score_.Add(1);
     if (--missing_ > 0) return DrawWantedType();
     StartGame(false);
-    if (level_ >= kLastLevel) FrameActions::OpenGameoverPanel();
+    if (level_ >= kLastLevel) FrameActions::OpenGameoverPanel(Outcome::Won);
 }
 
 void FishingGame::ShowTally(int type) {

@@ -43,6 +43,7 @@ TEST_F(GridMaze, ReachingTheGoalScoresTimeAndSteps) {
     constexpr Key kKeys[] = {Key::Right, Key::W, Key::Left, Key::S};
     for (kit::Direction direction : way) PressKey(kKeys[static_cast<int>(direction)]);
     EXPECT_FALSE(ClockRuns());
+    EXPECT_TRUE(ShowsText("你真棒！"));
     EXPECT_EQ(Score(), WinningScore(3, game.countdown->secondsLeft(), static_cast<int>(way.size()) + 1));
 }
 
@@ -53,6 +54,7 @@ TEST_F(GridMaze, TimeRunningOutUnderTheChoiceStillShowsTheEnd) {
     Tap("Reselect");
     Step(241);
     EXPECT_EQ(Score(), 10);
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！")) << "the goal was not reached in time";
     Tap("RetryBtn");
     Settle();
     EXPECT_TRUE(ClockRuns());

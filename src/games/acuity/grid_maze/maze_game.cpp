@@ -102,7 +102,7 @@ void MazeGameManager::GameOver(bool isWin) {
     ShowSelectPanel(false);  // it hides the frame, and the game-over panel with it
     kit::PlayEffect(isWin ? "sfx/win" : "sfx/lose");
     FrameActions::SetScoreText(isWin ? WinningScore(DiffNum, countdown->secondsLeft(), steps_) : kLosingScore);
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(isWin ? Outcome::Won : Outcome::Lost);
 }
 
 }  // namespace orvanta::grid_maze

@@ -75,7 +75,7 @@ Routine Jigsaw::FinishPicture() {
     kit::PlayEffect("sfx/applause");
     co_await Seconds(kAdmireSeconds);
     // The last picture's record is the game's own, which goes up when the game is left.
-    if (++level_ == std::ssize(kCuts)) co_return End("sfx/win");
+    if (++level_ == std::ssize(kCuts)) co_return End(Outcome::Won, "sfx/win");
     kit::PlayEffect("sfx/level_up");
     Deal();
     QZController::Instance->Start(TreatManager::UpgameRecordLogInGame());

@@ -36,6 +36,7 @@ TEST_F(JigsawGame, EveryPictureUploadsTheRunningTotalAndTheLastEndsTheGame) {
         Step(2.1f);
     }
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("你真棒！")) << "the last picture wins";
     Leave();
     std::vector<int> scores;
     for (const Json& record : server().GameRecords()) scores.push_back(record["score"].Int());

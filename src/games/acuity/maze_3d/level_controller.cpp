@@ -90,7 +90,7 @@ void LevelController::Finish(bool won) {
     result->text = Tr(won ? "到达终点！得分 {0}" : "时间到！得分 {0}", score);
     result->node().parent().Show();
     FrameActions::SetScoreText(score);
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(won ? Outcome::Won : Outcome::Lost);
 }
 
 }  // namespace orvanta::maze_3d

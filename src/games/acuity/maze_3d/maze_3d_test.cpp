@@ -35,6 +35,7 @@ TEST_F(Maze3d, EveryLevelIsWonAndScored) {
         auto& game = The<LevelController>();
         const int steps = WalkToGoal(game.maze());
         ASSERT_FALSE(ClockRuns()) << level;
+        EXPECT_TRUE(ShowsText("你真棒！")) << level;
         EXPECT_EQ(Score(), std::max(game.countdown->secondsLeft() / 5 + (500 - steps) / 5, 20));
         Step(0.5f);
         Tap("RetryBtn");

@@ -95,7 +95,7 @@ void MemoryCards::ScoreAdd() {
     won_ = true;
     StopClock();
     AddScore(secondsLeft() / kSecondsPerBonusPoint);
-    After(kWinSeconds, [this] { End("sfx/win"); });
+    After(kWinSeconds, [this] { End(Outcome::Won, "sfx/win"); });
 }
 
 void MemoryCards::OfferNextLevel() { btnNextLv.SetActive(level_ < kLastLevel && score() >= kLevels[level_].goal); }

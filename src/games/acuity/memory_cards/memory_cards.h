@@ -26,6 +26,8 @@ private:
     Routine Judge(Ref<Card> first, Ref<Card> second);
     void ScoreAdd();
     void OfferNextLevel();
+    /// The game is won at a score, and lost where the level's time runs out first.
+    void OnTimeUp() override { End(Outcome::Lost); }
 
     /// From 0.
     int level_ = 0;

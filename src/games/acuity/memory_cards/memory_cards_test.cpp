@@ -56,6 +56,7 @@ TEST_F(MemoryCardsGame, ThreeBoardsWinWithABonusForTheTimeLeft) {
     const int seconds = The<MemoryCards>().secondsLeft();
     Step(1.6f);
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("你真棒！"));
     EXPECT_EQ(Score(), 260 + seconds / 3);
 }
 

@@ -98,7 +98,7 @@ void Mole_Manager::Game_End() {
     Final_GoodCount->text = ToText(goodCount_);
     Final_Score->text = ToText((bedCount_ - goodCount_) * kPointsPerMole);
     resultPanel.Show();
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(Outcome::Ended);
 }
 
 Routine Mole_Touch::Live() {

@@ -9,10 +9,8 @@ void UIController::OnStarted() {
     constexpr int kSeconds = 240;
     kit::BeginTraining(uiCanvas);
     AddScore(0);
-    countdown->onEnd.Add([] {
-        kit::PlayEffect("sfx/lose");
-        FrameActions::OpenGameoverPanel();
-    });
+    // The time simply runs out: the card tells how good the score was, with its own sound.
+    countdown->onEnd.Add([] { FrameActions::OpenGameoverPanel(Outcome::Ended); });
     countdown->Run(kSeconds);
 }
 

@@ -68,7 +68,8 @@ void Shooter::CompleteLevel() {
 void Shooter::GameOver() {
     running_ = false;
     turret.At(0, kTurretDown);
-    FrameActions::OpenGameoverPanel();
+    // The level's time or its bullets ran out before its last answer.
+    FrameActions::OpenGameoverPanel(Outcome::Lost);
 }
 
 void Shooter::UpdateTimers() {

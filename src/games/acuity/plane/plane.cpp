@@ -114,7 +114,7 @@ void Flight::OnTriggerEnter(const Contact& contact) {
 
 void Flight::GameOver() {
     Camera::Main()->node().Get<AudioSource>().Stop();
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(Outcome::Lost);
 }
 
 void Flight::Restart() {

@@ -37,6 +37,7 @@ TEST_F(Helicopter, DoorsScoreAndTheGroundEndsTheFlight) {
     SaveShot("plane");
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, 3));
     EXPECT_EQ(Score(), 30 * 50);
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！")) << "the plane hit the ground";
     EXPECT_FALSE(ClockRuns());
 }
 

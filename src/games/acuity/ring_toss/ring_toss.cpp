@@ -44,7 +44,7 @@ void RingToss::Answer(int stick) {
 
     AddScore(kPointsPerAnswer);
     Start(Throw(sticks[stick]));
-    if (score() == kWinningScore) End("sfx/win");
+    if (score() == kWinningScore) End(Outcome::Won, "sfx/win");
 }
 
 Routine RingToss::LockAnswers(bool thenRefresh) {

@@ -47,6 +47,7 @@ TEST_F(RingTossGame, AnswersLockForTwoSecondsAndTenRightOnesWin) {
         if (answers == 9) Tap("Rules");
     }
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("你真棒！")) << "100 points win";
     EXPECT_FALSE(World::Find("RulesCard")) << "the rules give way to the end";
     EXPECT_FALSE(ClockRuns());
 }

@@ -102,7 +102,7 @@ void stardetectiveGame::Tip() {
 
 void stardetectiveGame::Finish(bool isWin, bool isShow) {
     if (!isWin) {
-        FrameActions::OpenGameoverPanel();
+        FrameActions::OpenGameoverPanel(Outcome::Lost);
         if (!isShow) Back();
         return;
     }

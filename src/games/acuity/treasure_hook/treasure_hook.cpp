@@ -110,7 +110,7 @@ void GameManage::BeginLevel() {
 }
 
 void GameManage::OnFrame() {
-    if (times_ <= 0) return GameOver();
+    if (times_ <= 0) return GameOver(kit::Outcome::Lost);
     switch (state_) {
         case State::Rock: Swing(); break;
         case State::Stretch: Lower(); break;
@@ -179,7 +179,7 @@ void GameManage::CompleteLevel() {
     grossScore_ += play_.score();
     play_.SetScore(0);
     play_.Record(grossScore_);
-    if (level_ == kLastLevel) return GameOver();
+    if (level_ == kLastLevel) return GameOver(kit::Outcome::Won);
     play_.LevelWon([this] { BtnNext(); }, "下一关", "恭喜闯关成功！");
 }
 
@@ -199,9 +199,9 @@ void GameManage::SetLength(float length) {
 
 void GameManage::SetBombs(int count) { txtBoomNum->text = ToText(boomNum_ = count); }
 
-void GameManage::GameOver() {
+void GameManage::GameOver(kit::Outcome outcome) {
     SetEnabled(false);
-    play_.GameOver();
+    play_.GameOver(outcome, "游戏结束");
 }
 
 }  // namespace orvanta::treasure_hook

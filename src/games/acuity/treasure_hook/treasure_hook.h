@@ -39,7 +39,7 @@ private:
     void Collect();
     void SetLength(float length);
     void SetBombs(int count);
-    void GameOver();
+    void GameOver(kit::Outcome outcome);
 
     State state_ = State::Rock;
     float angle_ = 0, swingWay_ = -1;

@@ -51,6 +51,7 @@ TEST_F(TreasureHook, EveryLevelCanBeWon) {
         if (level < 10) NextLevel();
     }
     EXPECT_GE(Score(), 2100);  // the sum of the targets
+    EXPECT_TRUE(ShowsText("你真棒！"));
 }
 
 TEST_F(TreasureHook, ABombSavesFromACatchAndTimeRunsOut) {

@@ -47,7 +47,7 @@ void EGame::OnStarted() {
 void EGame::OnFrame() {
     const auto answer = TakeAnswer();
     if (!playing_) return;
-    if (gameTimer_ < 0) return GameOver();
+    if (gameTimer_ < 0) return GameOver(timeUp_);
     gameTimer_ -= Time::delta();
     FrameActions::SetTimeText(TimeText(gameTimer_));
     if (answer) Judge(*answer);
@@ -83,14 +83,14 @@ void EGame::SetPlaying(bool playing) {
 }
 
 void EGame::OnClickBtnNext() {
-    if (++level_ > kLastLevel) return GameOver();
+    if (++level_ > kLastLevel) return GameOver(Outcome::Won);
     gameTimer_ = kLaterRoundSeconds;
     SetPlaying(true);
 }
 
-void EGame::GameOver() {
+void EGame::GameOver(Outcome outcome) {
     SetPlaying(false);
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(outcome);
 }
 
 void WanderingE::OnStarted() {

@@ -41,7 +41,8 @@ public:
     kit::Direction arrow() const { return arrow_; }
 
 protected:
-    explicit EGame(Staircase staircase) : staircase_(staircase) {}
+    /// `timeUp` tells how a round ends whose time runs out.
+    EGame(Staircase staircase, Outcome timeUp) : staircase_(staircase), timeUp_(timeUp) {}
 
     void OnStarted() override;
     void OnFrame() override;
@@ -58,8 +59,9 @@ protected:
 private:
     std::optional<kit::Direction> TakeAnswer();
     void Judge(kit::Direction answer);
-    void GameOver();
+    void GameOver(Outcome outcome);
 
+    Outcome timeUp_;
     kit::Direction arrow_ = kit::Direction::Up;
     std::optional<kit::Direction> pressed_;
     float gameTimer_ = 180;
@@ -70,7 +72,8 @@ private:
 /// The E drifts from waypoint to waypoint, and changes its colour and direction at each of them and at every answer.
 class WanderingE : public EGame {
 public:
-    WanderingE() : EGame({0.01f, 3}) {}
+    /// Its rounds score what they can in their time.
+    WanderingE() : EGame({0.01f, 3}, Outcome::Ended) {}
 
 private:
     void OnStarted() override;
@@ -85,7 +88,8 @@ private:
 /// The E jumps at every answer, and a number of right ones ends the level.
 class JumpingE : public EGame {
 public:
-    JumpingE() : EGame({0.1f, 1}) {}
+    /// A level whose time runs out before its right answers is lost.
+    JumpingE() : EGame({0.1f, 1}, Outcome::Lost) {}
 
     Node levelScreen;
     Ref<Text> nextLevel;

@@ -73,6 +73,7 @@ TEST_F(TumblingE, JumpingEndsAfterFifteenLevels) {
         Tap("btnNext");
     }
     EXPECT_EQ(Time::scale, 0);
+    EXPECT_TRUE(ShowsText("你真棒！"));
     EXPECT_EQ(Score(), 199 * 5);
 }
 

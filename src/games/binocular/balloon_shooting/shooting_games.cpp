@@ -32,7 +32,7 @@ bool ShootingGame::HitBy(Vec2 point, const Targets& targets) {
 void ShootingGame::EndGame() {
     running_ = false;
     Screen::cursorVisible = true;
-    FrameActions::OpenGameoverPanel();
+    FrameActions::OpenGameoverPanel(Outcome::Ended);
 }
 
 void MainAction::OnStarted() {

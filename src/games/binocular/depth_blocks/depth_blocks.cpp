@@ -126,7 +126,7 @@ void DepthBlocks::Fall() {
         rows = field_.RemoveFullRows();
         NewPiece();
     } else {
-        return FrameActions::OpenGameoverPanel();
+        return FrameActions::OpenGameoverPanel(Outcome::Lost);  // the well is full
     }
     for (int i = 0; i < rows; ++i) CountRow();
     kit::PlayEffect(rows > 0 ? "sfx/sparkle" : "sfx/step");

@@ -79,6 +79,7 @@ TEST_F(FloatingBlocks, TheShownDisparityFollowsThePlayToItsEnd) {
 
     for (int pieces = 0; pieces < 30 && Time::scale > 0; ++pieces) Drop();
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！")) << "a full well is a loss, with points";
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void Tss_001_MainControl::ReducePaodan() {
     SetShells(shells_ - 1);
     if (shells_ > 0) return;
     Preferences::SetInt(kGateKey, 0);
-    After(kEndDelay, [] { FrameActions::OpenGameoverPanel(); });
+    // The level's shells are gone before its eggs.
+    After(kEndDelay, [] { FrameActions::OpenGameoverPanel(Outcome::Lost); });
 }
 
 void Tss_001_MainControl::BreakEgg(Node egg) {

@@ -96,7 +96,8 @@ void BlocksGame::Land() {
     isPause = true;
     ++numbersGame;
     onGameOver();
-    FrameActions::OpenGameoverPanel();
+    // The well is full.
+    FrameActions::OpenGameoverPanel(Outcome::Lost);
 }
 
 void BlocksGame::RemoveRow(int row) {

@@ -105,6 +105,7 @@ TEST_P(EveryVariant, IsPlayedToAScoreAndToItsEnd) {
 
     for (int pieces = 0; pieces < 40 && !Game().isPause; ++pieces) AwaitPiece(), Drop();
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！")) << "a full well is a loss, with points";
     const int score = Score();
     Leave();
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);

@@ -67,7 +67,7 @@ void HuDie::OnStarted() {
 void HuDie::RunClock() {
     const std::optional<int> planSeconds = kit::TimedPlanSecondsLeft();
     auto& clock = node().Add<kit::Countdown>();
-    if (!planSeconds) clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(); });
+    if (!planSeconds) clock.onEnd.Add([] { FrameActions::OpenGameoverPanel(Outcome::Ended); });
     clock.Run(planSeconds.value_or(kSeconds));
 }
 

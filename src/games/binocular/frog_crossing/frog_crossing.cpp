@@ -108,7 +108,7 @@ void WaterCon::LoseLife() {
     --lives_;
     ShowLives();
     NewFrog();
-    if (lives_ == 0) FrameActions::OpenGameoverPanel();
+    if (lives_ == 0) FrameActions::OpenGameoverPanel(Outcome::Lost);
 }
 
 void WaterCon::ShowLives() const { FrameActions::SetTitleAndValue3("生命：", ToText(lives_), SlotIcon::Level); }

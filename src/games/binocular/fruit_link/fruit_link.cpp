@@ -129,7 +129,8 @@ void Game::End(bool won) {
     if (std::exchange(isOver_, true)) return;
     clock->SetEnabled(false);
     if (won) return FrameActions::OpenLevelCompletePanel([this] { Xiayiguan(); }, "下一关", "你真棒", true);
-    FrameActions::OpenGameoverPanel();
+    // The time ran out, or no pair could be linked any more, with fruits left on the board.
+    FrameActions::OpenGameoverPanel(Outcome::Lost);
 }
 
 }  // namespace orvanta::fruit_link

@@ -77,6 +77,7 @@ TEST_F(FruitLinks, PairsAdaptTheDisparityAndAClearedBoardBringsTheNext) {
     The<kit::Countdown>().Run(2);
     Step(2.1f);
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！")) << "the time ran out with fruits on the board";
 }
 
 }  // namespace

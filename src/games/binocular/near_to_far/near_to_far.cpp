@@ -101,7 +101,7 @@ void ShaderController::OnFrame() {
     if (timer_ <= 0) return;
     timer_ -= Time::delta();
     FrameActions::SetTimeText(ToText(RoundToInt(timer_)));
-    if (timer_ <= 0) FrameActions::OpenGameoverPanel();
+    if (timer_ <= 0) FrameActions::OpenGameoverPanel(Outcome::Ended);
 }
 
 }  // namespace orvanta::near_to_far

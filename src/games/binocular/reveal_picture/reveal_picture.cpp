@@ -28,7 +28,7 @@ void MainAction::OnFrame() {
 }
 
 void MainAction::SelectGameScene() {
-    if (gameSceneGroup.empty()) return FrameActions::OpenGameoverPanel();
+    if (gameSceneGroup.empty()) return FrameActions::OpenGameoverPanel(Outcome::Won);
     const Node group = Random().Pick(gameSceneGroup).Show().MoveToLast();
     std::erase(gameSceneGroup, group);
     pointGroup_ = group.Find("PointGroup");

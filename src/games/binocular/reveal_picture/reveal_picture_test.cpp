@@ -47,6 +47,7 @@ TEST_F(RevealPicture, EveryPictureCanBeRevealedAndTheLastOneCountsToo) {
         EXPECT_NEAR(Score() - before, picture == 0 ? 1694 : 1794, 2);
     }
     EXPECT_TRUE(ShowsText("游戏结束"));
+    EXPECT_TRUE(ShowsText("你真棒！")) << "every picture revealed is a win";
     const int score = Score();
     Leave();
     EXPECT_EQ(server().GameRecords().at(0)["score"].Int(), score);

@@ -108,7 +108,7 @@ void Game::Answer(int place) {
 void Game::OnFrame() {
     if (time_ == 0) {
         SetEnabled(false);
-        return FrameActions::OpenGameoverPanel();
+        return FrameActions::OpenGameoverPanel(Outcome::Ended);
     }
     time_ = std::max(time_ - Time::delta(), 0.f);
     FrameActions::SetTimeText(ToText(FloorToInt(time_)));

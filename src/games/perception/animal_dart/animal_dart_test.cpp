@@ -261,6 +261,7 @@ TEST_F(AnimalDartRules, TheLastDartEndsTheLevelAsItFliesAndBelowTheTargetTheGame
     Tap(kGrass);
     EXPECT_EQ(Darts(), "0支");
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.levelPanel);
     EXPECT_TRUE(Game().isGameOver);
@@ -273,6 +274,7 @@ TEST_F(AnimalDartRules, TheClockEndsTheLevelAfterItsMinute) {
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "1");
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
 }
 

@@ -194,7 +194,7 @@ void BiShouSuManager::GameOver() {
     spawner_.Stop();
     play_.StopClock();
     bgmSource->Stop();
-    if (!tally_.won()) return play_.GameOver("游戏结束");
+    if (!tally_.won()) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     play_.LevelWon([this] { NextStartGame(); }, "下一关",
                    Tr("游戏胜利 \n 本次得分：{0} \n 目标分数：{1}", curScore, curTargetScore));
 }

@@ -123,6 +123,7 @@ TEST_P(BlockRoadOnEachScreen, TheBotWinsEveryRoadAndTheLastEndsTheGame) {
         }
     }
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(play.result, 20);
     EXPECT_EQ(game().curGameLevel, 0);
     EXPECT_EQ(JMGLManager::HighLevel(), 20);

@@ -154,7 +154,7 @@ void JMGLManager::GameOver(bool isWin) {
         if (animator) animator->SetFlag("idel", true);
         if (++curGameLevel >= kLevels) {
             curGameLevel = 0;
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Won, "游戏结束");
         }
     } else if (animator) {
         animator->SetFlag("die", true);

@@ -171,7 +171,7 @@ void DHQGameManager::GameOver() {
     for (const Ref<DHQEnemy>& enemy : enemyList_)
         if (enemy) enemy->node().Destroy();
     enemyList_.clear();
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::bouncing_balls

@@ -256,6 +256,7 @@ TEST_F(BouncingBallsRules, AFadingBallIsHarmlessButAHarmfulOneEndsTheGameAndKeep
     for (int frame = 0; frame < 60 && Game().GameStatus == DHQGameStatus::Playing; ++frame) RunFrames(1);
     ASSERT_EQ(Game().GameStatus, DHQGameStatus::GameOver);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(Player().node().activeSelf());
     EXPECT_EQ(Preferences::GetInt(DHQGameManager::kBestKey), 2);

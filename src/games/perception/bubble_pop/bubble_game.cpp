@@ -97,7 +97,7 @@ void DPPaoGameManager::GameOver() {
     if (std::exchange(gameOver_, true)) return;
     DesPaoPao({});
     spawner_.Stop();
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::bubble_pop

@@ -132,6 +132,7 @@ TEST_F(BubblePopRules, ABubbleThatEscapesEndsTheGameAndAllBubblesVanish) {
     Tap(Game().paopaoList()[0]);
     for (int frame = 0; frame < 60 * 60 && !play.gameOvers; ++frame) RunFrames(1);
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_GT(ParseInt(play.shown.at(kit::Slot::Time)).value(), 0) << "with time left";
     EXPECT_TRUE(Game().paopaoList().empty());

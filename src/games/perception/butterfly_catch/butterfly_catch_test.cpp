@@ -179,6 +179,7 @@ TEST_F(ButterflyRules, WhenTheTimeRunsOutTheGameIsOver) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.2f);
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_TRUE(Game().isOver);
@@ -193,6 +194,7 @@ TEST_F(ButterflyRules, WinningTheLastLevelEndsTheGameWithoutALevelPanel) {
     EXPECT_EQ(Game().shown().size(), 50u);
     for (const Ref<HdTarget>& butterfly : Game().shown()) butterfly->node().Get<Button>().onClick();
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_FALSE(play.levelPanel);
     Game().LevelNum = 21;
     Game().StartLevelMove();

@@ -112,13 +112,13 @@ void LevelManager::AddScore(HdTarget&) {
 
 void LevelManager::ShowOverPanel(bool IsGameOver) {
     if (IsGameOver) {
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Lost, "游戏结束");
         kit::PlayEffect(OverSound);
         isOver = true;
         m_IsStartLevelMove = false;
         return;
     }
-    if (LevelNum + 1 >= kLevels) return play_.GameOver("游戏结束");
+    if (LevelNum + 1 >= kLevels) return play_.GameOver(kit::Outcome::Won, "游戏结束");
     GameIsPause = true;
     play_.LevelWon([this] { OnNextLevelButtonClick(); }, "下一关", "你真棒！");
 }

@@ -93,7 +93,7 @@ void Kanshijian_Control::ChooseAnswer(int chooseIndex) {
     isRight ? kit::Pulse(timeBtnList[chooseIndex]->node()) : kit::Wag(timeBtnList[chooseIndex]->node());
     if (tally_.Answer(isRight)) SetScore();
     const bool lost = tally_.lost();
-    After(kNextQuestionSeconds, [this, lost] { lost ? play_.GameOver("游戏结束") : BeginGame(); });
+    After(kNextQuestionSeconds, [this, lost] { lost ? play_.GameOver(kit::Outcome::Lost, "游戏结束") : BeginGame(); });
 }
 
 void Kanshijian_Control::SetScore() {

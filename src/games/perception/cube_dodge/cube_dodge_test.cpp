@@ -212,6 +212,7 @@ TEST_F(CubeDodgeRules, ACubeThatHitsTheFigureFreezesEveryCubeKeepsTheBestAndEnds
     WalkTo(LaneOf(*falling));
     for (int frame = 0; frame < 6 * 60 && !play.gameOvers; ++frame) RunFrames(1);
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     const size_t standing = Game().cubes().size();
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(Game().playing());

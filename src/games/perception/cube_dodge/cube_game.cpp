@@ -104,7 +104,7 @@ void HideCubeGameManager::GameResult(bool floor, CubeItem& cube) {
     for (const Ref<CubeItem>& item : cubeItems_)
         if (item) item->node().Get<Body2D>().type = BodyType::Static;
     kit::Play::KeepBest(kBestKey, play_.score());
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::cube_dodge

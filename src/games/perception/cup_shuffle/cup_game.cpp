@@ -71,7 +71,7 @@ Routine FindBallGameManager2::ShowResult(bool right) {
     co_await Seconds(kResultSeconds);
     if (right) SetScore(play_.score() + 1);
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
-    if (!right) co_return play_.GameOver("游戏结束");
+    if (!right) co_return play_.GameOver(kit::Outcome::Lost, "游戏结束");
 
     play_.LevelWon(
         [this] {

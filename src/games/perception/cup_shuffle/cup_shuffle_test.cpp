@@ -100,6 +100,7 @@ TEST_F(CupShuffleGame, AWrongGuessLiftsOnlyThatCupAndEndsTheGame) {
         EXPECT_EQ(Y(Game().cupObjs[cup]), cup == wrong ? FindBallGameManager2::kLiftY : FindBallGameManager2::kCoverY);
     RunSeconds(0.7f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(Preferences::GetInt("FindBall_TopScore"), 3);
 }

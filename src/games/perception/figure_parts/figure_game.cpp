@@ -71,7 +71,7 @@ void LevelManager::OnStarted() {
 
 void LevelManager::OnFixedStep() {
     if (clock_.over()) return;
-    if (!clock_.Advance(Time::delta())) return play_.GameOver("游戏结束");
+    if (!clock_.Advance(Time::delta())) return play_.GameOver(kit::Outcome::Ended, "游戏结束");
     const std::string left = ToText(clock_.secondsLeft());
     m_HudTimeText->text = Tr("时间：{}", left);
     play_.Show(kit::Slot::Time, left);

@@ -172,6 +172,7 @@ TEST_F(RacerRules, TheFrontOfTheCarOnTheGrassEndsTheGameWhereItStands) {
     // Across the grass in the middle of the oval.
     Press(OnScreen({start.x + 20, start.y + 400}));
     ASSERT_TRUE(RunUntil([&] { return play.gameOvers > 0; }, 2));
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(Track().gameStart);
     EXPECT_FALSE(play.trainingClock);
@@ -228,6 +229,7 @@ TEST_F(RacerRules, TheBotDrivesAllTenTracksAndTheLastEndsTheGame) {
         }
     }
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "10");
     EXPECT_EQ(Car(), Vec2(Track().originSaiche)) << "back at its start";
 }
@@ -240,6 +242,7 @@ TEST_F(RacerRules, TheTimeRunningOutEndsTheGame) {
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "1");
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
 }
 

@@ -122,7 +122,7 @@ Routine UIManger::TrackTimer() {
         }
         if (exist::Instance()->timeCount <= 0) {
             gameStart = false;
-            exist::Instance()->play().GameOver("游戏结束");
+            exist::Instance()->play().GameOver(kit::Outcome::Lost, "游戏结束");
             co_return;
         }
         co_await Seconds(1);
@@ -154,14 +154,14 @@ void UIManger::Crash() {
     StopRoutines();
     kit::PlayEffect("sfx/hit");
     Tween(target).Scale(1.2f, 0.1f).Scale(1, 0.15f);
-    exist::Instance()->play().GameOver("游戏结束");
+    exist::Instance()->play().GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void UIManger::GameOver() {
     gameStart = false;
     StopRoutines();
     BackToStart();
-    exist::Instance()->play().GameOver("游戏结束");
+    exist::Instance()->play().GameOver(kit::Outcome::Won, "游戏结束");
 }
 
 void UIManger::resetScene() {

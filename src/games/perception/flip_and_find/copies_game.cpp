@@ -118,7 +118,7 @@ void ZhaoLvYuan::StartGame() {
     ShowStereo();
 
     // The first second shows one less at once: a 30 s level starts at 29, and ends as 0 shows.
-    play_.RunClock(level_.seconds - 1);
+    play_.RunClock(level_.seconds - 1, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::Zero, kit::Outcome::Lost);
     CancelCalls("free");
     After(
         kFreeAfterSeconds, [this] { GridLayoutGroupFalse(); }, "free");

@@ -168,6 +168,7 @@ TEST_F(FlipAndFindGame, TheTimeRunningOutEndsTheGameAsZeroShows) {
     RunSeconds(1);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(Game().isGameOver());
 }

@@ -1,9 +1,12 @@
 #include "deal.h"
+#include "engine/audio/audio.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/ui_frame.h"
 #include "pairs_game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta::gabor_pairs {
 namespace {
@@ -107,8 +110,20 @@ TEST_F(GaborPairs, MistakesCostNothingAndTheZeroShowsForASecond) {
     ASSERT_TRUE(StepUntil([] { return The<kit::Countdown>().secondsLeft() == 0; }, 60));
     Step(0.9f);
     EXPECT_FALSE(ShowsText("游戏结束"));
+    Audio::TakeStarted();
     Step(0.2f);
     EXPECT_TRUE(ShowsText("游戏结束"));
+    // The level is lost with a point: a kind word, one star, and no applause.
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
+    EXPECT_FALSE(ShowsText("你真棒！") || ShowsText("新纪录！"));
+    int stars = 0;
+    for (const Node star : QZController::UI->GameOverPanel.Find("Panel/Stars").children())
+        stars += star.Find("Gold").active();
+    EXPECT_EQ(stars, 1);
+    const std::vector<std::string> sounds = Audio::TakeStarted();
+    EXPECT_THAT(sounds, testing::Contains("sfx/game_over"));
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("sfx/applause")));
+    SaveShot("gabor_lost");
 }
 
 TEST(GaborPicture, HasADarkMiddleStripeThatFadesToWhite) {

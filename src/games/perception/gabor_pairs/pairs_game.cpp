@@ -31,7 +31,7 @@ void GaborZXTManager::StartGame() {
     bgmAudioSource->Play();
     // The 0 shows for its whole second.
     play_.RunClock(kFirstSeconds + curGameLevel_ * kMoreSecondsPerLevel, kit::Countdown::Steps::Frames,
-                   kit::Play::ClockEnd::SecondAfterZero);
+                   kit::Play::ClockEnd::SecondAfterZero, kit::Outcome::Lost);
     LayOutCards();
     DealPairs();
 }

@@ -218,6 +218,7 @@ TEST_F(GermBrushRules, TheTimeRunningOutEndsTheGameAndTheSpawnerStops) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(Game().curTime(), 0);
     RunSeconds(5.1f);

@@ -146,7 +146,7 @@ void YCBWZGameManager::GameOver() {
     bgmAudioSource->Stop();
     spawner_.Stop();
     CancelCalls(kCountdownCall);
-    if (curScore_ < targetScore_) return play_.GameOver("游戏结束");
+    if (curScore_ < targetScore_) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     ++curLevel_;
     play_.LevelWon([this] { StartGame(); }, "下一关", "恭喜过关\n下一关难度会增加哦！继续游戏吧！");
 }

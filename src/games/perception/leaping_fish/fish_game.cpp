@@ -163,7 +163,7 @@ void LevelManager::OnFrame() {
         IsGameOver = true;
         SubTimeUIText->text = "0";
         play_.Show(kit::Slot::Time, "0");
-        return play_.GameOver("游戏结束");
+        return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     }
     SubTimeUIText->text = std::to_string(clock.SubTime);
     play_.Show(kit::Slot::Time, std::to_string(clock.SubTime));

@@ -278,6 +278,7 @@ TEST_F(LeapingFishRules, TheLevelsMinuteEndsTheGameAndAFishLetGoThenIsLost) {
     ASSERT_TRUE(held->held());
     RunSeconds(1.1f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_TRUE(Game().IsGameOver);

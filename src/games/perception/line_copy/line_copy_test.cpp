@@ -179,6 +179,7 @@ TEST_F(LineCopyGame, TheTimeRunsUnderThePanelAndItsEndIsTheGamesEnd) {
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     RunSeconds(0.3f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(game().gameOver);
     EXPECT_EQ(game().times, game().originTimes);

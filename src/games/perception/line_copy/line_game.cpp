@@ -192,8 +192,8 @@ void LevelManager::OnFixedStep() {
     if (times > 0) return ShowTime();
     gameOver = true;
     times = originTimes;
-    play_.GameOver("游戏结束");
-    kit::PlayEffect("sfx/win");
+    // The figure was not copied within its time: the round is lost, and the card's own sound tells it.
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void LevelManager::CheckResult() {

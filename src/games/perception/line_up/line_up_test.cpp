@@ -1,10 +1,12 @@
 #include "engine/audio/audio.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/ui_frame.h"
 #include "rules.h"
 #include "stereo/stereo_controller.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
+#include "treatment/qz_controller.h"
 #include "vernier_game.h"
 
 namespace orvanta::line_up {
@@ -147,6 +149,7 @@ TEST_F(LineUpRules, APassScoresTenTurnsThePairAndTheClockEndsTheGameAfterTwoMinu
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(UIManager::kSeconds);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.trainingClock);
 }
@@ -189,8 +192,19 @@ TEST_P(LineUp, IsPlayedToAScoreAndEndsAfterTwoMinutes) {
         60));
     Tap(Game().lefBtn->node());  // too early
     SaveShot("line_up_hint");
+    Audio::TakeStarted();
     ASSERT_TRUE(StepUntil([] { return Time::scale == 0; }, UIManager::kSeconds));
     EXPECT_TRUE(ShowsText(GetParam().english ? "Game over" : "游戏结束"));
+    // The time ran out on a first round with points: praise by the score, with no best kept yet to beat.
+    Step(0.1f);
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Nice work!" : "真不错！"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "New best!" : "新纪录！"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "All done!" : "训练完成！"));
+    int stars = 0;
+    for (const Node star : QZController::UI->GameOverPanel.Find("Panel/Stars").children())
+        stars += star.Find("Gold").active();
+    EXPECT_EQ(stars, 2);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("sfx/win"));
     EXPECT_FALSE(ClockRuns());
     const int score = Game().rules().score();
     EXPECT_EQ(Score(), score);

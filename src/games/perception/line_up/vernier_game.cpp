@@ -12,7 +12,7 @@ void UIManager::OnStarted() {
         SteroController::ApplyChange();
     }
     play_.onOver.Add([this] { bgaudio->Stop(); });
-    play_.RunClock(kSeconds);
+    play_.RunClock(kSeconds, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::Zero, kit::Outcome::Ended);
     tipsText.Hide();
     resetPos();
     ShowThickness();

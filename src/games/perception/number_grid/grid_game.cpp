@@ -40,7 +40,7 @@ void MainAction::LoadLevel() {
     const auto text = FindAsset<TextAsset>(LevelAsset(progress_.level()));
     if (!text) {
         // After the last level there is none to load: the game ends, with the final picture kept.
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Won, "游戏结束");
         return;
     }
     const std::optional<ShuDuData> level = GetEntityFromJson(text->text);
@@ -143,7 +143,7 @@ void MainAction::OnFrame() {
     if (gametime_ > 0) return;
     kit::PlayEffect("sfx/alarm");
     play_.SetScore(progress_.score());
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void MainAction::ShowScore() {

@@ -193,6 +193,7 @@ TEST_F(NumberGridRules, TheBotWinsAllEightAndTheFinalPictureStaysWhenTheGameEnds
     EXPECT_EQ(game().overText->text, "80");
     play.PressPanelButton();
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(game().winOverImg.active());
 }
@@ -203,6 +204,7 @@ TEST_F(NumberGridRules, WhenTheTimeRunsOutTheGameEnds) {
     RunSeconds(59.5f);
     EXPECT_EQ(play.gameOvers, 0);
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers == 1; }, 2));
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
 }
 

@@ -126,6 +126,7 @@ TEST_F(OddCharacterGame, TheTimeRunningOutEndsTheGame) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.trainingClock);
 }

@@ -67,7 +67,8 @@ void UIManager::randomText(std::string_view answer, std::string_view error) {
 void UIManager::ShowCountDown(int seconds) { countDownText->text = Tr("倒计时:{}", seconds); }
 
 void UIManager::startIECountDown() {
-    kit::Countdown& clock = play_.RunClock(progress_.seconds());
+    kit::Countdown& clock = play_.RunClock(progress_.seconds(), kit::Countdown::Steps::Frames,
+                                           kit::Play::ClockEnd::Zero, kit::Outcome::Lost);
     if (clock.onTick.empty()) clock.onTick.Add([this](int seconds) { ShowCountDown(seconds); });
     ShowCountDown(progress_.seconds());
 }

@@ -119,6 +119,7 @@ TEST_F(PaddleBallGame, AMissedBallShrinksAwayAndTheGameIsOver) {
     RunSeconds(0.2f);
     EXPECT_LT(Ball().m_Pingpong.localScale().x, 0.3f);
     ASSERT_TRUE(RunUntil([&] { return play.gameOvers == 1; }, 0.4f));
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_TRUE(Game().IsGameOver);
     EXPECT_TRUE(Screen::cursorVisible);
@@ -137,6 +138,7 @@ TEST_F(PaddleBallGame, ABallThatDriftsOutOfViewFalls) {
     EXPECT_GE(play.result, 3);
     EXPECT_FALSE(ScreenRect(Ball().m_Pingpong).Overlaps(Rect{{0, 0}, Screen::size()}));
     ASSERT_TRUE(RunUntil([&] { return play.gameOvers == 1; }, 1));
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
 }
 
 TEST_F(PaddleBallGame, TheBotKeepsTheBallUpToLevelFive) {

@@ -63,7 +63,7 @@ void LevelManager::GameOver() {
     Screen::cursorVisible = true;
     kit::PlayEffect(OverSound);
     IsGameOver = true;
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void PingPongController::OnFrame() {

@@ -29,7 +29,7 @@ void JuBuGanZhiManager::OnStarted() {
     Log::Info(fmt::format("wallV2 : ({}, {})", ToText(walls.x), ToText(walls.y)));
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { GameOver(); });
-    play_.RunClock(kSeconds, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::SecondAfterZero);
+    play_.RunClock(kSeconds, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::SecondAfterZero, kit::Outcome::Ended);
     isCanMove_ = true;
     for (const Ref<Button>& button : selectBtns) button->node().Show();
     RandomCaiContext();

@@ -154,6 +154,7 @@ TEST_F(ScanWindowRules, TheClockShowsSixtyToNoughtAndTheGameEndsOnTheTickAfterNo
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.trainingClock);
     for (const Ref<Button>& button : Game().selectBtns) EXPECT_FALSE(button->node().activeSelf());

@@ -79,8 +79,8 @@ void STXLGameManager::GameOver() {
     tally_.wrongCount = 0;
     switch (end) {
         case LevelEnd::Next: ++curGameLevel_; return play_.LevelWon([this] { StartGame(); }, "下一关", "恭喜过关");
-        case LevelEnd::Finished: curGameLevel_ = 0; [[fallthrough]];
-        case LevelEnd::Lost: play_.GameOver("游戏结束");
+        case LevelEnd::Finished: curGameLevel_ = 0; return play_.GameOver(kit::Outcome::Won, "游戏结束");
+        case LevelEnd::Lost: return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     }
 }
 

@@ -155,6 +155,7 @@ TEST_F(SeeOrHearRules, FourErrorsEndTheGameWhenTheLevelEnds) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(60);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.levelPanel);
     EXPECT_EQ(Game().curGameLevel(), 0);
@@ -177,6 +178,7 @@ TEST_F(SeeOrHearRules, TheBotWinsAllFiveLevelsEachAMinuteLongerAndTheGameEnds) {
         EXPECT_TRUE(play.trainingClock);
     }
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(Game().curGameLevel(), 0);
 }
 

@@ -41,7 +41,7 @@ void DaoJiSHi::OnFrame() {
 void UIManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgaudio->Stop(); });
-    countdown->onEnd = [this] { play_.GameOver("游戏结束"); };
+    countdown->onEnd = [this] { play_.GameOver(kit::Outcome::Lost, "游戏结束"); };
     play_.SetLevel(progress_.level);
     StartLevel();
 }
@@ -121,7 +121,7 @@ void UIManager::matching(Node obj) {
     count_ = 5;
     correct_.clear();
     hint->text = Tr("很遗憾，没找到，请重新寻找！");
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
     countdown->EndDaoJiShi();
 }
 

@@ -139,6 +139,7 @@ TEST_F(ShapeMemoryGame, AWrongTapEndsTheGame) {
     RunSeconds(5.1f);
     Tap(Candidates(false)[0]);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(Game().hint->text, "很遗憾，没找到，请重新寻找！");
     EXPECT_TRUE(Game().m_correct().empty());
@@ -173,6 +174,7 @@ TEST_F(ShapeMemoryGame, TheSearchEndsAfterThirtyFadingSeconds) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().countdown->text->text, "");
 }
 

@@ -70,7 +70,7 @@ void LevelManager::OnFixedStep() {
     if (step.frameShows) play_.Show(kit::Slot::Time, ToText(*step.frameShows));
     if (step.ended) {
         kit::PlayEffect("sfx/game_over");
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Ended, "游戏结束");
     } else if (!clock_.over()) {
         timeText->text = Tr("时间：{}", clock_.label());
     }

@@ -220,6 +220,7 @@ TEST_F(SpellWordsGame, TheBotSpellsWordAfterWordUntilTheTimeIsUp) {
         }
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_FALSE(play.trainingClock);
     // The list outlasts the 120 s.
     EXPECT_GE(Game().score(), 12);

@@ -173,6 +173,7 @@ TEST_F(SpotRules, WhenTheTimeRunsOutEveryDifferenceShowsAndTheGameEnds) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.result, 2);
 }

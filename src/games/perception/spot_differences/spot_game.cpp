@@ -175,7 +175,7 @@ void MainAction::TimeUp() {
     After(kShowAllSeconds, [this] {
         kit::PlayEffect("sfx/alarm");
         play_.SetScore(count_);
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Lost, "游戏结束");
     });
 }
 
