@@ -16,14 +16,44 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 COLUMNS, TILE_WIDTH = 5, 480
 
 
+def card_is_open(drive):
+    return any(control["path"].endswith("GameOverPanel/Panel/RetryBtn") for control in drive("controls")["controls"])
+
+
+def play_to_the_end(drive, scene, seconds):
+    """Plays the game at random for two minutes and lets it run out by itself. Where it goes on, it is played and let
+    run a minute of each in turn, and entered again where a button of its own has left it."""
+    def play(seconds):
+        drive("play", seconds=seconds)
+        if drive("state")["scene"] != scene["name"]:
+            drive("enter", scene=scene["name"], stage=scene["stages"][0])
+
+    def run(seconds):
+        for _ in range(round(seconds / 10)):
+            if card_is_open(drive):
+                return True
+            drive("step", seconds=10)
+        return card_is_open(drive)
+
+    play(120)
+    if run(seconds / 2):
+        return
+    for _ in range(round(seconds / 120)):
+        play(60)
+        if run(60):
+            return
+
+
 def shoot(scene, options, file):
     with tempfile.TemporaryDirectory() as data:
         pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
         with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
+            if options.end:
+                drive("plan", seconds=4 * options.end)  # the game ends before its module
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
-            if options.play:
-                drive("play", seconds=options.play)
+            if options.end:
+                play_to_the_end(drive, scene, options.end)
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -34,8 +64,9 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
-    parser.add_argument("--play", default=0, type=float,
-                        help="plays each scene at random for up to that long first, to its game-over card")
+    parser.add_argument("--end", default=0, type=float,
+                        help="goes on to each scene's game-over card first: lets it run for up to that long, then "
+                             "plays it at random as long")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
     parser.add_argument("--jobs", default=4, type=int, help="how many scenes are shot at once")

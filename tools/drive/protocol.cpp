@@ -12,6 +12,7 @@
 #include "mainscene/frame/ui_frame.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/random_player.h"
+#include "tools/server/stand_in_server.h"
 #include "treatment/qz_controller.h"
 #include "treatment/training_clock.h"
 #include "treatment/treat_manager.h"
@@ -175,6 +176,17 @@ void List(Driver& driver, const Json& command) { driver.OpenGameList(IndexOf(com
 
 void Back(Driver& driver, const Json&) { driver.Back(); }
 
+/// The stand-in server's plan for the demonstration account: every stage's module lasts that long. It counts from the
+/// next login.
+void Plan(Driver& driver, const Json& command) {
+    const float seconds = NumberOf(command, "seconds");
+    if (seconds < 1 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 1 and a day");
+    std::vector<StandInServer::Project> projects;
+    for (int stage = 0; stage < kStageCount; ++stage)
+        projects.push_back({.stage = stage, .seconds = static_cast<int>(seconds)});
+    driver.server().SetPlan(projects);
+}
+
 /// Plays as a small child would, until the game-over card opens, the scene is left, or the seconds have passed.
 void Play(Driver& driver, const Json& command) {
     static RandomPlayer player{driver, 1};
@@ -194,7 +206,7 @@ const std::map<std::string, Json (*)()> kQuestions = {
 const std::map<std::string, void (*)(Driver&, const Json&)> kActions = {
     {"step", Step}, {"shot", Shot}, {"tap", Tap},       {"pointer", Pointer}, {"key", PressKey},
     {"type", Type}, {"pad", Pad},   {"notify", Notify}, {"login", Login},     {"enter", Enter},
-    {"list", List}, {"gaze", Gaze}, {"back", Back},     {"play", Play}};
+    {"list", List}, {"gaze", Gaze}, {"back", Back},     {"play", Play},       {"plan", Plan}};
 
 }  // namespace
 

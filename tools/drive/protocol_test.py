@@ -45,7 +45,7 @@ class Protocol(unittest.TestCase):
     def test_play_goes_on_to_the_game_over_card_and_stops_there(self):
         with start() as drive:
             drive("login")
-            drive("enter", scene="sjcj_zhishengjifeiya", stage=3)
+            drive("enter", scene="sjcj_zhishengjifeiya", stage=4)
             drive("play", seconds=120)
             self.assertEqual(drive("state")["time_scale"], 0)
             self.assertIn("游戏结束", drive.texts())

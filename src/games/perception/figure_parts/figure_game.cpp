@@ -71,7 +71,8 @@ void LevelManager::OnStarted() {
 
 void LevelManager::OnFixedStep() {
     if (clock_.over()) return;
-    if (!clock_.Advance(Time::delta())) return play_.GameOver(kit::Outcome::Ended, "游戏结束");
+    // The clock starts afresh at every right answer: at its end a figure was not made out in time.
+    if (!clock_.Advance(Time::delta())) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     const std::string left = ToText(clock_.secondsLeft());
     m_HudTimeText->text = Tr("时间：{}", left);
     play_.Show(kit::Slot::Time, left);

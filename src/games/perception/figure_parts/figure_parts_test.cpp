@@ -152,7 +152,7 @@ TEST_F(FigurePartsGame, TwoMinutesWithoutARightAnswerEndTheGame) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.4f);
     EXPECT_EQ(play.gameOvers, 1);
-    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(play.trainingClock);
 }
