@@ -22,6 +22,7 @@ void Table(Node canvas, LevelManager& game) {
     const Node paddle =
         widgets::Picture(field, "Paddle", "paddle", {kBallStart.x, kBallStart.y, kPaddleSize, kPaddleSize}).node();
     paddle.Add<PingPongController>().m_PingpongCtrl = paddle;
+    game.paddle = paddle;
     const Node ball =
         widgets::Picture(field, "Ball", "ball", {kBallStart.x, kBallStart.y, kBallSize, kBallSize}).node();
     auto& pingPong = ball.Add<PingPong>();

@@ -84,6 +84,9 @@ TEST_F(PaddleBallGame, TheBallHangsWhileTheInstructionIsReadAndTheUntouchedPaddl
     ASSERT_TRUE(RunUntil([&] { return Game().Score > 0 || Ball().m_GameOver; }, 1.5f));
     EXPECT_EQ(Game().Score, 1);
     EXPECT_EQ(Ball().m_PingpongCtrl.anchoredPosition(), ball);
+    // Its "+1" shows at the paddle, not where the pointer was left.
+    EXPECT_NEAR(glm::distance(ScreenRect(Game().addscoretext).center(), ScreenRect(Ball().m_PingpongCtrl).center()), 0,
+                1);
 }
 
 TEST_F(PaddleBallGame, ThePointerShowsOnlyOverAControlAndThePaddleFollowsItEverywhere) {

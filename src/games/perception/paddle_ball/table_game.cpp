@@ -38,7 +38,7 @@ void LevelManager::OnFrame() {
 
 void LevelManager::AddScore() {
     ++Score;
-    addscoretext.At(PointerIn(addscoretext.parent())).Show();
+    addscoretext.At(paddle.anchoredPosition()).Show();
     Tween::KillAll(addscoretext);
     addscoretext.SetScale(Vec3{0.6f});
     Tween(addscoretext).Scale(1, 0.25f).With(Ease::OutBack);

@@ -22,8 +22,9 @@ public:
     int ScoreInit = 1;
     int Score = 0;
     int Level = 0;
-    /// The "+1" that shows where each hit was made.
+    /// The "+1" that shows where each hit was made: at the paddle, which is where the pointer is once it has moved.
     Node addscoretext;
+    Node paddle;
 
     void AddScore();
     void PlayPingPangSound();
