@@ -1,6 +1,9 @@
+#include <set>
+
 #include "core/startup/loading.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -166,6 +169,24 @@ TEST(SnakeArenaRules, FoodAddsOneAndTheFavouriteTwo) {
     EXPECT_EQ(me.nodes.size(), 3u) << "the body catches up at one segment per half second";
 }
 
+TEST(SnakeArenaRules, ASnakeThatHeadsForAPieceGetsItWhereverItLies) {
+    // Beside the head, where the snake can only circle it, behind it, and ahead off its line.
+    for (const Vec2& offset : {Vec2{9.5f, 0}, Vec2{-9.5f, 0}, Vec2{6, -3}, Vec2{-4, 4}, Vec2{0, 12}, Vec2{25, -30}}) {
+        Match match = Quiet();
+        Snake& me = match.user();  // heading down
+        Food food;
+        food.kind = 1;
+        food.at = me.head() + offset;
+        match.foods.push_back(food);
+        int frames = 0;
+        for (; frames < 60 * 4 && me.targetNodeCount == 7; ++frames) {
+            me.Turn(AngleOf(food.at - me.head()) + 90);
+            match.Step(kFrame, {});
+        }
+        EXPECT_EQ(me.targetNodeCount, 8) << "food at " << offset.x << ", " << offset.y;
+    }
+}
+
 TEST(SnakeArenaRules, ACrashIntoThreeSegmentsIsOneDeathAndLeavingTheArenaIsAnother) {
     Match match = Quiet();
     Snake& other = match.roles[1];
@@ -313,6 +334,17 @@ TEST(SnakeArenaRules, TheMatchSpawnsFoodRanksEveryThreeSecondsAndEndsAfterNinety
     }
 }
 
+TEST(SnakeArenaRules, NoTwoSnakesOfAMatchShareAName) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Match match(seed);
+        // Also when the player's own name is one that a computer snake might draw.
+        match.Start(0, std::string(kAllNames[seed % kAllNames.size()]), 0, 1);
+        std::set<std::string> names;
+        for (const Snake& snake : match.roles) names.insert(snake.name);
+        EXPECT_EQ(names.size(), 6u) << "seed " << seed;
+    }
+}
+
 TEST(SnakeArenaRules, MedalsNeedMoreThanTwentyFortyAndSixty) {
     Match match = Quiet();
     for (const auto& [length, medals] :
@@ -452,6 +484,32 @@ TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecon
     game().match.gameTimeRemain = 0.01f;
     RunFrames(2);
     EXPECT_EQ(MedalsShown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(SnakeWorld, AChildWhoSteersForTheFoodInSightSeesSomeNearlyAlwaysAndGrows) {
+    OpenArena();
+    const Camera& camera = *SteroController::CurrentCamera;
+    const auto onScreen = [&camera](Vec2 at) {
+        const Vec3 point = camera.WorldToScreen(Vec3{at, 0});
+        return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(Screen::width) &&
+               point.y <= static_cast<float>(Screen::height);
+    };
+    const kit::Bot& bot = *kit::BotOf("snake_arena");
+    for (int round = 0; round < 6; ++round) {
+        Tap(lobby().Find("Single"));
+        const Match& match = game().match;
+        int frames = 0, withFood = 0;
+        for (; frames < 60 * 100 && match.running; ++frames) {
+            withFood +=
+                std::ranges::any_of(match.foods, [&](const Food& food) { return !food.eaten && onScreen(food.at); });
+            if (const auto move = bot(); move && move->kind == kit::BotMove::Kind::Drag)
+                PostInput(input_event::MouseMove{move->to});
+            RunFrames(1);
+        }
+        EXPECT_GT(withFood, frames * 3 / 4) << "round " << round << ": food in sight most of the time";
+        EXPECT_GT(match.user().targetNodeCount, 25) << "round " << round << ": a medal for steering for the food";
+        Tap(game().gameOverPanel.Find("Button"));
+    }
 }
 
 TEST_F(SnakeWorld, TheSnakeHeadsForThePointerAndItsButtonsReleaseItsSkills) {
