@@ -7,6 +7,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "mainscene/frame/frame_actions.h"
 #include "rules.h"
@@ -445,6 +446,9 @@ TEST_F(SnakeWorld, TheLobbyChangesRoleAndSkillsAndStartsAMatchThatCountsTraining
     EXPECT_EQ(root_.Find("game").childCount(), 8 + 30) << "the templates and 30 pieces of food";
     EXPECT_EQ(gameui().Find("Time").Get<Text>().text, "01:29");
     EXPECT_EQ(gameui().Find("Rank/Image").ChildAt(3).Get<Text>().color, (Color{1, 0, 0, 1}));
+    std::set<std::string> names;
+    for (int row = 3; row < 9; ++row) names.insert(gameui().Find("Rank/Image").ChildAt(row).Get<Text>().text);
+    EXPECT_EQ(names.size(), 6u) << "each row of the ranking names a snake of its own";
 }
 
 TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecondMatch) {
@@ -625,13 +629,36 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SnakeArena, ScreensOf(3, 4), NameOfScreen);
 
-class SnakeArenaInStimulation : public AppTest {};
+class SnakeArenaInItsStages : public AppTest {};
 
-TEST_F(SnakeArenaInStimulation, SnakesRaceOverTheMovingGratings) {
+TEST_F(SnakeArenaInItsStages, SnakesRaceOverTheMovingGratings) {
     Enter("snake_arena", 4);
     Tap(FindControl("Single"));
     Step(1);
     EXPECT_TRUE(ShowsGratings(*this));
+}
+
+TEST_F(SnakeArenaInItsStages, TheResultStandsOnPlainPaperOverTheFinenessBands) {
+    Enter("snake_arena", 3);
+    Tap(FindControl("Single"));
+    DragonAndSnakeGame& game = *DragonAndSnakeGame::Instance;
+    game.match.gameTimeRemain = 0.01f;
+    Step(1);
+    ASSERT_TRUE(game.gameOverPanel.active());
+    // The card's empty margin, left of the place, is one colour: no band is drawn over it.
+    const Rect card = ScreenRect(game.gameOverPanel.Find("Card"));
+    const Bitmap shot = Shot();
+    int darkest = 255 * 3, lightest = 0;
+    for (float y = card.min.y + card.size.y * 0.3f; y < card.min.y + card.size.y * 0.7f; y += 2)
+        for (float x = card.min.x + card.size.x * 0.05f; x < card.min.x + card.size.x * 0.09f; x += 2) {
+            const Pixel pixel = shot.At(static_cast<int>(x), static_cast<int>(y));
+            darkest = std::min(darkest, pixel.r + pixel.g + pixel.b);
+            lightest = std::max(lightest, pixel.r + pixel.g + pixel.b);
+        }
+    EXPECT_LT(lightest - darkest, 12);
+    Tap(game.gameOverPanel.Find("Button"));
+    EXPECT_EQ(dragonandsnake::Instance->canvas->mode(), Canvas::Mode::Camera)
+        << "the lobby and the next match lie under the bands again, as every game's screen does";
 }
 
 }  // namespace

@@ -360,9 +360,14 @@ void DragonAndSnakeGame::GameOver() {
     if (match.running) match.GameOver();
     const std::array<bool, 3> medals = match.Medals();
     for (int i = 0; i < 3; ++i) gameOverPanel.ChildAt(1 + i).SetActive(medals[i]);
+    // The length of the last frame, which the result reports.
+    lengthText->text = std::to_string(match.user().targetNodeCount);
     gameOverPanel.Find("Text").Get<Text>().text = std::to_string(match.Rank());
     gameOverPanel.Find("Text (1)").Get<Text>().text =
         TipsController::Text("最终长度") + std::to_string(match.user().targetNodeCount);
+    // The screen stands over the stage's bands while it shows the result, as the frame's own cards do, so that the
+    // result's words stand on plain paper.
+    if (dragonandsnake::Instance) dragonandsnake::Instance->canvas->SetMode(Canvas::Mode::Overlay);
     gameOverPanel.Show();
     kit::PlayEffect(match.Medals()[0] ? "sfx/win" : "sfx/game_over");
 }
@@ -379,6 +384,7 @@ void DragonAndSnakeGame::Leave() {
     canvas.Find("lobby").Show();
     canvas.Find("gameui").Hide();
     gameOverPanel.Hide();
+    if (dragonandsnake::Instance) dragonandsnake::Instance->canvas->SetCamera(SteroController::CurrentCamera);
     node().Hide();
 }
 
