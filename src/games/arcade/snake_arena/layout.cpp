@@ -192,7 +192,7 @@ void GameScreen(Node canvas) {
     for (int medal = 0; medal < 3; ++medal) {
         const Place place{kMedalStep * static_cast<float>(medal - 1), 80, 130, 130};
         Picture(slots, fmt::format("Slot{}", medal + 1), std::string(kMedals[medal]), place,
-                palette::kSand.WithAlpha(0.8f));
+                palette::kSoftInk.WithAlpha(0.2f));
         Picture(over, fmt::format("Medal{}", medal + 1), std::string(kMedals[medal]), place);
     }
     Label(over, "Title", "本局结束", {0, 190, 600, 80}, {.size = 56, .color = palette::kOrange});

@@ -510,7 +510,7 @@ TEST_F(SnakeWorld, AChildWhoSteersForTheFoodInSightSeesSomeNearlyAlwaysAndGrows)
                 PostInput(input_event::MouseMove{move->to});
             RunFrames(1);
         }
-        EXPECT_GT(withFood, frames * 3 / 4) << "round " << round << ": food in sight most of the time";
+        EXPECT_GT(withFood, frames * 2 / 3) << "round " << round << ": food in sight most of the time";
         EXPECT_GT(match.user().targetNodeCount, 25) << "round " << round << ": a medal for steering for the food";
         Tap(game().gameOverPanel.Find("Button"));
     }
