@@ -49,6 +49,16 @@ void dragonandsnake::OnFrame() {
     if (music) music->volume = FrameActions::sound_music();
 }
 
+void dragonandsnake::LiftScreen(bool lifted) {
+    if (lifted && canvas->mode() == Canvas::Mode::Camera) {
+        canvas->SetMode(Canvas::Mode::Overlay);
+        lifted_ = true;
+    } else if (!lifted && lifted_) {
+        canvas->SetCamera(SteroController::CurrentCamera);
+        lifted_ = false;
+    }
+}
+
 void dragonandsnake::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
@@ -365,9 +375,7 @@ void DragonAndSnakeGame::GameOver() {
     gameOverPanel.Find("Text").Get<Text>().text = std::to_string(match.Rank());
     gameOverPanel.Find("Text (1)").Get<Text>().text =
         TipsController::Text("最终长度") + std::to_string(match.user().targetNodeCount);
-    // The screen stands over the stage's bands while it shows the result, as the frame's own cards do, so that the
-    // result's words stand on plain paper.
-    if (dragonandsnake::Instance) dragonandsnake::Instance->canvas->SetMode(Canvas::Mode::Overlay);
+    if (dragonandsnake::Instance) dragonandsnake::Instance->LiftScreen(true);
     gameOverPanel.Show();
     kit::PlayEffect(match.Medals()[0] ? "sfx/win" : "sfx/game_over");
 }
@@ -384,7 +392,7 @@ void DragonAndSnakeGame::Leave() {
     canvas.Find("lobby").Show();
     canvas.Find("gameui").Hide();
     gameOverPanel.Hide();
-    if (dragonandsnake::Instance) dragonandsnake::Instance->canvas->SetCamera(SteroController::CurrentCamera);
+    if (dragonandsnake::Instance) dragonandsnake::Instance->LiftScreen(false);
     node().Hide();
 }
 

@@ -21,7 +21,7 @@ inline constexpr std::string_view kRoleKey = "dragonandsnake_roleIndex", kTool0K
 /// The camera's least half height and half width, in world units: on a 16:9 screen it shows about a third of the
 /// square where food lies, so that some is nearly always in sight.
 inline constexpr float kViewHalfHeight = 110, kViewHalfWidth = 170;
-/// Where the ranking's rows stand, from the top, and the medals of the result from the left, in canvas units.
+/// Where the ranking's rows stand, from the top, and how far apart the result's medals stand, in canvas units.
 inline constexpr float kRankTop = 55, kRankStep = 40, kMedalStep = 150;
 
 /// The scene: shows the frame around the lobby and the match, and keeps its music at the user's volume.
@@ -35,6 +35,9 @@ public:
     Node arena;
 
     kit::Play& play() { return play_; }
+    /// Lifts the screen over the stage's bands while the result shows, as the frame's own cards stand, so that its
+    /// words stand on plain paper; and lays it back into the camera's picture, with the arena, after it.
+    void LiftScreen(bool lifted);
 
 private:
     void OnCreated() override;
@@ -43,6 +46,7 @@ private:
     void OnDestroyed() override;
 
     kit::Play play_;
+    bool lifted_ = false;
 };
 
 /// The lobby: a role and two skills to choose, help, back to the game list, and the start of a match.
