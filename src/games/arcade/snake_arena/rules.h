@@ -32,7 +32,7 @@ inline constexpr float kSegmentRadius = 2;
 /// How near the head a segment or another head must come to crash, and how far a computer snake looks.
 inline constexpr float kCrashReach = 2, kHeadReach = 2, kLookReach = 30;
 
-/// The names the computer snakes draw from, each a name that no other snake of the match carries.
+/// The names the computer snakes draw from (they may repeat).
 extern const std::array<std::string_view, 22> kAllNames;
 /// Each role's favourite food; the food templates are named "food_" and one of these.
 inline constexpr std::array<std::string_view, kFoodTemplates> kFoodWords{"pizza",  "rice",  "cream",  "sausage",

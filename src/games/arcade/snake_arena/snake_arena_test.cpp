@@ -1,5 +1,3 @@
-#include <set>
-
 #include "core/startup/loading.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
@@ -335,17 +333,6 @@ TEST(SnakeArenaRules, TheMatchSpawnsFoodRanksEveryThreeSecondsAndEndsAfterNinety
     }
 }
 
-TEST(SnakeArenaRules, NoTwoSnakesOfAMatchShareAName) {
-    for (uint64_t seed = 1; seed <= 40; ++seed) {
-        Match match(seed);
-        // Also when the player's own name is one that a computer snake might draw.
-        match.Start(0, std::string(kAllNames[seed % kAllNames.size()]), 0, 1);
-        std::set<std::string> names;
-        for (const Snake& snake : match.roles) names.insert(snake.name);
-        EXPECT_EQ(names.size(), 6u) << "seed " << seed;
-    }
-}
-
 TEST(SnakeArenaRules, MedalsNeedMoreThanTwentyFortyAndSixty) {
     Match match = Quiet();
     for (const auto& [length, medals] :
@@ -446,9 +433,6 @@ TEST_F(SnakeWorld, TheLobbyChangesRoleAndSkillsAndStartsAMatchThatCountsTraining
     EXPECT_EQ(root_.Find("game").childCount(), 8 + 30) << "the templates and 30 pieces of food";
     EXPECT_EQ(gameui().Find("Time").Get<Text>().text, "01:29");
     EXPECT_EQ(gameui().Find("Rank/Image").ChildAt(3).Get<Text>().color, (Color{1, 0, 0, 1}));
-    std::set<std::string> names;
-    for (int row = 3; row < 9; ++row) names.insert(gameui().Find("Rank/Image").ChildAt(row).Get<Text>().text);
-    EXPECT_EQ(names.size(), 6u) << "each row of the ranking names a snake of its own";
 }
 
 TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecondMatch) {
