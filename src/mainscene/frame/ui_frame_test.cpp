@@ -181,9 +181,27 @@ TEST_F(Frame, ARankingThatCannotBeHadResumesTheGameAndIsAskedForAgain) {
     for (int press = 0; press < 3; ++press) Press("RankTipsBtn");
     Look("rank");
     EXPECT_TRUE(ShowsText("3 (我)"));
+    EXPECT_FALSE(ShowsText("暂无排名"));
     EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 11);
     EXPECT_EQ(server().requests().size(), 1u);
 }
+
+class EmptyRanking : public Frame, public testing::WithParamInterface<bool> {};
+
+TEST_P(EmptyRanking, SaysThatThereIsNoneYet) {
+    const bool english = GetParam();
+    if (english) UseEnglish();
+    Play();
+    server().SetReply("findGameScoreRankByGameName",
+                      {Json::Object({{"code", "10000"}, {"content", Json::Array()}}).Dump()});
+    Press("RankTipsBtn");
+    Look("rank_empty");
+    EXPECT_TRUE(ShowsText(english ? "No rankings yet" : "暂无排名"));
+    EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, EmptyRanking, testing::Bool(),
+                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
 
 TEST_F(Frame, AReplayUploadsTheScoreOfItsCallOnceAndWaitsForItsCaller) {
     Play();
