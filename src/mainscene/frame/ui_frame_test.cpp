@@ -296,6 +296,26 @@ TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
     EXPECT_TRUE(ShowsText("Remaining"));
 }
 
+TEST_F(Frame, TheLongEnglishTimeCardOfEveryListKeepsToTwoLines) {
+    UseEnglish();
+    Login();
+    for (const int stage : {0, 1, 2, 3, 4}) {
+        OpenGameList(stage);
+        Step(0.6f);
+        const Text& text = World::Find("Timer/en/Long/Text").Get<Text>();
+        EXPECT_LE(text.layout().lines.size(), 2u) << text.text;
+        EXPECT_EQ(text.layout().fontSize, text.fontSize) << text.text;
+        const Rect card = ScreenRect(text.node().parent());
+        EXPECT_EQ(Intersection(card, {{}, Screen::size()}), card) << stage;
+        for (const Int2& size : {Int2{1920, 1080}, Int2{1440, 1080}}) {
+            Window::Resize(size);
+            Step(0.3f);
+            SaveShot(fmt::format("frame_list_time_card_{}_{}", stage, size.x));
+        }
+        Back();
+    }
+}
+
 TEST_F(Frame, TheLongEnglishTimeCardComesOverTheShortOneAtTheEnd) {
     UseEnglish();
     Play();
