@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/event.h"
 #include "engine/ui/text.h"
 
@@ -25,15 +27,22 @@ public:
 
     /// Levels count from 0.
     void Init(int level, int lastLevel = 4);
+    /// Says how the level went. Where the frame's game-over or level-complete card is then open, the window stands
+    /// beside it, whole, and the card's buttons act for both: replay for "Restart", its own button for "NextLevel".
     void SetState(bool isWin);
     void SetMsgTxt(std::string_view text);
+    /// Whether the window stands beside the frame's card, without buttons of its own.
+    bool besideFrameCard() const { return beside_.has_value(); }
 
 private:
     void NextLevelBtnClick();
+    void StandBesideFrameCard();
 
     Sequel sequel_{};
     Ref<Text> message_;
     Node reStartBtn_, nextLevelBtn_;
+    /// A canvas of the application's own above the card's shade, made at the first stand beside the card.
+    std::optional<Node> beside_;
     int level_ = 0;
     bool isEndLevel_ = false;
 };
