@@ -39,4 +39,15 @@ void StepAsideForFramePanels(Component& owner, Node window) {
     QZController::UI->ShowTipPanelAction.Add(owner, giveWay);
 }
 
+void StandBesideFrameCard(Component& owner, Node account) {
+    if (!QZController::UI) return;
+    const Rect room = FrameActions::MakeRoomBesideGameover();
+    Node root = owner.node();
+    while (root.parent()) root = root.parent();
+    const Node canvas = widgets::ShellCanvas(root, "BesideCard", widgets::order::kFrame + 1);
+    account.SetParent(canvas, Keep::Local).Anchor(anchor::kCenter).At(room.center());
+    account.Size(std::min(account.size().x, room.size.x), std::min(account.size().y, room.size.y));
+    StepAsideForFramePanels(owner, canvas);
+}
+
 }  // namespace orvanta::kit

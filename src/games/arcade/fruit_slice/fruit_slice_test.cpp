@@ -472,7 +472,11 @@ TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
     ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
     const int score = GameController::Instance->scores.classic;
+    // Left alone, three fruits fall: the game's own word of why stands beside the card.
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 60));
     Step(0.5f);
+    ExpectBesideTheFrameCard(GameController::Instance->gameOverPanel);
+    SaveShot("fruit_classic_over");
     Leave();
     EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
 }
