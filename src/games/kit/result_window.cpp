@@ -64,28 +64,20 @@ void ResultWindow::StandBesideFrameCard() {
     if (!QZController::UI) return;
     const UIFrame& frame = *QZController::UI;
     if (!frame.GameOverPanel.activeSelf() && !frame.levelCompletePanel.activeSelf()) return;
-    const Rect room = FrameActions::MakeRoomBesideGameover();
-    if (!beside_) {
-        // Under the card's shade the window would be dimmed and its words lost; its own shade would dim the card.
-        Node root = node();
-        while (root.parent()) root = root.parent();
-        beside_ = widgets::ShellCanvas(root, "ResultBeside", widgets::order::kFrame + 1);
-        node().SetParent(*beside_, Keep::Local);
-        auto& shade = node().Get<Image>();
-        shade.color = shade.color.WithAlpha(0);
-        shade.raycastTarget = false;
-        StepAsideForFramePanels(*this, *beside_);
-    }
+    // Its own shade would dim the card, and take the presses meant for the card's buttons.
+    auto& shade = node().Get<Image>();
+    shade.color = shade.color.WithAlpha(0);
+    shade.raycastTarget = false;
+    kit::StandBesideFrameCard(*this, node());
     reStartBtn_.Hide();
     nextLevelBtn_.Hide();
     const Node panel = node().Find("Panel");
-    panel.Size(kBesideSize);
+    panel.Size(kBesideSize).At(0, 0);
     panel.Find("Plate").At(0, 0);
     panel.Find("Message").At(0, 0);
     // The card springs up to its own size when shown, so the window as a whole takes the scale that fits the room.
-    const float fit = std::min({1.f, room.size.x / kBesideSize.x, room.size.y / kBesideSize.y});
-    node().SetScale(fit);
-    panel.At(room.center() / fit);
+    const Vec2 room = node().size();
+    node().SetScale(std::min({1.f, room.x / kBesideSize.x, room.y / kBesideSize.y}));
 }
 
 void ResultWindow::NextLevelBtnClick() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/event.h"
 #include "engine/ui/text.h"
 
@@ -31,8 +29,6 @@ public:
     /// beside it, whole, and the card's buttons act for both: replay for "Restart", its own button for "NextLevel".
     void SetState(bool isWin);
     void SetMsgTxt(std::string_view text);
-    /// Whether the window stands beside the frame's card, without buttons of its own.
-    bool besideFrameCard() const { return beside_.has_value(); }
 
 private:
     void NextLevelBtnClick();
@@ -41,8 +37,6 @@ private:
     Sequel sequel_{};
     Ref<Text> message_;
     Node reStartBtn_, nextLevelBtn_;
-    /// A canvas of the application's own above the card's shade, made at the first stand beside the card.
-    std::optional<Node> beside_;
     int level_ = 0;
     bool isEndLevel_ = false;
 };

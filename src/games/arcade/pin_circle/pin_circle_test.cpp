@@ -237,7 +237,7 @@ TEST_P(PinCircle, IsPlayedByTapsThroughALevelToAScoreAndEndsWhenHeadsTouch) {
     ASSERT_TRUE(StepUntil([panel] { return panel.active(); }, 3));
     EXPECT_EQ(Score(), 8);
     Step(0.5f);
-    ExpectBesideTheFrameCard(World::Find("ResultBeside/ResultWindow/Panel"));
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
     EXPECT_TRUE(ShowsText(GetParam().english ? "You won" : "您赢了"));
     SaveShot("pin_circle_won");
     Tap(panel.Find("Panel/Button"));

@@ -350,7 +350,7 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
     }
     ASSERT_TRUE(The<Saolei_GameManager>().isGameOver());
     Step(0.5f);
-    ExpectBesideTheFrameCard(World::Find("ResultBeside/ResultWindow/Panel"));
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
     SaveShot("minesweeper_won");
     const bool english = GetParam() >= 2;
     EXPECT_TRUE(ShowsText(english ? "Game over" : "游戏结束"));
@@ -384,7 +384,7 @@ TEST_F(MinesweeperLost, AMineEndsTheGameAndTheRecordKeepsThePointsReached) {
     Step(Saolei_GameManager::kMinesShownSeconds);
     SaveShot("minesweeper_lost");
     EXPECT_TRUE(ShowsText("游戏结束"));
-    ExpectBesideTheFrameCard(World::Find("ResultBeside/ResultWindow/Panel"));
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
     EXPECT_TRUE(ShowsText("您输了"));
     EXPECT_EQ(Score(), points);
     Leave();
