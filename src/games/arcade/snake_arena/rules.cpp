@@ -217,10 +217,15 @@ void Match::Start(int role, std::string userName, int tool0, int tool1) {
     running = true;
     gameTimeRemain = gameTime;
     foodClock = rankClock = stepClock = 0;
+    // No two snakes of a match share a name, so that each row of the ranking tells which snake it is.
+    std::vector<std::string_view> names(kAllNames.begin(), kAllNames.end());
+    std::erase(names, userName);
     roles.push_back(MakeSnake(role, std::move(userName), tool0, tool1));
     for (int i = 0; i < kComputerSnakes; ++i) {
         const int aiRole = random.Range(0, kRoles);
-        const std::string name(random.Pick(kAllNames));
+        const auto drawn = names.begin() + random.Index(names);
+        const std::string name(*drawn);
+        names.erase(drawn);
         const int first = random.Range(0, kSkillKinds);
         int second = random.Range(0, kSkillKinds - 1);
         if (second >= first) ++second;

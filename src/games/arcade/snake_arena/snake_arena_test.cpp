@@ -1,9 +1,13 @@
+#include <set>
+
 #include "core/startup/loading.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "mainscene/frame/frame_actions.h"
 #include "rules.h"
@@ -166,6 +170,24 @@ TEST(SnakeArenaRules, FoodAddsOneAndTheFavouriteTwo) {
     EXPECT_EQ(me.nodes.size(), 3u) << "the body catches up at one segment per half second";
 }
 
+TEST(SnakeArenaRules, ASnakeThatHeadsForAPieceGetsItWhereverItLies) {
+    // Beside the head, where the snake can only circle it, behind it, and ahead off its line.
+    for (const Vec2& offset : {Vec2{9.5f, 0}, Vec2{-9.5f, 0}, Vec2{6, -3}, Vec2{-4, 4}, Vec2{0, 12}, Vec2{25, -30}}) {
+        Match match = Quiet();
+        Snake& me = match.user();  // heading down
+        Food food;
+        food.kind = 1;
+        food.at = me.head() + offset;
+        match.foods.push_back(food);
+        int frames = 0;
+        for (; frames < 60 * 4 && me.targetNodeCount == 7; ++frames) {
+            me.Turn(AngleOf(food.at - me.head()) + 90);
+            match.Step(kFrame, {});
+        }
+        EXPECT_EQ(me.targetNodeCount, 8) << "food at " << offset.x << ", " << offset.y;
+    }
+}
+
 TEST(SnakeArenaRules, ACrashIntoThreeSegmentsIsOneDeathAndLeavingTheArenaIsAnother) {
     Match match = Quiet();
     Snake& other = match.roles[1];
@@ -313,6 +335,17 @@ TEST(SnakeArenaRules, TheMatchSpawnsFoodRanksEveryThreeSecondsAndEndsAfterNinety
     }
 }
 
+TEST(SnakeArenaRules, NoTwoSnakesOfAMatchShareAName) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Match match(seed);
+        // Also when the player's own name is one that a computer snake might draw.
+        match.Start(0, std::string(kAllNames[seed % kAllNames.size()]), 0, 1);
+        std::set<std::string> names;
+        for (const Snake& snake : match.roles) names.insert(snake.name);
+        EXPECT_EQ(names.size(), 6u) << "seed " << seed;
+    }
+}
+
 TEST(SnakeArenaRules, MedalsNeedMoreThanTwentyFortyAndSixty) {
     Match match = Quiet();
     for (const auto& [length, medals] :
@@ -413,6 +446,9 @@ TEST_F(SnakeWorld, TheLobbyChangesRoleAndSkillsAndStartsAMatchThatCountsTraining
     EXPECT_EQ(root_.Find("game").childCount(), 8 + 30) << "the templates and 30 pieces of food";
     EXPECT_EQ(gameui().Find("Time").Get<Text>().text, "01:29");
     EXPECT_EQ(gameui().Find("Rank/Image").ChildAt(3).Get<Text>().color, (Color{1, 0, 0, 1}));
+    std::set<std::string> names;
+    for (int row = 3; row < 9; ++row) names.insert(gameui().Find("Rank/Image").ChildAt(row).Get<Text>().text);
+    EXPECT_EQ(names.size(), 6u) << "each row of the ranking names a snake of its own";
 }
 
 TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecondMatch) {
@@ -452,6 +488,32 @@ TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecon
     game().match.gameTimeRemain = 0.01f;
     RunFrames(2);
     EXPECT_EQ(MedalsShown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(SnakeWorld, AChildWhoSteersForTheFoodInSightSeesSomeNearlyAlwaysAndGrows) {
+    OpenArena();
+    const Camera& camera = *SteroController::CurrentCamera;
+    const auto onScreen = [&camera](Vec2 at) {
+        const Vec3 point = camera.WorldToScreen(Vec3{at, 0});
+        return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(Screen::width) &&
+               point.y <= static_cast<float>(Screen::height);
+    };
+    const kit::Bot& bot = *kit::BotOf("snake_arena");
+    for (int round = 0; round < 6; ++round) {
+        Tap(lobby().Find("Single"));
+        const Match& match = game().match;
+        int frames = 0, withFood = 0;
+        for (; frames < 60 * 100 && match.running; ++frames) {
+            withFood +=
+                std::ranges::any_of(match.foods, [&](const Food& food) { return !food.eaten && onScreen(food.at); });
+            if (const auto move = bot(); move && move->kind == kit::BotMove::Kind::Drag)
+                PostInput(input_event::MouseMove{move->to});
+            RunFrames(1);
+        }
+        EXPECT_GT(withFood, frames * 2 / 3) << "round " << round << ": food in sight most of the time";
+        EXPECT_GT(match.user().targetNodeCount, 25) << "round " << round << ": a medal for steering for the food";
+        Tap(game().gameOverPanel.Find("Button"));
+    }
 }
 
 TEST_F(SnakeWorld, TheSnakeHeadsForThePointerAndItsButtonsReleaseItsSkills) {
@@ -567,13 +629,36 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SnakeArena, ScreensOf(3, 4), NameOfScreen);
 
-class SnakeArenaInStimulation : public AppTest {};
+class SnakeArenaInItsStages : public AppTest {};
 
-TEST_F(SnakeArenaInStimulation, SnakesRaceOverTheMovingGratings) {
+TEST_F(SnakeArenaInItsStages, SnakesRaceOverTheMovingGratings) {
     Enter("snake_arena", 4);
     Tap(FindControl("Single"));
     Step(1);
     EXPECT_TRUE(ShowsGratings(*this));
+}
+
+TEST_F(SnakeArenaInItsStages, TheResultStandsOnPlainPaperOverTheFinenessBands) {
+    Enter("snake_arena", 3);
+    Tap(FindControl("Single"));
+    DragonAndSnakeGame& game = *DragonAndSnakeGame::Instance;
+    game.match.gameTimeRemain = 0.01f;
+    Step(1);
+    ASSERT_TRUE(game.gameOverPanel.active());
+    // The card's empty margin, left of the place, is one colour: no band is drawn over it.
+    const Rect card = ScreenRect(game.gameOverPanel.Find("Card"));
+    const Bitmap shot = Shot();
+    int darkest = 255 * 3, lightest = 0;
+    for (float y = card.min.y + card.size.y * 0.3f; y < card.min.y + card.size.y * 0.7f; y += 2)
+        for (float x = card.min.x + card.size.x * 0.05f; x < card.min.x + card.size.x * 0.09f; x += 2) {
+            const Pixel pixel = shot.At(static_cast<int>(x), static_cast<int>(y));
+            darkest = std::min(darkest, pixel.r + pixel.g + pixel.b);
+            lightest = std::max(lightest, pixel.r + pixel.g + pixel.b);
+        }
+    EXPECT_LT(lightest - darkest, 12);
+    Tap(game.gameOverPanel.Find("Button"));
+    EXPECT_EQ(dragonandsnake::Instance->canvas->mode(), Canvas::Mode::Camera)
+        << "the lobby and the next match lie under the bands again, as every game's screen does";
 }
 
 }  // namespace
