@@ -108,6 +108,7 @@ protected:
         EXPECT_FALSE(Timer::Covers(card));
         for (const char* control : {"Replay", "Return", "Restart"}) EXPECT_FALSE(FindControl(control)) << control;
         EXPECT_TRUE(FindControl("GameOverPanel/Panel/RetryBtn"));
+        EXPECT_TRUE(ShowsText("训练完成！") || ShowsText("All done!")) << "a run is done, neither won nor lost";
     }
 
     static Pixel PixelAt(const Bitmap& shot, Node node, Vec2 beside) {
