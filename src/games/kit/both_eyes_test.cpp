@@ -1,10 +1,13 @@
-// Through the glasses each eye sees one colour channel, so a word in the wrong colour is gone for one eye. Every scene
-// of the binocular stages is held to this, as it is listed; only texts that a scene shows to one eye on purpose are
-// exempt. And what a scene shows to one eye alone leaves every pixel of the other eye's channels as it was.
+// Through the glasses each eye sees one colour channel, so a word in the wrong colour is gone for one eye, and a word
+// that the eyes see apart is seen twice by a child who cannot yet fuse. Every scene is held to this in each binocular
+// stage that lists it; only texts that a scene shows to one eye on purpose are exempt. What a scene shows to one eye
+// alone leaves every pixel of the other eye's channels as it was, and a scene listed there gives each eye a picture of
+// its own.
 
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
 #include "engine/assets/text_asset.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "games/kit/game.h"
 #include "tests/support/app_test.h"
@@ -22,7 +25,7 @@ struct Listed {
 
 void PrintTo(const Listed&, std::ostream*) {}
 
-/// Every scene of the lists of the binocular stages, in the first of them that lists it, in both languages.
+/// Every scene of the lists of the binocular stages, in each of them that lists it, in both languages.
 std::vector<Listed> BinocularScenes() {
     std::vector<Listed> scenes;
     const auto table = FindAsset<TextAsset>("Txt/scene");
@@ -32,12 +35,11 @@ std::vector<Listed> BinocularScenes() {
         if (list == "sceneCheck") continue;
         for (const Json& entry : entries.items()) {
             const std::string scene = entry["sceneName"].Text();
-            if (std::ranges::find(scenes, scene, &Listed::scene) != scenes.end()) continue;
             for (const Json& stage : entry["treatmentType"].items())
-                if (IsBinocularStage(stage.Int())) {
+                if (IsBinocularStage(stage.Int()) && std::ranges::none_of(scenes, [&](const Listed& listed) {
+                        return listed.scene == scene && listed.stage == stage.Int();
+                    }))
                     for (const bool english : {false, true}) scenes.push_back({scene, stage.Int(), english});
-                    break;
-                }
         }
     }
     return scenes;
@@ -74,9 +76,19 @@ TEST_P(EverySceneReadsToBothEyes, ItsFrameDialogsAndInstructions) {
     Step(1);
     Look("in play");
     SaveShot("both_eyes");
+    int ownPictures = eyes::SeenByOneEye(*this);
     // Scenes whose red and green items are their own, and not stereo objects, have nothing to show here.
     for (const eyes::OneEyeShowing& showing : eyes::ShowToOneEye(*this))
         EXPECT_EQ(showing.otherPixels, 0) << "beside " << showing.ownPixels << " for its own eye";
+    Step(3);
+    Look("later in play");
+    ownPictures = std::max(ownPictures, eyes::SeenByOneEye(*this));
+    // Where the scene's own rules have both eyes see one picture, as through prisms, its scene.json says so. A trace,
+    // as the edges of a picture that the eyes see a pixel apart, is not enough.
+    const auto sources = Json::Parse(FindAsset<TextAsset>("Txt/scene_sources")->text);
+    if (sources[GetParam().scene]["test"]["eyes"].Bool(true)) {
+        EXPECT_GE(ownPictures, Screen::size().x * Screen::size().y / 4000) << "the eyes see the same picture";
+    }
     LookAtPanel("HelpTipsBtn");
     LookAtPanel("RankTipsBtn");
     FrameActions::OpenGameoverPanel();

@@ -10,7 +10,9 @@ namespace {
 /// From the middle of the canvas to what stands beside the board.
 constexpr float kSideX = 750;
 
-widgets::TextStyle OnPicture(int size) { return {.size = size, .color = palette::kWhite, .outline = palette::kNight}; }
+widgets::TextStyle OnPicture(int size) {
+    return {.size = size, .color = palette::kWhite, .outline = palette::kOutline};
+}
 
 /// Both eyes see the machine, and it lies in the screen's plane: the bubbles float in front of it.
 Node MachinePart(Node root, const char* sprite, Vec2 at, int order) {
