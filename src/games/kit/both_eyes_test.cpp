@@ -7,11 +7,13 @@
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
 #include "engine/assets/text_asset.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "games/kit/game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/eyes.h"
+#include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::kit {
@@ -104,7 +106,83 @@ std::string NameOf(const testing::TestParamInfo<Listed>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Binocular, EverySceneReadsToBothEyes, testing::ValuesIn(BinocularScenes()), NameOf);
 
-using BothEyes = AppTest;
+class BothEyes : public AppTest {
+protected:
+    /// The boxes around the pixels that an object changes plainly for the left eye (red) and for the right eye
+    /// (blue), against what lies behind it.
+    static std::array<glm::ivec4, 2> PlainBoxes(Node node) {
+        const Bitmap with = Shot();
+        node.Hide();
+        const Bitmap without = Shot();
+        node.Show();
+        std::array<glm::ivec4, 2> boxes;
+        boxes.fill({with.width(), with.height(), -1, -1});
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const Pixel a = with.At(x, y), b = without.At(x, y);
+                for (const int eye : {0, 1})
+                    if (std::abs(a.channel(2 * eye) - b.channel(2 * eye)) >= eyes::kReadable / 2)
+                        boxes[eye] = {std::min(boxes[eye].x, x), std::min(boxes[eye].y, y), std::max(boxes[eye].z, x),
+                                      std::max(boxes[eye].w, y)};
+            }
+        return boxes;
+    }
+    /// The pictures of the scene that show this sprite.
+    static std::vector<Node> PicturesOf(std::string_view sprite) {
+        std::vector<Node> pictures;
+        for (const Image* image : SceneManager::game_curr.FindAllInTree<Image>())
+            if (image->sprite && image->sprite->name.ends_with(sprite)) pictures.push_back(image->node());
+        return pictures;
+    }
+    static int MostApart(glm::ivec4 a, glm::ivec4 b) {
+        const glm::ivec4 apart = glm::abs(a - b);
+        return std::max({apart.x, apart.y, apart.z, apart.w});
+    }
+    /// Each eye sees all of the pictures, whether in outline or filled: what each eye sees of one spans what the
+    /// other sees, to a pixel or two.
+    static void ExpectWholeForEachEye(const std::vector<Node>& pictures, const std::string& what, size_t least = 1) {
+        size_t seen = 0;
+        for (const Node& picture : pictures) {
+            const auto [left, right] = PlainBoxes(picture);
+            if (left.z < 0 && right.z < 0) continue;  // behind a panel
+            ++seen;
+            EXPECT_LE(MostApart(left, right), 2)
+                << what << ": the left eye sees " << left.x << "," << left.y << " to " << left.z << "," << left.w
+                << ", the right " << right.x << "," << right.y << " to " << right.z << "," << right.w;
+        }
+        EXPECT_GE(seen, least) << what;
+    }
+};
+
+// Golden and yellow pictures: on white, on mist or on the magenta ground the red glass takes their colour away.
+TEST_F(BothEyes, TheTrophyTheGameOversStarsAndTheFilmListsFoldersAreWholeForEachEye) {
+    Enter("bubble_shooter", 0);
+    CloseBoxes();
+    Step(1);
+    ExpectWholeForEachEye(PicturesOf("emoji/trophy"), "the trophy");
+
+    FrameActions::OpenGameoverPanel();
+    Step(1);
+    std::vector<Node> stars;
+    for (const Node star : QZController::UI->GameOverPanel.Find("Panel/Stars").children())
+        stars.push_back(star.Find("Gold").Show()), star.Find("Empty").Hide();
+    StepFrames(1);
+    ExpectWholeForEachEye(stars, "the stars", 3);
+    SaveShot("both_eyes_stars");
+    Back();
+
+    const auto home = DataFolder() / "home";
+    std::filesystem::create_directories(home / "Videos/Animals");
+    std::filesystem::create_directories(home / "Videos/Cartoons");
+    setenv("HOME", home.c_str(), 1);
+    Enter("video_simultaneous");
+    Step(0.4f);
+    Tap("Local");
+    Step(0.4f);
+    const std::vector<Node> folders = PicturesOf("emoji/open-file-folder");
+    ExpectWholeForEachEye(folders, "the folders", 3);  // the one shown and the two in it
+    SaveShot("both_eyes_folders");
+}
 
 TEST_F(BothEyes, AWordInOneEyesColourIsUnreadableToTheOther) {
     options.size = Int2{960, 540};
