@@ -239,9 +239,8 @@ std::vector<Reading> ReadTexts(Driver& driver) {
     driver.StepFrames(1);
 
     std::vector<Reading> readings;
-    for (const VisibleText& text : texts) {
+    for (const VisibleText& text : texts)
         if (auto reading = Read(text, with, without)) readings.push_back(*reading);
-    }
     return readings;
 }
 
@@ -249,15 +248,15 @@ std::vector<std::string> UnreadableTexts(Driver& driver) {
     std::vector<std::string> unreadable;
     // The frame rate in the corner is for whoever looks after the device.
     const Text* frameRate = QZController::Instance ? QZController::Instance->text.get() : nullptr;
-    for (const Reading& reading : ReadTexts(driver))
-        if ((frameRate && reading.node == frameRate->node()) || InDepthOnPurpose(reading.node))
-            continue;
-        else if (reading.apart.value_or(0) != 0)
+    for (const Reading& reading : ReadTexts(driver)) {
+        if ((frameRate && reading.node == frameRate->node()) || InDepthOnPurpose(reading.node)) continue;
+        if (reading.apart.value_or(0) != 0)
             unreadable.push_back(fmt::format("{} (the eyes see it {} pixels apart)", reading.text, *reading.apart));
         else if (!reading.ByBothEyes())
             unreadable.push_back(fmt::format("{} (left {} in {} of {} pixels, right {} in {})", reading.text,
                                              reading.left, reading.leftPixels, reading.pixels, reading.right,
                                              reading.rightPixels));
+    }
     return unreadable;
 }
 

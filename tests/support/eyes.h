@@ -47,13 +47,6 @@ struct Reading {
     bool ByBothEyes() const { return left >= kReadable && right >= kReadable && WholeForBothEyes(kWhole); }
     /// Every part of it stands out for this share of its pixels or more, for each eye.
     bool WholeForBothEyes(float share) const { return leftPixels >= share * pixels && rightPixels >= share * pixels; }
-    /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
-    /// see faintly, as one behind the shade of a dialog does, is not this.
-    bool ByOneEyeOnly() const {
-        const bool faint = left < kReadable && right < kReadable;
-        return !ByBothEyes() && !faint &&
-               (std::max(left, right) >= 2 * std::min(left, right) || std::min(left, right) >= kReadable);
-    }
 };
 
 /// Every text on the screen that is meant for both eyes, as each eye sees it. Texts that a stereo component shows to
@@ -61,8 +54,9 @@ struct Reading {
 /// can see, being covered. Runs three frames.
 std::vector<Reading> ReadTexts(Driver& driver);
 
-/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each text that only one eye can read, and "Time left
-/// (the eyes see it 24 pixels apart)" for each that the eyes see in different places; empty when there is none.
+/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each word to be read that either eye cannot read
+/// whole, and "Time left (the eyes see it 24 pixels apart)" for each that the eyes see in different places; empty when
+/// there is none. The frame rate in the corner, and texts that a game sets at a depth of their own, are left out.
 std::vector<std::string> UnreadableTexts(Driver& driver);
 
 /// How many pixels the scene's own objects change for one eye and not for the other: where an object shows to one eye
