@@ -78,6 +78,7 @@ public:
     void Record(int score) override { TreatManager::LastGameScore = score; }
     void OpenGameOver(std::string_view title) override { FrameActions::OpenGameoverPanel(title); }
     void CloseGameOver() override { FrameActions::CloseGameoverPanel(); }
+    void NewRound() override { TreatManager::HandInRound(); }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         FrameActions::OpenLevelCompletePanel(std::move(onButton), button, message, won);
@@ -188,9 +189,14 @@ void Play::GameOver(std::string_view title) {
     onOver();
 }
 
-void Play::Continue() {
+void Play::Continue(Round round) {
     if (!std::exchange(over_, false)) return;
     host().CloseGameOver();
+    if (round == Round::New) {
+        host().NewRound();
+        score_ = 0;
+        Record(0);
+    }
     Time::scale = 1;
     TrainingClock(true);
 }

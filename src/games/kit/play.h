@@ -38,6 +38,8 @@ public:
     virtual void OpenGameOver(std::string_view title) = 0;
     /// Hides the game-over panel, for a game that goes on after it.
     virtual void CloseGameOver() {}
+    /// The round that the game-over panel ended is over, and the game begins another: its record goes out now.
+    virtual void NewRound() {}
     virtual void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                                    bool won) = 0;
     virtual void Replay() = 0;
@@ -127,9 +129,12 @@ public:
     /// Stops the game's clock and opens the game-over panel, once, whatever calls it.
     void GameOver(std::string_view title = "游戏结束");
     bool over() const { return over_; }
+    /// What goes on after the game-over panel: the same round, as after a second life, or a new one, which has a
+    /// record of its own and starts at a score of 0.
+    enum class Round { Same, New };
     /// After the game-over panel, for a game that offers to go on (a second life, a new round on its own screen):
     /// hides the panel and lets the game's time and the training clock run again. The next `GameOver` opens it anew.
-    void Continue();
+    void Continue(Round round = Round::Same);
     /// Uploads the record as it stands and loads the game anew.
     void Replay() { host().Replay(); }
     /// Back to the game list.
