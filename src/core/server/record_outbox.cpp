@@ -217,17 +217,18 @@ std::shared_ptr<HttpResponse> Post(std::string_view path, const Json& record, fl
     const fs::path folder = FolderOfOwner(path, record);
     std::vector<Record> records = TakeHeld(folder);
     Record sent{std::string(path), record};
-    // A held record gives its place to this one.
+    // A held record gives its file, and so its turn among the kept, to this one.
     const fs::path placed = TakeHeldBack(path, folder);
-    std::shared_ptr<HttpResponse> response;
-    if (!placed.empty() && WriteFileAtomically(placed, Kept(sent))) {
-        Enqueue(placed, folder, std::move(sent), timeout);
-        response = queue.back().response;
-    } else {
-        Forget(placed);
+    const bool rewritten = !placed.empty() && WriteFileAtomically(placed, Kept(sent));
+    if (!rewritten) Forget(placed);
+    const int64_t lastNumber = LastNumber(folder, timeout);
+    const auto letter = rewritten ? std::ranges::find(queue, placed, &Letter::file) : queue.end();
+    std::shared_ptr<HttpResponse> response = letter == queue.end() ? nullptr : letter->response;
+    if (!response) {
+        if (rewritten) Forget(placed);
         records.push_back(std::move(sent));
     }
-    EnqueueHeld(folder, std::move(records), LastNumber(folder, timeout), timeout);
+    EnqueueHeld(folder, std::move(records), lastNumber, timeout);
     if (!response) response = queue.back().response;
     if (idle) SendFirst();
     return response;
