@@ -47,7 +47,8 @@ void ResultWindow::SetState(bool isWin) {
     reStartBtn_.At(offersNext ? -kButton.x : 0, kButton.y);
     nextLevelBtn_.SetActive(offersNext).Find("Text").Get<Text>().text = Tr(isEndLevel_ ? "重新开始" : "下一关");
 
-    if (sequel_ == Sequel::GameOverPanel) PlayHost::Current().OpenGameOver("游戏结束");
+    if (sequel_ == Sequel::GameOverPanel)
+        PlayHost::Current().OpenGameOver(isWin ? Outcome::Won : Outcome::Lost, "游戏结束");
     if (sequel_ == Sequel::LevelCompletePanel && isWin)
         PlayHost::Current().OpenLevelComplete([this] { NextLevelBtnClick(); }, "下一关", "你真棒！", true);
 }

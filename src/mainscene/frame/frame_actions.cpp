@@ -90,8 +90,9 @@ void FrameActions::AddTopRightTop(Node item) {
     Frame().extras_.push_back(slot);
 }
 
-void FrameActions::OpenGameoverPanel(std::string_view title) {
+void FrameActions::OpenGameoverPanel(Outcome outcome, std::string_view title) {
     UIFrame& frame = Frame();
+    frame.outcome_ = outcome;
     frame.PanelOpening();
     Time::scale = 0;
     if (frame.scaleBeforePause_) frame.scaleBeforePause_ = 0;
