@@ -99,8 +99,9 @@ public:
     /// These two leave it for the lobby.
     static void OkClickOnCurrentFinish();
     static void OkClickOnAllFinish();
-    /// Uploads the record of the running game, before it starts again.
+    /// Uploads the record of the running game's round, before it starts again; nothing once that has gone.
     static Routine UpgameRecordLogInGame();
+    static void UpdateLastTrainTime();
 
     // A round of a game: from its start to its game-over card, and on until the game is left, replayed or begins
     // another round. It has one record, which carries its final score.
@@ -115,7 +116,6 @@ public:
     static bool TakeRoundRecord();
     /// The game goes on with a new round on its own screen: the last round's record goes out now, as on a replay.
     static void HandInRound();
-    static void UpdateLastTrainTime();
 
     /// The check scene and the name of the present stage; empty outside the five.
     static std::string CurrentCheckScene();
