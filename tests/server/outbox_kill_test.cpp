@@ -261,9 +261,11 @@ TEST_F(OutboxKills, AGameKilledAtItsCardReachesTheClinicOnceAfterARestart) {
 
     std::map<int, int> arrivals = Arrivals();
     const std::set<int> unconfirmed = LoggedUnconfirmed();
-    for (int score = kFirstScore + 1; score <= kFirstScore + kCardKills; ++score)
-        EXPECT_EQ(arrivals[score], unconfirmed.contains(score) ? arrivals[score] : 1)
-            << "times that the round which scored " << score << " arrived";
+    for (int score = kFirstScore + 1; score <= kFirstScore + kCardKills; ++score) {
+        const int times = arrivals[score];
+        EXPECT_TRUE(times == 1 || (times == 0 && unconfirmed.contains(score)))
+            << "the round that scored " << score << " arrived " << times << " times";
+    }
     // The device's best score is the last round's, and the clinic has it too.
     const int best = Preferences::GetInt(fmt::format("best_score.{}.tss_dacaidan", AccountInfo::Account));
     EXPECT_EQ(best, kFirstScore + kCardKills);
