@@ -327,6 +327,8 @@ TEST_P(HoldJump, IsPlayedByHoldingToAScoreAndToItsEnd) {
     ASSERT_TRUE(StepUntil([] { return HoldJump_Player::ins->isLose; }, 5));
     Step(0.5f);
     EXPECT_FALSE(ClockRuns());
+    ExpectBesideTheFrameCard(HoldJump_Player::ins->floatWin->node().Find("Panel"));
+    EXPECT_TRUE(ShowsText(GetParam().english ? "You lost" : "您输了"));
     SaveShot("hold_jump_over");
     Leave();
     EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
