@@ -7,9 +7,13 @@
 namespace orvanta::idiom_match {
 namespace {
 
+/// Enough idioms for the level that hides the most.
 std::vector<std::string> ReadIdiomFile() {
     constexpr auto kAsset = "levels/idioms";
-    return ReadIdioms(kAsset, kit::LevelAssetText(kAsset));
+    std::vector<std::string> idioms = ReadIdioms(kAsset, kit::LevelAssetText(kAsset));
+    const int most = std::ranges::max(kLevels, {}, &Level::idioms).idioms;
+    if (std::ssize(idioms) < most) throw kit::LevelError(fmt::format("{}: a level hides {} idioms", kAsset, most));
+    return idioms;
 }
 
 /// The every-scene test reads the idioms whole.
