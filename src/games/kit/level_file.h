@@ -85,6 +85,8 @@ public:
         return rows;
     }
 
+    const std::string& asset() const { return asset_; }
+
 private:
     std::string asset_;
     Reader read_;
