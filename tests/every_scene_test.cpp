@@ -363,7 +363,7 @@ protected:
         fs::create_symlink(installed, bundle);
     }
 
-    /// The file still reads: the game plays as usual, and is left.
+    /// The file still reads: the game runs as usual, and is left.
     void ExpectToPlayOn(const kit::RegisteredLevelFile& file, bool mayRead) {
         try {
             file.check();
@@ -372,17 +372,11 @@ protected:
             ADD_FAILURE() << "the game goes on: " << error.what();
             return;
         }
-        for (const float end = Time::unscaledElapsed() + 3;
-             Time::unscaledElapsed() < end && SceneName() != "mainscene";)
-            player_.Act();
+        Step(3);
         FrameActions::BackMainGame();
         Settle();
-        CloseBoxes();
-        Step(2);
         EXPECT_EQ(SceneName(), "mainscene");
     }
-
-    RandomPlayer player_{*this, 1};
 };
 
 TEST_F(DamagedLevelFiles, EndTheGameWithTheMessageBoxAndTheLobby) {

@@ -1,9 +1,9 @@
 #include "shooter_game.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/ui/screen_space.h"
 #include "fall_effect.h"
+#include "games/kit/level_file.h"
 #include "games/kit/stage_look.h"
 
 namespace orvanta::bubble_shooter {
@@ -27,13 +27,28 @@ SteroSide SideOf(BubbleType type) {
     return type == Dealer::kLeftEyeType ? SteroSide::Left : SteroSide::Right;
 }
 
+constexpr auto kLevelFile = "levels/leveldata";
+
+/// The levels of the file; a file without a whole level is a fault.
+std::vector<LevelData> LoadLevels() {
+    std::vector<LevelData> levels = ReadLevels(kit::LevelAssetText(kLevelFile));
+    if (levels.empty()) throw kit::LevelError(fmt::format("{}: there is no whole level in it", kLevelFile));
+    return levels;
+}
+
+/// The every-scene test reads the file whole.
+const bool kRegistered = [] {
+    kit::RegisterLevelFile({"bubble_shooter", kLevelFile, [] { LoadLevels(); }});
+    return true;
+}();
+
 }  // namespace
 
 void PPLBubbleManager::OnStarted() {
     play_.Begin(node());
     scores->play = &play_;
     SteroController::SetOrthographicSize(kViewHalfHeight);
-    if (const auto text = FindAsset<TextAsset>("levels/leveldata")) levels_ = ReadLevels(text->text);
+    levels_ = LoadLevels();
     scores->ShowBest();
     OnClickStart();
 }

@@ -1,8 +1,8 @@
 #include "spell_game.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
+#include "games/kit/level_file.h"
 #include "games/kit/scenery.h"
 
 namespace orvanta::spell_words {
@@ -16,6 +16,21 @@ Vec2 CanvasSize(Node inside) {
     while (canvas.parent() && !canvas.TryGet<Canvas>()) canvas = canvas.parent();
     return canvas.size();
 }
+
+constexpr auto kWordFile = "levels/words";
+
+/// The word list; a list without a word is a fault.
+std::vector<Entry> LoadWords() {
+    std::vector<Entry> words = ReadWords(kit::LevelAssetText(kWordFile));
+    if (words.empty()) throw kit::LevelError(fmt::format("{}: there is no word in it", kWordFile));
+    return words;
+}
+
+/// The every-scene test reads the list whole.
+const bool kRegistered = [] {
+    kit::RegisterLevelFile({"spell_words", kWordFile, [] { LoadWords(); }});
+    return true;
+}();
 
 }  // namespace
 
@@ -56,8 +71,8 @@ void ImageItem::OnEndDrag(const PointerEvent& event) {
 void LevelManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmPlayer->Stop(); });
-    words_ = ReadWords(Asset<TextAsset>("levels/words")->text);
-    if (!words_.empty()) word_ = words_[0].word;
+    words_ = LoadWords();
+    word_ = words_[0].word;
     Start(PlayZiMuAudio(true));
     SetWordRefreshUI(word_);
     play_.Show(kit::Slot::Time, ToText(static_cast<int>(GameClock::kSeconds)));
