@@ -93,6 +93,28 @@ private:
     int fewestRows_;
 };
 
+/// A game's level file that its own function reads whole, such as a list or a JSON text: `read` takes the file's name
+/// and its text, and throws `LevelError` where the text does not read. Made as a static of the game's folder, it also
+/// names the file to the every-scene test.
+template <class Levels>
+class WholeLevelFile {
+public:
+    using Reader = std::function<Levels(std::string_view file, std::string_view text)>;
+
+    WholeLevelFile(std::string_view scene, std::string asset, Reader read);
+
+    /// Throws `LevelError` where the text does not read, where it holds no level, and where the file is missing.
+    Levels Load() const {
+        Levels levels = read_(asset_, LevelAssetText(asset_));
+        if (levels.empty()) throw LevelError(fmt::format("{}: there is no level in it", asset_));
+        return levels;
+    }
+
+private:
+    std::string asset_;
+    Reader read_;
+};
+
 /// The level files of a scene, each with a check that reads it whole.
 struct RegisteredLevelFile {
     std::string scene, asset;
@@ -123,6 +145,12 @@ std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row
 template <class Row>
 LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, int fewestRows)
     : asset_(std::move(asset)), read_(read), fewestRows_(fewestRows) {
+    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
+}
+
+template <class Levels>
+WholeLevelFile<Levels>::WholeLevelFile(std::string_view scene, std::string asset, Reader read)
+    : asset_(std::move(asset)), read_(std::move(read)) {
     RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
 }
 

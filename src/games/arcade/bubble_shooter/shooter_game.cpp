@@ -27,20 +27,10 @@ SteroSide SideOf(BubbleType type) {
     return type == Dealer::kLeftEyeType ? SteroSide::Left : SteroSide::Right;
 }
 
-constexpr auto kLevelFile = "levels/leveldata";
-
-/// The levels of the file; a file without a whole level is a fault.
-std::vector<LevelData> LoadLevels() {
-    std::vector<LevelData> levels = ReadLevels(kit::LevelAssetText(kLevelFile));
-    if (levels.empty()) throw kit::LevelError(fmt::format("{}: there is no whole level in it", kLevelFile));
-    return levels;
-}
-
-/// The every-scene test reads the file whole.
-const bool kRegistered = [] {
-    kit::RegisterLevelFile({"bubble_shooter", kLevelFile, [] { LoadLevels(); }});
-    return true;
-}();
+const kit::WholeLevelFile<std::vector<LevelData>> kLevels("bubble_shooter", "levels/leveldata",
+                                                          [](std::string_view, std::string_view text) {
+                                                              return ReadLevels(text);
+                                                          });
 
 }  // namespace
 
@@ -48,7 +38,7 @@ void PPLBubbleManager::OnStarted() {
     play_.Begin(node());
     scores->play = &play_;
     SteroController::SetOrthographicSize(kViewHalfHeight);
-    levels_ = LoadLevels();
+    levels_ = kLevels.Load();
     scores->ShowBest();
     OnClickStart();
 }

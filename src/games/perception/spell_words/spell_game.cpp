@@ -17,20 +17,10 @@ Vec2 CanvasSize(Node inside) {
     return canvas.size();
 }
 
-constexpr auto kWordFile = "levels/words";
-
-/// The word list; a list without a word is a fault.
-std::vector<Entry> LoadWords() {
-    std::vector<Entry> words = ReadWords(kit::LevelAssetText(kWordFile));
-    if (words.empty()) throw kit::LevelError(fmt::format("{}: there is no word in it", kWordFile));
-    return words;
-}
-
-/// The every-scene test reads the list whole.
-const bool kRegistered = [] {
-    kit::RegisterLevelFile({"spell_words", kWordFile, [] { LoadWords(); }});
-    return true;
-}();
+const kit::WholeLevelFile<std::vector<Entry>> kWords("spell_words", "levels/words",
+                                                     [](std::string_view, std::string_view text) {
+                                                         return ReadWords(text);
+                                                     });
 
 }  // namespace
 
@@ -71,7 +61,7 @@ void ImageItem::OnEndDrag(const PointerEvent& event) {
 void LevelManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmPlayer->Stop(); });
-    words_ = LoadWords();
+    words_ = kWords.Load();
     word_ = words_[0].word;
     Start(PlayZiMuAudio(true));
     SetWordRefreshUI(word_);
