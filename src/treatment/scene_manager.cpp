@@ -64,7 +64,7 @@ void OnMissingAsset(const std::string& path) {
 }
 
 /// A game whose start fails, before it has shown its frame, leaves no way out: it ends as one that lacks an asset.
-void OnHookFault(Node) {
+void OnHookFault() {
     if (SceneManager::game_root && QZController::UI && !QZController::UI->node().activeSelf())
         OnMissingAsset(SceneManager::get_scene_path(SceneManager::currentSceneInfo.prefabName));
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/component.h"
 
 #include "engine/assets/asset.h"
-
 #include "engine/scene/internals.h"
 #include "engine/scene/world.h"
 
@@ -30,7 +29,7 @@ void Guarded(Node where, const std::function<void()>& call) {
         if (MissingAssets::onReport) MissingAssets::onReport(error.asset);
     } catch (const std::exception& error) {
         Log::Fault(where ? where.path() + ": " + error.what() : error.what());
-        if (HookFaults::onFault) HookFaults::onFault(where);
+        if (HookFaults::onFault) HookFaults::onFault();
     }
 }
 

@@ -73,7 +73,7 @@ private:
 /// Whoever must know of a fault in a hook, routine or handler, once it has been logged; a `DamagedAsset` goes to
 /// `MissingAssets::onReport` instead.
 struct HookFaults {
-    static inline std::function<void(Node where)> onFault;
+    static inline std::function<void()> onFault;
 };
 
 /// Runs `call`; an exception becomes a fault that names `where`.
