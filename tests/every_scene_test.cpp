@@ -348,6 +348,7 @@ protected:
             if (StepUntil([] { return SceneName() == "mainscene"; }, 5)) {
                 Settle();
                 EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : ")) << "no message";
+                if (std::exchange(firstShot_, false)) SaveShot("damaged_level_file");
                 EXPECT_TRUE(World::Find("GameList"));
                 EXPECT_THAT(Log::TakeFaults(), testing::Contains(testing::HasSubstr(file.asset)));
                 EXPECT_EQ(server().GameRecords().size(), records);
@@ -377,6 +378,8 @@ protected:
         Settle();
         EXPECT_EQ(SceneName(), "mainscene");
     }
+
+    bool firstShot_ = true;
 };
 
 TEST_F(DamagedLevelFiles, EndTheGameWithTheMessageBoxAndTheLobby) {
