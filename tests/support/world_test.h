@@ -58,6 +58,7 @@ public:
     int gameOvers = 0, replays = 0, leaves = 0;
     bool gameOverOpen = false;
     std::string gameOverTitle;
+    Outcome gameOverOutcome = Outcome::Ended;
     std::optional<Panel> levelPanel;
     /// What the game gave the frame's top left; it stays where the game made it.
     std::vector<Node> leftTop;
@@ -78,9 +79,10 @@ public:
         if (slot == Slot::Score && title.empty()) result = ParseInt(value).value_or(result);
     }
     void Record(int score) override { result = score; }
-    void OpenGameOver(std::string_view title) override {
+    void OpenGameOver(Outcome outcome, std::string_view title) override {
         ++gameOvers;
         gameOverTitle = title;
+        gameOverOutcome = outcome;
         trainingClock = false;
         gameOverOpen = true;
         levelPanel.reset();

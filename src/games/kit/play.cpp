@@ -76,7 +76,9 @@ public:
     }
 
     void Record(int score) override { TreatManager::LastGameScore = score; }
-    void OpenGameOver(std::string_view title) override { FrameActions::OpenGameoverPanel(title); }
+    void OpenGameOver(Outcome outcome, std::string_view title) override {
+        FrameActions::OpenGameoverPanel(outcome, title);
+    }
     void CloseGameOver() override { FrameActions::CloseGameoverPanel(); }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
@@ -140,8 +142,8 @@ Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end) {
     return RunClock(
         seconds,
         [this, end] {
-            if (end == ClockEnd::Zero) return GameOver();
-            clock_->After(kZeroSeconds, [this] { GameOver(); });
+            if (end == ClockEnd::Zero) return GameOver(Outcome::Ended);
+            clock_->After(kZeroSeconds, [this] { GameOver(Outcome::Ended); });
         },
         steps);
 }
@@ -181,10 +183,10 @@ void Play::LevelLost(std::function<void()> retry, std::string_view button, std::
     host().OpenLevelComplete(std::move(retry), button, message, false);
 }
 
-void Play::GameOver(std::string_view title) {
+void Play::GameOver(Outcome outcome, std::string_view title) {
     if (std::exchange(over_, true)) return;
     StopClock();
-    host().OpenGameOver(title);
+    host().OpenGameOver(outcome, title);
     onOver();
 }
 

@@ -10,12 +10,16 @@
 #include "engine/scene/node.h"
 #include "games/kit/countdown.h"
 #include "mainscene/frame/frame_actions.h"
+#include "mainscene/frame/play_result.h"
 
 namespace orvanta {
 class Canvas;
 }
 
 namespace orvanta::kit {
+
+/// How a round ended: won, lost, or its time or moves simply ran out. The game-over card tells it so.
+using Outcome = orvanta::Outcome;
 
 /// A slot of the frame's top left that a game can show: the three of the frame, and those that follow them.
 enum class Slot { Time, Score, Level, Lives, Target, Steps, Best };
@@ -35,7 +39,7 @@ public:
     virtual void Show(Slot slot, std::string_view value, std::string_view title) = 0;
     /// The result that the game's record carries, without showing it.
     virtual void Record(int score) = 0;
-    virtual void OpenGameOver(std::string_view title) = 0;
+    virtual void OpenGameOver(Outcome outcome, std::string_view title) = 0;
     /// Hides the game-over panel, for a game that goes on after it.
     virtual void CloseGameOver() {}
     virtual void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
@@ -124,8 +128,11 @@ public:
                   std::string_view message = "恭喜你，进入下一关！", PanelClock clock = PanelClock::Stops);
     /// The same panel for a level lost, with its own sound.
     void LevelLost(std::function<void()> retry, std::string_view button = "再试一下", std::string_view message = "");
-    /// Stops the game's clock and opens the game-over panel, once, whatever calls it.
-    void GameOver(std::string_view title = "游戏结束");
+    /// Stops the game's clock and opens the game-over panel, once, whatever calls it. The card says how the round
+    /// ended, with praise and applause only for a win or a good result.
+    void GameOver(Outcome outcome, std::string_view title = "游戏结束");
+    /// A round whose time or moves ran out.
+    void GameOver(std::string_view title = "游戏结束") { GameOver(Outcome::Ended, title); }
     bool over() const { return over_; }
     /// After the game-over panel, for a game that offers to go on (a second life, a new round on its own screen):
     /// hides the panel and lets the game's time and the training clock run again. The next `GameOver` opens it anew.

@@ -44,17 +44,25 @@ std::string BestScoreKey() {
 }
 
 const char* MessageOf(const PlayResult& result) {
+    using Kind = PlayResult::Kind;
+    switch (result.outcome) {
+        case Outcome::Won: return result.kind == Kind::Unscored ? "你赢了！" : "你真棒！";
+        case Outcome::Lost: return result.kind == Kind::Scored ? "差一点点，下次一定行！" : "没关系，再试一次吧！";
+        case Outcome::Ended: break;
+    }
     switch (result.kind) {
-        case PlayResult::Kind::Unscored: return "训练完成！";
-        case PlayResult::Kind::Zero: return "没关系，再试一次吧！";
-        case PlayResult::Kind::Scored: break;
+        case Kind::Unscored: return "训练完成！";
+        case Kind::Zero: return "没关系，再试一次吧！";
+        case Kind::Scored: break;
     }
     constexpr const char* kByStars[] = {"", "继续加油！", "真不错！", "你真棒！"};
     return kByStars[result.stars];
 }
 
-/// Applause only for a result worth it; at 0 a gentle tune that says "never mind".
+/// Applause only for a win or a result worth it; after a loss or at 0 a gentle tune that says "never mind".
 Asset<AudioClip> SoundOf(const PlayResult& result) {
+    if (result.outcome == Outcome::Won) return "sfx/applause";
+    if (result.outcome == Outcome::Lost) return "sfx/game_over";
     switch (result.kind) {
         case PlayResult::Kind::Unscored: return "sfx/ding";
         case PlayResult::Kind::Zero: return "sfx/game_over";
@@ -83,6 +91,7 @@ void UIFrame::CloseLTSParamRect() { parameters->disparity.ShowControls(false); }
 void UIFrame::SetState() {
     if (SceneManager::currentSceneInfo.sceneName.empty()) return;
     scoreReported_ = false;
+    outcome_ = Outcome::Ended;
     scoreAtLoad_ = TreatManager::LastGameScore;
     ApplyVoiceSwitch();
     ApplyMusicSwitch();
@@ -170,7 +179,7 @@ std::optional<int> UIFrame::PlayedScore() const {
 
 PlayResult UIFrame::JudgePlay() const {
     const std::string key = BestScoreKey();
-    return PlayResult::Of(PlayedScore(),
+    return PlayResult::Of(outcome_, PlayedScore(),
                           Preferences::HasKey(key) ? std::optional(Preferences::GetInt(key)) : std::nullopt);
 }
 
@@ -178,7 +187,9 @@ void UIFrame::ShowPlayResult(const PlayResult& result) {
     using Kind = PlayResult::Kind;
     const Node card = GameOverPanel.Find("Panel");
     const bool scored = result.kind == Kind::Scored;
-    card.Find("Glow").SetActive(result.kind == Kind::Unscored || result.stars >= 2);
+    const bool ended = result.outcome == Outcome::Ended;
+    card.Find("Glow").SetActive(result.outcome == Outcome::Won ||
+                                (ended && (result.kind == Kind::Unscored || result.stars >= 2)));
     card.Find("Stars").SetActive(result.kind != Kind::Unscored);
     for (int star = 0; star < PlayResult::kMostStars; ++star)
         card.Find("Stars").ChildAt(star).Find("Gold").SetActive(star < result.stars);
@@ -194,7 +205,7 @@ void UIFrame::SettlePlayResult() {
     if (!GameOverPanel.activeSelf()) return;
     const PlayResult result = JudgePlay();
     ShowPlayResult(result);
-    if (result.newBest) Preferences::SetInt(BestScoreKey(), result.score);
+    if (result.keep) Preferences::SetInt(BestScoreKey(), result.score);
     auto& source = GameOverPanel.Get<AudioSource>();
     source.volume = Edata::VolSound();
     source.Play(SoundOf(result));

@@ -124,6 +124,8 @@ private:
     /// A whole score has come through a slot since the game was loaded; and the result that it found.
     bool scoreReported_ = false;
     int scoreAtLoad_ = 0;
+    /// How the game said that the round ended.
+    Outcome outcome_ = Outcome::Ended;
 };
 
 /// The frame with its canvas, for the persistent root.

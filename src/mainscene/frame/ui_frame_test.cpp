@@ -1,8 +1,10 @@
 #include "core/gamepad/joystick_watcher.h"
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
+#include "core/server/account_info.h"
 #include "core/settings/edata.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/time.h"
@@ -80,39 +82,55 @@ TEST_F(Frame, OnlyWholeScoresBecomeTheResult) {
     EXPECT_EQ(Score(), 7);
 }
 
-TEST_F(Frame, TheGameOverCardCelebratesTheScoreAgainstThePlayersBest) {
+TEST_F(Frame, TheGameOverCardTellsHowTheRoundWentAgainstThePlayersBest) {
     Play();
     struct Case {
+        Outcome outcome;
         std::optional<int> score;  ///< none: the game reports no score
         int stars;
         const char *shown, *sound;
         bool newBest;
     };
-    // The game itself reports 12 at its start; the best is then 12.
-    const Case cases[] = {{12, 3, "得分：12", "sfx/applause", true},  {6, 2, "得分：6", "sfx/win", false},
-                          {5, 1, "得分：5", "sfx/sparkle", false},    {12, 3, "得分：12", "sfx/applause", false},
-                          {0, 0, "再试一次", "sfx/game_over", false}, {-4, 0, "再试一次", "sfx/game_over", false},
-                          {{}, 0, "训练完成", "sfx/ding", false},     {13, 3, "新纪录", "sfx/applause", true}};
+    // No best is kept before the first round, so nothing is a new best then; each case's score may become the next's.
+    const Case cases[] = {
+        {Outcome::Ended, 12, 2, "真不错", "sfx/win", false},
+        {Outcome::Ended, 6, 2, "得分：6", "sfx/win", false},
+        {Outcome::Ended, 5, 1, "继续加油", "sfx/sparkle", false},
+        {Outcome::Ended, 12, 3, "你真棒", "sfx/applause", false},
+        {Outcome::Ended, 0, 0, "再试一次", "sfx/game_over", false},
+        {Outcome::Ended, -4, 0, "再试一次", "sfx/game_over", false},
+        {Outcome::Ended, {}, 0, "训练完成", "sfx/ding", false},
+        {Outcome::Ended, 13, 3, "新纪录", "sfx/applause", true},
+        {Outcome::Lost, 14, 1, "下次一定行", "sfx/game_over", true},
+        {Outcome::Lost, 2, 1, "下次一定行", "sfx/game_over", false},
+        {Outcome::Lost, 0, 0, "再试一次", "sfx/game_over", false},
+        {Outcome::Lost, {}, 0, "再试一次", "sfx/game_over", false},
+        {Outcome::Won, 3, 3, "你真棒", "sfx/applause", false},
+        {Outcome::Won, {}, 0, "你赢了", "sfx/applause", false},
+    };
     const Node card = UI().GameOverPanel.Find("Panel");
     for (const Case& play : cases) {
         SCOPED_TRACE(play.shown);
         UI().SetState();  // as a replay does
-        UI().OpenGameoverPanel();
+        UI().OpenGameoverPanel(play.outcome);
         if (play.score) UI().SetScoreText(*play.score);  // also after the end, in the same frame
         Audio::TakeStarted();
         StepFrames(1);
         EXPECT_THAT(Audio::TakeStarted(), testing::Contains(play.sound));
         EXPECT_TRUE(ShowsText(play.shown));
         EXPECT_EQ(ShowsText("新纪录"), play.newBest);
+        EXPECT_EQ(ShowsText("训练完成"), play.outcome == Outcome::Ended && !play.score);
         EXPECT_EQ(card.Find("Score").active(), play.score.has_value());
         int stars = 0;
         for (const Node star : card.Find("Stars").children()) stars += star.Find("Gold").active();
         EXPECT_EQ(stars, play.stars);
-        if (play.stars == 1) Look("over_one_star");
-        if (play.score == 0) Look("over_zero");
+        if (play.stars == 1 && play.outcome == Outcome::Ended) Look("over_one_star");
+        if (play.score == 0 && play.outcome == Outcome::Ended) Look("over_zero");
+        if (play.outcome == Outcome::Lost && play.score == 14) Look("over_lost");
         UI().CloseGameoverPanel();
     }
-    EXPECT_EQ(Score(), 13);
+    EXPECT_EQ(Score(), 3);
+    EXPECT_EQ(Preferences::GetInt(fmt::format("best_score.{}.empty", AccountInfo::Account)), 14);
 }
 
 TEST_F(Frame, EachSlotShowsTheIconOfWhatItCounts) {
@@ -181,9 +199,27 @@ TEST_F(Frame, ARankingThatCannotBeHadResumesTheGameAndIsAskedForAgain) {
     for (int press = 0; press < 3; ++press) Press("RankTipsBtn");
     Look("rank");
     EXPECT_TRUE(ShowsText("3 (我)"));
+    EXPECT_FALSE(ShowsText("暂无排名"));
     EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 11);
     EXPECT_EQ(server().requests().size(), 1u);
 }
+
+class EmptyRanking : public Frame, public testing::WithParamInterface<bool> {};
+
+TEST_P(EmptyRanking, SaysThatThereIsNoneYet) {
+    const bool english = GetParam();
+    if (english) UseEnglish();
+    Play();
+    server().SetReply("findGameScoreRankByGameName",
+                      {Json::Object({{"code", "10000"}, {"content", Json::Array()}}).Dump()});
+    Press("RankTipsBtn");
+    Look("rank_empty");
+    EXPECT_TRUE(ShowsText(english ? "No rankings yet" : "暂无排名"));
+    EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, EmptyRanking, testing::Bool(),
+                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
 
 TEST_F(Frame, AReplayUploadsTheScoreOfItsCallOnceAndWaitsForItsCaller) {
     Play();
@@ -276,6 +312,26 @@ TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
     arrow.Hide();
     Step(0.6f);
     EXPECT_TRUE(ShowsText("Remaining"));
+}
+
+TEST_F(Frame, TheLongEnglishTimeCardOfEveryListKeepsToTwoLines) {
+    UseEnglish();
+    Login();
+    for (const int stage : {0, 1, 2, 3, 4}) {
+        OpenGameList(stage);
+        Step(0.6f);
+        const Text& text = World::Find("Timer/en/Long/Text").Get<Text>();
+        EXPECT_LE(text.layout().lines.size(), 2u) << text.text;
+        EXPECT_EQ(text.layout().fontSize, text.fontSize) << text.text;
+        const Rect card = ScreenRect(text.node().parent());
+        EXPECT_EQ(Intersection(card, {{}, Screen::size()}), card) << stage;
+        for (const Int2& size : {Int2{1920, 1080}, Int2{1440, 1080}}) {
+            Window::Resize(size);
+            Step(0.3f);
+            SaveShot(fmt::format("frame_list_time_card_{}_{}", stage, size.x));
+        }
+        Back();
+    }
 }
 
 TEST_F(Frame, TheLongEnglishTimeCardComesOverTheShortOneAtTheEnd) {

@@ -237,6 +237,11 @@ TEST_F(FruitSliceGame, ClassicShowsTheFrameAndItsMarksAndTheThirdMissEndsIt) {
         EXPECT_EQ(game().FruitMissed, miss);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(game().redXClassicMode[i].active(), i < miss) << miss << i;
         EXPECT_EQ(play.gameOvers, miss == 3 ? 1 : 0);
+        const auto& fell = game().node().Find("ArenaBoundary").Get<ArenaBoundaryController>().fruitMissedX;
+        EXPECT_TRUE(fell[miss - 1].activeSelf()) << "a mark springs up where it fell";
+        RunSeconds(1.5f);
+        EXPECT_TRUE(std::ranges::none_of(fell, [](const Node& mark) { return mark.activeSelf(); }))
+            << "the mark where it fell has faded: no second row";
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_FALSE(game().gameIsRunning);
@@ -467,7 +472,11 @@ TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
     ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
     const int score = GameController::Instance->scores.classic;
+    // Left alone, three fruits fall: the game's own word of why stands beside the card.
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 60));
     Step(0.5f);
+    ExpectBesideTheFrameCard(GameController::Instance->gameOverPanel);
+    SaveShot("fruit_classic_over");
     Leave();
     EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
 }
