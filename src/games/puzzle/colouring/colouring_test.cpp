@@ -1,6 +1,7 @@
 #include "colouring_game.h"
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
+#include "games/kit/level_file.h"
 #include "tests/support/app_test.h"
 #include "tests/support/world_test.h"
 
@@ -82,8 +83,9 @@ TEST(ColouringPictures, ShapesHoldWhatTheirOutlinesDraw) {
             << ShapeName(shape) << " " << angle << " " << point.x << "," << point.y;
 }
 
-TEST(ColouringPictures, TheFrontmostPartTakesAPressAndUnknownShapesAreLeftOut) {
-    const auto pictures = ParsePictures("# notes\nsun ; circle 0 0 200 200 ; square 0 0 50 50 ; cloud 1 1 1 1\n");
+TEST(ColouringPictures, TheFrontmostPartTakesAPressAndAnUnknownShapeIsAFault) {
+    EXPECT_THROW(ParsePictures("sun ; circle 0 0 200 200 ; cloud 1 1 1 1\n"), kit::LevelError);
+    const auto pictures = ParsePictures("# notes\nsun ; circle 0 0 200 200 ; square 0 0 50 50 30\n");
     ASSERT_EQ(pictures.size(), 1u);
     const auto& parts = pictures[0].parts;
     ASSERT_EQ(parts.size(), 2u);
