@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Puts a screenshot of every scene on one sheet, for looking at."""
 
 import argparse
@@ -22,6 +22,8 @@ def shoot(scene, options, file):
         with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
+            if options.over:
+                drive("play", seconds=options.over, until="over")
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -32,6 +34,8 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
+    parser.add_argument("--over", default=0, type=float,
+                        help="first play as a small child would, until the game-over card opens or so many seconds pass")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
     options = parser.parse_args()

@@ -9,7 +9,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "mainscene/frame/ui_frame.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/random_player.h"
+#include "treatment/qz_controller.h"
 #include "treatment/training_clock.h"
 #include "treatment/treat_manager.h"
 
@@ -172,13 +175,28 @@ void List(Driver& driver, const Json& command) { driver.OpenGameList(IndexOf(com
 
 void Back(Driver& driver, const Json&) { driver.Back(); }
 
+bool GameOverCardOpen() { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); }
+
+/// Plays as a very small child would, for that many seconds, or with "until":"over" at most as long, until the frame's
+/// game-over card opens.
+void Play(Driver& driver, const Json& command) {
+    static RandomPlayer player(driver, 1);
+    const float seconds = NumberOf(command, "seconds");
+    if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
+    const bool untilOver = command["until"].Text() == "over";
+    for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
+        if (untilOver && GameOverCardOpen()) return;
+        player.Act();
+    }
+}
+
 const std::map<std::string, Json (*)()> kQuestions = {
     {"texts", Texts}, {"controls", Controls}, {"state", State}, {"scenes", Scenes}};
 
 const std::map<std::string, void (*)(Driver&, const Json&)> kActions = {
     {"step", Step}, {"shot", Shot}, {"tap", Tap},       {"pointer", Pointer}, {"key", PressKey},
     {"type", Type}, {"pad", Pad},   {"notify", Notify}, {"login", Login},     {"enter", Enter},
-    {"list", List}, {"gaze", Gaze}, {"back", Back}};
+    {"list", List}, {"gaze", Gaze}, {"back", Back},     {"play", Play}};
 
 }  // namespace
 

@@ -45,7 +45,7 @@ class Protocol(unittest.TestCase):
     def test_back_leaves_a_check_and_a_game_and_closes_what_is_open_over_the_lobby(self):
         with start() as drive:
             drive("login")
-            # A check, and a game whose frame shows no quit button
+#A check, and a game whose frame shows no quit button
             for scene in "visualchack1", "maze":
                 drive("enter", scene=scene, stage=3)
                 drive("back")
@@ -60,6 +60,15 @@ class Protocol(unittest.TestCase):
             drive("back")
             drive("list", stage=0)
             self.assertEqual(drive("state")["stage"], 0)
+
+    def test_play_stops_at_the_game_over_card(self):
+        with start() as drive:
+            drive("login")
+            drive("enter", scene="colour_wheel", stage=3)
+            drive("play", seconds=300, until="over")
+            state = drive("state")
+            self.assertEqual([state["scene"], state["time_scale"], state["faults"]], ["colour_wheel", 0, []])
+            self.assertIn("游戏结束", drive.texts())
 
     def test_the_same_seed_and_commands_give_the_same_picture(self):
         def picture():

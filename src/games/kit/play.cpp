@@ -137,13 +137,13 @@ void Play::SetScore(int points) {
     host().Show(Slot::Score, ToText(score_), {});
 }
 
-Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end) {
+Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end, Outcome atEnd) {
     constexpr float kZeroSeconds = 1;
     return RunClock(
         seconds,
-        [this, end] {
-            if (end == ClockEnd::Zero) return GameOver(Outcome::Ended);
-            clock_->After(kZeroSeconds, [this] { GameOver(Outcome::Ended); });
+        [this, end, atEnd] {
+            if (end == ClockEnd::Zero) return GameOver(atEnd);
+            clock_->After(kZeroSeconds, [this, atEnd] { GameOver(atEnd); });
         },
         steps);
 }

@@ -118,6 +118,8 @@ void Scene(Node root) {
     kit::HelpAndBack(
         canvas, [&player] { player.illustrateWin->Open(); }, [&player] { player.play().Leave(); });
     player.gameOver = kit::ResultWindow::Add(canvas);
+    // After the finish line its second button offers the road again.
+    player.gameOver->onNextLevel.Add([&player](int) { player.play().Replay(); });
     player.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }
 

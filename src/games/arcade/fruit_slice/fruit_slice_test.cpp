@@ -239,6 +239,7 @@ TEST_F(FruitSliceGame, ClassicShowsTheFrameAndItsMarksAndTheThirdMissEndsIt) {
         EXPECT_EQ(play.gameOvers, miss == 3 ? 1 : 0);
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(game().gameIsRunning);
     EXPECT_FALSE(game().slicerGO.activeSelf());
     EXPECT_TRUE(game().gameOverPanel.activeSelf());
@@ -284,6 +285,7 @@ TEST_F(FruitSliceGame, ClassicsBombEndsTheGameWithNoMissAndPushesTheFruitAway) {
     EXPECT_EQ(game().FruitMissed, 5);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(game().redXClassicMode[i].active());
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     RunFrames(1);
     int pieces = 0;
     for (const Node& child : game().node().children()) pieces += child.name() == "Piece";
@@ -405,6 +407,7 @@ TEST_F(FruitSliceGame, RelaxEndsWhenItsClockRunsOutAndKeepsTheBestScore) {
     game().roundTimer.timeLeft = 0.5f;
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.result, 5);
     EXPECT_EQ(Preferences::GetInt("highestRelaxModeScore"), 5);
     // Escape does nothing once the frame's panel holds the game.
