@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Puts a screenshot of every scene on one sheet, for looking at."""
 
 import argparse
@@ -16,6 +16,20 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 COLUMNS, TILE_WIDTH = 5, 480
 
 
+def reach_the_game_over_card(drive, scene, seconds, chunk=5):
+    """Lets the scene run, as most end by their clock, and then plays it; enters it again where play has left it."""
+    for spent in range(0, int(seconds), chunk):
+        state = drive("state")
+        if state["game_over"]:
+            return
+        if state["scene"] != scene["name"]:
+            drive("enter", scene=scene["name"], stage=scene["stages"][0])
+        if spent < seconds / 2:
+            drive("step", seconds=chunk)
+        else:
+            drive("play", seconds=chunk, until="over")
+
+
 def shoot(scene, options, file):
     with tempfile.TemporaryDirectory() as data:
         pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
@@ -23,7 +37,7 @@ def shoot(scene, options, file):
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
             if options.over:
-                drive("play", seconds=options.over, until="over")
+                reach_the_game_over_card(drive, scene, options.over)
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -35,7 +49,7 @@ def main():
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
     parser.add_argument("--over", default=0, type=float,
-                        help="first play as a small child would, until the game-over card opens or so many seconds pass")
+                        help="first lets each scene run and then plays it, until its game-over card or that many seconds")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
     options = parser.parse_args()

@@ -26,6 +26,8 @@ constexpr float kLongestStepSeconds = 24 * 3600;
 /// In the order of `PadAxis`.
 constexpr std::string_view kAxisNames[] = {"X", "Y", "3th", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
 
+bool GameOverCardOpen() { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); }
+
 // Reading a command
 
 float NumberOf(const Json& command, const char* key) {
@@ -96,6 +98,7 @@ Json State() {
                          {"clock_running", FilePath::IsPLAY},
                          {"seconds_left", TreatManager::UseTime},
                          {"score", TreatManager::LastGameScore},
+                         {"game_over", GameOverCardOpen()},
                          {"objects", World::objectCount()},
                          {"faults", ListOf(Log::TakeFaults())},
                          {"untranslated", ListOf(TipsController::TakeUntranslated())}});
@@ -175,17 +178,16 @@ void List(Driver& driver, const Json& command) { driver.OpenGameList(IndexOf(com
 
 void Back(Driver& driver, const Json&) { driver.Back(); }
 
-bool GameOverCardOpen() { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); }
-
 /// Plays as a very small child would, for that many seconds, or with "until":"over" at most as long, until the frame's
-/// game-over card opens.
+/// game-over card opens. It stops early where play has left the scene.
 void Play(Driver& driver, const Json& command) {
     static RandomPlayer player(driver, 1);
     const float seconds = NumberOf(command, "seconds");
     if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
     const bool untilOver = command["until"].Text() == "over";
+    const std::string scene = Driver::SceneName();
     for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
-        if (untilOver && GameOverCardOpen()) return;
+        if ((untilOver && GameOverCardOpen()) || Driver::SceneName() != scene) return;
         player.Act();
     }
 }

@@ -45,7 +45,7 @@ class Protocol(unittest.TestCase):
     def test_back_leaves_a_check_and_a_game_and_closes_what_is_open_over_the_lobby(self):
         with start() as drive:
             drive("login")
-#A check, and a game whose frame shows no quit button
+            # A check, and a game whose frame shows no quit button
             for scene in "visualchack1", "maze":
                 drive("enter", scene=scene, stage=3)
                 drive("back")
@@ -65,9 +65,11 @@ class Protocol(unittest.TestCase):
         with start() as drive:
             drive("login")
             drive("enter", scene="colour_wheel", stage=3)
+            self.assertFalse(drive("state")["game_over"])
             drive("play", seconds=300, until="over")
             state = drive("state")
-            self.assertEqual([state["scene"], state["time_scale"], state["faults"]], ["colour_wheel", 0, []])
+            self.assertEqual([state[key] for key in ("scene", "time_scale", "game_over", "faults")],
+                             ["colour_wheel", 0, True, []])
             self.assertIn("游戏结束", drive.texts())
 
     def test_the_same_seed_and_commands_give_the_same_picture(self):
