@@ -22,8 +22,9 @@ def reach_the_game_over_card(drive, scene, seconds, chunk=5):
         state = drive("state")
         if state["game_over"]:
             return
-        if state["scene"] != scene["name"]:
-            drive("enter", scene=scene["name"], stage=scene["stages"][0])
+        if state["scene"] != scene["name"] and "error" in drive.send(json.dumps(
+                {"do": "enter", "scene": scene["name"], "stage": scene["stages"][0]})):
+            return
         if spent < seconds / 2:
             drive("step", seconds=chunk)
         else:

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body_3d.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/input.h"
@@ -464,15 +465,33 @@ TEST_P(FruitSlice, IsSlicedByTheMouseToAScoreAndToItsEnd) {
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
 }
 
-TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
+TEST_P(FruitSlice, ClassicReportsItsScoreAndItsEndByMissesIsALoss) {
     Enter("fruit_classic", GetParam().stage);
     Random() = RandomSource(2);
     ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
-    const int score = GameController::Instance->scores.classic;
+    // Left alone, the fruit fall: the third miss ends the round, and the card does not celebrate it.
+    Audio::TakeStarted();
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 30));
     Step(0.5f);
+    SaveShot("fruit_classic_over");
+    const int score = GameController::Instance->scores.classic;
+    EXPECT_TRUE(ShowsText(GetParam().english ? "So close! You'll do it next time!" : "差一点点，下次一定行！"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "All done!" : "训练完成"));
+    EXPECT_THAT(Audio::TakeStarted(), testing::Not(testing::Contains("sfx/applause")));
     Leave();
-    EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+TEST_P(FruitSlice, ARelaxRoundThatRunsOutAtNothingStillTellsItsScore) {
+    Enter("fruit_relax", GetParam().stage);
+    Step(4);  // its clock starts after three and a half seconds
+    GameController::Instance->roundTimer.timeLeft = 0.3f;
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 3));
+    Step(0.5f);
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Score: 0" : "得分：0"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "All done!" : "训练完成"));
+    Leave();
 }
 
 TEST_P(FruitSlice, FreezesAndPausesOnTheScreen) {
