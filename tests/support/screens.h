@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/screen_space.h"
+#include "mainscene/frame/ui_frame.h"
 #include "tests/support/app_test.h"
 #include "treatment/qz_controller.h"
 
@@ -45,6 +48,21 @@ inline void ExpectClearOfTheFrame(const std::vector<Node>& ours) {
             for (const Node& node : ours)
                 EXPECT_FALSE(ScreenRect(node).Overlaps(ScreenRect(slot))) << node.path() << " over " << slot.path();
         }
+}
+
+/// The frame's open game-over or level-complete card and a game's own account of the play stand side by side, each
+/// whole on the screen, and only the card has buttons that a press reaches.
+inline void ExpectBesideTheFrameCard(Node own) {
+    const UIFrame& frame = *QZController::UI;
+    const Node panel = frame.GameOverPanel.activeSelf() ? frame.GameOverPanel : frame.levelCompletePanel;
+    ASSERT_TRUE(panel.activeSelf()) << "no card is open";
+    ASSERT_TRUE(own.active()) << own.path();
+    const Rect screen{{}, Screen::size()}, card = ScreenRect(panel.Find("Panel")), ours = ScreenRect(own);
+    EXPECT_EQ(Intersection(card, screen), card) << "the card is cut off by the screen";
+    EXPECT_EQ(Intersection(ours, screen), ours) << own.path() << " is cut off by the screen";
+    EXPECT_FALSE(card.Overlaps(ours)) << own.path() << " and the card overlap";
+    for (const Button* button : own.FindAllInTree<Button>())
+        ADD_FAILURE() << button->node().path() << ": one set of buttons acts, the card's";
 }
 
 }  // namespace orvanta

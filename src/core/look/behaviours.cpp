@@ -28,6 +28,10 @@ void PressFeedback::OnDisabled() {
     if (dip_ > 0) SetDip(0);
 }
 
+Vec3 PressFeedback::restScale() const {
+    return dip_ > 0 && node().localScale() == shownScale_ ? restScale_ : node().localScale();
+}
+
 void PressFeedback::SetDip(float dip) {
     constexpr float kDepth = 0.07f;
     // The control's owner may scale it too, even in the middle of a press.

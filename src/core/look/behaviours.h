@@ -9,6 +9,11 @@ namespace orvanta::widgets {
 
 /// Makes the control on its object click and dip under a press, and spring back after it.
 class PressFeedback : public Component, public PressHandler {
+public:
+    /// The control's own scale, without the dip of a press: what an animation of the press must end at.
+    Vec3 restScale() const;
+
+private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { held_ = false; }
     void OnFrame() override;

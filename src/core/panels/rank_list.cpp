@@ -47,6 +47,7 @@ void AddRow(Node rows, const Json& item) {
 void RankList::OnEnabled() {
     if (isLoaded_) return;
     objParent.DestroyChildren();
+    emptyNotice.Hide();
     const Json reply = HttpApi::GetRankListByGamename(SceneManager::currentSceneInfo.sceneName, kPlacesAsked);
     if (!IsSuccess(reply)) {
         MessageBox::ShowMessageBox("请求不到排行榜数据", {}, {}, MessageBox::Style::OKAndClose);
@@ -56,6 +57,7 @@ void RankList::OnEnabled() {
     isLoaded_ = true;
     const Json::List& places = reply["content"].items();
     for (int i = 0; i < kMaxRows && i < std::ssize(places); ++i) AddRow(objParent, places[i]);
+    emptyNotice.SetActive(places.empty());
 }
 
 void RankList::OnCloseClick() {
@@ -67,6 +69,7 @@ void RankList::OnCloseClick() {
 void RankList::ResetValue() {
     isLoaded_ = false;
     objParent.DestroyChildren();
+    emptyNotice.Hide();
 }
 
 Node RankDialog(Node parent, std::string name) {
@@ -82,6 +85,7 @@ Node RankDialog(Node parent, std::string name) {
     menu.buttons = {FilterSafe(button, palette::kRed)};
     menu.dismiss = close;
     list.objParent = kTable.Build(card, 90);
+    list.emptyNotice = Label(card, "Empty", "暂无排名", {0, -40, 900, 80}, {.size = 40, .bold = false}).node().Hide();
     return dialog;
 }
 

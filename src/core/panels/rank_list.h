@@ -11,6 +11,8 @@ class RankList : public Component {
 public:
     /// The parent of the rows.
     Node objParent;
+    /// Says that the server has no ranking for the game yet.
+    Node emptyNotice;
     /// Closes the panel, for an owner that has paused the game itself. Without it, closing sets the time scale to 1.
     std::function<void()> close;
 

@@ -16,10 +16,12 @@ namespace orvanta {
 namespace {
 
 // Anchored x of the two English cards. The screen's right edge lies at `kEdgeX`.
-constexpr float kLongShownX = 770, kLongHiddenX = 1047, kShortShownX = 828, kShortHiddenX = 997, kEdgeX = 1040;
-constexpr float kLongWidth = 256;
+constexpr float kEdgeX = 1040, kMargin = 14;
+/// The long card keeps to two lines, as the Chinese one keeps to one: the project, then the time left.
+constexpr float kLongWidth = 540, kLongHeight = 96;
+constexpr float kLongShownX = kEdgeX - kMargin - kLongWidth, kLongHiddenX = 1047, kShortShownX = 828,
+                kShortHiddenX = 997;
 constexpr float kSlideSeconds = 0.2f;
-constexpr float kMargin = 14;
 constexpr Color kCardColor = palette::kPaper.WithAlpha(0.92f);
 /// The stage's name and the figures stand out in blue. Through colour-filter glasses blue on the light card vanishes
 /// for the eye behind the blue glass, so in the stages that are trained with them they take a deep green, which both
@@ -69,7 +71,7 @@ void Timer::OnFrame() {
         return;
     }
     textEN->text = fmt::format(
-        "<color={0}>{1}</color>\nRemaining\ntraining time\n<color={0}>{2:02}</color>Min<color={0}>{3:02}</color>Sec",
+        "<color={0}>{1}</color>\nRemaining training time <color={0}>{2:02}</color>Min<color={0}>{3:02}</color>Sec",
         colour, project, minutes, seconds);
     textENPlay->text = fmt::format("{:02}:{:02}", minutes, seconds);
     // The long card stands taller than the short one and than the Chinese one, over what a game keeps in that corner.
@@ -106,8 +108,9 @@ void TimerTemplate(Node root) {
     timer.textCN = Label(timer.cn, "Text", "", {18, 0, 430, 46}, {.size = 28});
 
     timer.en = Group(canvas, "en", {-kEdgeX, kMargin, 0, 0, anchor::kBottomRight}).Hide();
-    timer.imageEN = Box(timer.en, "Long", {kLongShownX, 0, kLongWidth, 160, anchor::kBottomLeft}, kCardColor).node();
-    timer.textEN = Label(timer.imageEN, "Text", "", {0, 0, 236, 148}, {.size = 26});
+    timer.imageEN =
+        Box(timer.en, "Long", {kLongShownX, 0, kLongWidth, kLongHeight, anchor::kBottomLeft}, kCardColor).node();
+    timer.textEN = Label(timer.imageEN, "Text", "", {0, 0, kLongWidth - 20, kLongHeight - 12}, {.size = 26});
     timer.imageENPlay = Pill(timer.en, "Short", {kShortHiddenX, 0, 150, 52}, kCardColor).node().SetPivot({-0.32f, 0});
     Picture(timer.imageENPlay, "Icon", "icons/clock", {12, 0, 36, 36, anchor::kLeft}, palette::kInk);
     timer.textENPlay = Label(timer.imageENPlay, "Text", "", {18, 0, 96, 46}, {.size = 28});

@@ -39,4 +39,22 @@ void StepAsideForFramePanels(Component& owner, Node window) {
     QZController::UI->ShowTipPanelAction.Add(owner, giveWay);
 }
 
+void StandBesideFrameCard(Component& owner, Node account) {
+    constexpr std::string_view kCanvas = "BesideCard";
+    if (!QZController::UI) return;
+    const Rect room = FrameActions::MakeRoomBesideGameover();
+    if (account.parent().name() != kCanvas) {
+        Node root = owner.node();
+        while (root.parent()) root = root.parent();
+        const Node canvas = widgets::ShellCanvas(root, std::string(kCanvas), widgets::order::kFrame + 1);
+        account.SetParent(canvas, Keep::Local);
+        StepAsideForFramePanels(owner, canvas);
+    }
+    // Measured before its anchors change: one that fills its parent becomes the room.
+    const Vec2 size = account.size();
+    account.Anchor(anchor::kCenter)
+        .At(room.center())
+        .Size(std::min(size.x, room.size.x), std::min(size.y, room.size.y));
+}
+
 }  // namespace orvanta::kit

@@ -19,4 +19,9 @@ Node EndMenu(Node canvas, EndMenuActions actions);
 /// presses while the card is open: it steps aside while the frame's help or ranking is open, and comes back after.
 void StepAsideForFramePanels(Component& owner, Node window);
 
+/// Stands a game's own account of the play beside the frame's open game-over or level-complete card, whole: the card
+/// steps aside, and the account moves onto a canvas of the application's own above the card's shade, in the middle of
+/// the room left, no wider than it, and gives way to the frame's help and ranking. Without the frame it stays put.
+void StandBesideFrameCard(Component& owner, Node account);
+
 }  // namespace orvanta::kit

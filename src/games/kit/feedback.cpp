@@ -1,5 +1,6 @@
 #include "games/kit/feedback.h"
 
+#include "core/look/behaviours.h"
 #include "engine/platform/screen.h"
 #include "engine/render/live_list.h"
 #include "engine/ui/screen_space.h"
@@ -85,7 +86,9 @@ void ShowPoints(Node at, const std::string& text) {
 
 void Pulse(Node node) {
     const Tween tween = Flourish::Restart(node);
-    const Vec3 rest = node.localScale();
+    // A pressed button is dipped for the moment; the pulse ends at its own size, not at the dip.
+    const auto* press = node.TryGet<widgets::PressFeedback>();
+    const Vec3 rest = press ? press->restScale() : node.localScale();
     tween.Scale(rest * 1.2f, 0.08f).Scale(rest, 0.2f);
 }
 

@@ -24,5 +24,26 @@ TEST_F(KitJolt, GoesOutAndBackFromWhereItStands) {
     EXPECT_TRUE(jolt.running());
 }
 
+using KitPulse = GameWorldTest;
+
+/// A button that pulses when pressed comes back to its own size after every press, slow or quick, however many.
+TEST_F(KitPulse, APressedButtonEndsAtItsOwnSize) {
+    const Node canvas = widgets::ScreenCanvas(Node::Create("Root"));
+    for (const float own : {1.f, 1.5f}) {
+        Node button;
+        button = widgets::IconButton(canvas, "Button", "icons/arrow_down", {0, 0, 250, 250}, [&button] {
+                     Pulse(button);
+                 }).node();
+        button.SetScale(own);
+        for (int press = 0; press < 25; ++press) {
+            Tap(button);
+            RunSeconds(press < 20 ? 0.4f : 0.05f);
+        }
+        RunSeconds(0.5f);
+        EXPECT_NEAR(button.localScale().x, own, 1e-4f);
+        button.DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace orvanta::kit

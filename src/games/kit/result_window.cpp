@@ -2,14 +2,20 @@
 
 #include "core/look/filter_safe.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
+#include "games/kit/end_menu.h"
 #include "games/kit/game.h"
 #include "games/kit/play.h"
 #include "games/kit/scenery.h"
+#include "mainscene/frame/ui_frame.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta::kit {
 namespace {
 
 constexpr widgets::Place kButton{200, -120, 360, 120};
+/// Without its buttons, beside the frame's card.
+constexpr Vec2 kBesideSize{920, 320};
 
 }  // namespace
 
@@ -51,6 +57,27 @@ void ResultWindow::SetState(bool isWin) {
         PlayHost::Current().OpenGameOver(isWin ? Outcome::Won : Outcome::Lost, "游戏结束");
     if (sequel_ == Sequel::LevelCompletePanel && isWin)
         PlayHost::Current().OpenLevelComplete([this] { NextLevelBtnClick(); }, "下一关", "你真棒！", true);
+    StandBesideFrameCard();
+}
+
+void ResultWindow::StandBesideFrameCard() {
+    if (!QZController::UI) return;
+    const UIFrame& frame = *QZController::UI;
+    if (!frame.GameOverPanel.activeSelf() && !frame.levelCompletePanel.activeSelf()) return;
+    // Its own shade would dim the card, and take the presses meant for the card's buttons.
+    auto& shade = node().Get<Image>();
+    shade.color = shade.color.WithAlpha(0);
+    shade.raycastTarget = false;
+    kit::StandBesideFrameCard(*this, node());
+    reStartBtn_.Hide();
+    nextLevelBtn_.Hide();
+    const Node panel = node().Find("Panel");
+    panel.Size(kBesideSize).At(0, 0);
+    panel.Find("Plate").At(0, 0);
+    panel.Find("Message").At(0, 0);
+    // The card springs up to its own size when shown, so the window as a whole takes the scale that fits the room.
+    const Vec2 room = node().size();
+    node().SetScale(std::min({1.f, room.x / kBesideSize.x, room.y / kBesideSize.y}));
 }
 
 void ResultWindow::NextLevelBtnClick() {

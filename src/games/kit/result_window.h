@@ -25,11 +25,14 @@ public:
 
     /// Levels count from 0.
     void Init(int level, int lastLevel = 4);
+    /// Says how the level went. Where the frame's game-over or level-complete card is then open, the window stands
+    /// beside it, whole, and the card's buttons act for both: replay for "Restart", its own button for "NextLevel".
     void SetState(bool isWin);
     void SetMsgTxt(std::string_view text);
 
 private:
     void NextLevelBtnClick();
+    void StandBesideFrameCard();
 
     Sequel sequel_{};
     Ref<Text> message_;

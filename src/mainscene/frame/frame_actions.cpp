@@ -110,7 +110,11 @@ Rect FrameActions::MakeRoomBesideGameover() {
     // Side by side, 45 units from either edge; the account stands clear of the time card and the parameter box.
     constexpr float kCardAsideX = -395;
     const Rect kRoom = Rect::Around({535, 0}, {760, 700});
-    const Node card = Frame().GameOverPanel.Find("Panel");
+    const UIFrame& frame = Frame();
+    const Node panel = frame.GameOverPanel.activeSelf() || !frame.levelCompletePanel.activeSelf()
+                           ? frame.GameOverPanel
+                           : frame.levelCompletePanel;
+    const Node card = panel.Find("Panel");
     card.At(kCardAsideX, card.anchoredPosition().y);
     return kRoom;
 }
@@ -122,6 +126,9 @@ void FrameActions::OpenLevelCompletePanel(std::function<void()> onLevelComplete,
     Frame().PanelOpening();
     Frame().onLevelComplete_ = std::move(onLevelComplete);
     Node panel = Frame().levelCompletePanel;
+    // In the middle, unless a game's own result asks for room beside it again.
+    const Node card = panel.Find("Panel");
+    card.At(0, card.anchoredPosition().y);
     Write(panel, "Panel/Title/Text", Tr(result ? "恭喜过关" : "闯关失败"));
     Write(panel, "Panel/Content", Tr(content));
     Write(panel, "Panel/Button/Text", Tr(btnText));

@@ -40,9 +40,10 @@ struct FrameActions {
     static void OpenGameoverPanel(std::string_view title = "游戏结束") { OpenGameoverPanel(Outcome::Ended, title); }
     /// The same, for a round that was won or lost: the card says so, and celebrates only a win or a good result.
     static void OpenGameoverPanel(Outcome outcome, std::string_view title = "游戏结束");
-    /// Moves the open game-over card aside, to leave room for a game's own account of the play, and returns that room
-    /// in the frame's canvas units from the middle of the screen. The card's buttons act for both. The card is back in
-    /// the middle when the game is left or replayed.
+    /// Moves the open game-over card, or else the open level-complete card, aside, to leave room for a game's own
+    /// account of the play, and returns that room in the frame's canvas units from the middle of the screen. The
+    /// card's buttons act for both. The card is back in the middle when the game is left or replayed, and the
+    /// level-complete card also when it opens again.
     static Rect MakeRoomBesideGameover();
     /// Only hides the panel: time stays stopped.
     static void CloseGameoverPanel();

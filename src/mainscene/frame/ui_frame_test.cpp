@@ -199,9 +199,27 @@ TEST_F(Frame, ARankingThatCannotBeHadResumesTheGameAndIsAskedForAgain) {
     for (int press = 0; press < 3; ++press) Press("RankTipsBtn");
     Look("rank");
     EXPECT_TRUE(ShowsText("3 (我)"));
+    EXPECT_FALSE(ShowsText("暂无排名"));
     EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 11);
     EXPECT_EQ(server().requests().size(), 1u);
 }
+
+class EmptyRanking : public Frame, public testing::WithParamInterface<bool> {};
+
+TEST_P(EmptyRanking, SaysThatThereIsNoneYet) {
+    const bool english = GetParam();
+    if (english) UseEnglish();
+    Play();
+    server().SetReply("findGameScoreRankByGameName",
+                      {Json::Object({{"code", "10000"}, {"content", Json::Array()}}).Dump()});
+    Press("RankTipsBtn");
+    Look("rank_empty");
+    EXPECT_TRUE(ShowsText(english ? "No rankings yet" : "暂无排名"));
+    EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, EmptyRanking, testing::Bool(),
+                         [](const auto& info) { return info.param ? "English" : "Chinese"; });
 
 TEST_F(Frame, AReplayUploadsTheScoreOfItsCallOnceAndWaitsForItsCaller) {
     Play();
@@ -294,6 +312,26 @@ TEST_F(Frame, TheLongEnglishTimeCardLeavesTheGamesControlsInTheCornerFree) {
     arrow.Hide();
     Step(0.6f);
     EXPECT_TRUE(ShowsText("Remaining"));
+}
+
+TEST_F(Frame, TheLongEnglishTimeCardOfEveryListKeepsToTwoLines) {
+    UseEnglish();
+    Login();
+    for (const int stage : {0, 1, 2, 3, 4}) {
+        OpenGameList(stage);
+        Step(0.6f);
+        const Text& text = World::Find("Timer/en/Long/Text").Get<Text>();
+        EXPECT_LE(text.layout().lines.size(), 2u) << text.text;
+        EXPECT_EQ(text.layout().fontSize, text.fontSize) << text.text;
+        const Rect card = ScreenRect(text.node().parent());
+        EXPECT_EQ(Intersection(card, {{}, Screen::size()}), card) << stage;
+        for (const Int2& size : {Int2{1920, 1080}, Int2{1440, 1080}}) {
+            Window::Resize(size);
+            Step(0.3f);
+            SaveShot(fmt::format("frame_list_time_card_{}_{}", stage, size.x));
+        }
+        Back();
+    }
 }
 
 TEST_F(Frame, TheLongEnglishTimeCardComesOverTheShortOneAtTheEnd) {

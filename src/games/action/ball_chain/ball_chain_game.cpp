@@ -208,9 +208,8 @@ void BallChainGameManager::OnStarted() {
         else
             button.Hide();
     }
-    // Where the gratings take the backdrop's place, the end of the path is marked.
+    // Where the gratings take the backdrop's place, the end of the path is marked; the track stays, as a piece of play.
     EndPoint.SetActive(TreatManager::currentStage == kStimulationStage);
-    Track.SetActive(TreatManager::currentStage != kStimulationStage);
     chain.random = RandomSource(static_cast<uint64_t>(Random().Range(1, 1 << 30)));
     bgAudio->loop = true;
 }

@@ -8,6 +8,7 @@
 #include "games/kit/bot.h"
 #include "paths.h"
 #include "stereo/stereo_controller.h"
+#include "tests/support/picture.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 
@@ -454,6 +455,14 @@ TEST_P(BallChain2, ALevelIsClearedByTapsThenTheChainReachesTheEnd) {
     constexpr char kNextButton[] = "LevelCompletePanel/Panel/Button";
     Step(6);
     SaveShot("ball_chain_play");
+    // The track is drawn in every stage, also where the gratings take the backdrop's place.
+    const Node track = The<BallChainGameManager>().Track;
+    const Bitmap withTrack = Shot();
+    track.SetActive(false);
+    const Rect trackArea = picture::ChangedArea(withTrack, Shot());
+    track.SetActive(true);
+    EXPECT_GT(trackArea.size.x, GetParam().size.x / 2.f);
+    EXPECT_GT(trackArea.size.y, GetParam().size.y / 3.f);
     // The menu's first level starts the level again, fed afresh.
     Tap(The<BallChainGameManager>().SelectButton);
     StepFrames(20);

@@ -185,6 +185,7 @@ TEST_F(BallIntoCupRules, ASecondBallWinScoresTwoAndTheNextLevelFollowsTheButton)
     RunFrames(2);
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "2");
     EXPECT_EQ(Game().levelText->text, "第2关");
+    EXPECT_EQ(Game().scoreText->text, ToText(play.result)) << "the game's own score reads as the frame's";
     EXPECT_EQ(Game()._lifeCount, 2);
 }
 

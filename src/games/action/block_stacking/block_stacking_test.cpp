@@ -74,6 +74,7 @@ TEST_F(BlockStackingRules, AMissedBlockScoresNothingAndTheNextFollows) {
     Open("block_stacking");
     EXPECT_TRUE(play.trainingClock);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "179");
+    EXPECT_EQ(Game().timeText->text, "179") << "the game's own time reads as the frame's";
     RunSeconds(0.2f);
     const Node first = Game().waiting();
     ASSERT_TRUE(first);
@@ -84,6 +85,10 @@ TEST_F(BlockStackingRules, AMissedBlockScoresNothingAndTheNextFollows) {
     EXPECT_EQ(play.result, 0);
     EXPECT_TRUE(Game().waiting());
     EXPECT_NE(Game().waiting(), first);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(Game().timeText->text, play.shown.at(kit::Slot::Time)) << "the game's own time, at frame " << frame;
+    }
 }
 
 TEST_F(BlockStackingRules, TheBotBuildsATowerThatShrinksAndTheEndDoublesItsBonus) {

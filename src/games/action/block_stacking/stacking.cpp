@@ -165,7 +165,8 @@ void FDKDDGameManager::DaoJiShi() {
     const Tower::Second second = tower_.CountDown();
     if (second.over) return GameOver();
     if (second.baseMoves) base->StartDiffMove(Tower::kBaseSpeed);
-    timeText->text = ToText(second.shown);
+    // The game's own label reads what the frame's slot reads.
+    timeText->text = ToText(tower_.secondsLeft);
     play_.Show(kit::Slot::Time, ToText(tower_.secondsLeft));
 }
 

@@ -20,7 +20,7 @@ struct Tower {
         bool over = false;
         /// The base starts moving at `kBaseSpeed`.
         bool baseMoves = false;
-        /// Before it was counted down, for the game's own display.
+        /// The seconds left before it was counted down.
         int shown = 0;
     };
 

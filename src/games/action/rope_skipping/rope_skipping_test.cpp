@@ -143,11 +143,15 @@ TEST_F(RopeSkippingRules, HoldingThePointerJumpsAgainAndAgain) {
 TEST_F(RopeSkippingRules, TheBotClearsEveryJumpAndTheRopeReachesItsTopSpeed) {
     Open("rope_skipping");
     const kit::Bot& bot = *kit::BotOf("rope_skipping");
-    for (int frame = 0; frame < 40 * 60; ++frame)
+    for (int frame = 0; frame < 40 * 60; ++frame) {
         if (const auto move = bot())
             Tap(move->from);
         else
             World::RunFrame();
+        // The game's own labels read what the frame's slots read, at every frame.
+        ASSERT_EQ(Game().timeText->text, play.shown.at(kit::Slot::Time)) << frame;
+        ASSERT_EQ(Game().scoreText->text, ToText(play.result)) << frame;
+    }
     EXPECT_GE(Game().round().score, 30);
     EXPECT_EQ(Game().round().score, play.result);
     EXPECT_EQ(Game().round().combo, Game().round().score);

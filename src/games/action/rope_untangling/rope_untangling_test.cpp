@@ -156,7 +156,13 @@ TEST_F(RopeRules, TheGameOpensOnATangledFirstLevelWithThreeMinutesAndTheCameraOn
         const Vec2 at = ScreenOf(pin->node().position());
         EXPECT_TRUE(at.x > 200 && at.x < 1720 && at.y > 200 && at.y < 880) << at.x << " " << at.y;
     }
-    RunSeconds(2);
+    // The game's own labels read what the frame's slots read, at every frame.
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(Game().timeText->text, play.shown.at(kit::Slot::Time)) << frame;
+        ASSERT_EQ(Game().scoreText->text, ToText(play.result)) << frame;
+        ASSERT_EQ(Game().levelText->text, "第" + play.shown.at(kit::Slot::Level) + "关") << frame;
+    }
     EXPECT_GT(Game().intouch, 0);
     EXPECT_EQ(Game().intouch, TouchesBetweenRopes());
     EXPECT_FALSE(play.levelPanel);

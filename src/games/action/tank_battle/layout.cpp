@@ -95,8 +95,12 @@ void Scene(Node root) {
 
     const Node canvas = widgets::ScreenCanvas(root, "Canvas", 10);
     game.canvas = canvas.Get<Canvas>();
-    game.moveObj = widgets::Group(canvas, "MovePad", {200, 200, 280, 280, anchor::kBottomLeft});
-    widgets::Picture(game.moveObj, "Ring", "ui/circle", {0, 0, 280, 280}, Color::Hex(0x232b52).WithAlpha(0.28f))
+    // From the screen's bottom left corner to the pad's.
+    constexpr float kPadSide = 280, kPadLeft = 30;
+    static_assert(kPadLeft + kPadSide < TankGameManager::kPadRoom);
+    game.moveObj = widgets::Group(canvas, "MovePad", {kPadLeft, 200, kPadSide, kPadSide, anchor::kBottomLeft});
+    widgets::Picture(game.moveObj, "Ring", "ui/circle", {0, 0, kPadSide, kPadSide},
+                     Color::Hex(0x232b52).WithAlpha(0.28f))
         .raycastTarget = true;
     auto& pad = game.moveObj.Add<TankMoveController>();
     pad.canvas = game.canvas;

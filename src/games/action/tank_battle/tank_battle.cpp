@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/input.h"
@@ -17,8 +18,10 @@ namespace {
 
 /// The rig looks straight down on the level, which lies in the x-z plane.
 const Vec3 kRigPlace{0, 1, 0}, kRigTurn{90, 0, 0};
-/// Half the view's height, in world units: the whole map and the frame's bar.
+/// Half the view's height, in world units, at the least: the whole map and the frame's bar.
 constexpr float kViewHalfHeight = 6.4f;
+/// The canvas's width in its own units, on every screen.
+constexpr float kCanvasWidth = 1920;
 /// In front of the gun, clear of the tank's own collider.
 constexpr float kMuzzle = 0.57f;
 const Vec3 kLevelPlace{-0.35f, 0, 0};
@@ -263,7 +266,6 @@ void TankGameManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { music->Stop(); });
     if (QZController::ZERO) QZController::ZERO.SetPosition(kRigPlace).SetEuler(kRigTurn);
-    SteroController::SetOrthographicSize(kViewHalfHeight);
     SetScore(0);
     currentLevel = 0;
     InitLevel();
@@ -292,6 +294,13 @@ void TankGameManager::InitLevel() {
     levelManager = levelObj.Get<TankLevelManager>();
     levelManager->SetResultCallBack([this](bool won) { Result(won); }, [this] { SetScore(score_ + 1); });
     movePad->Init(*levelManager->playerTank);
+    SteroController::SetOrthographicSize(ViewHalfHeight(maps.at(currentLevel), Screen::aspect()));
+}
+
+float TankGameManager::ViewHalfHeight(const Map& map, float aspect) {
+    const float mapLeft = map.width() * Map::kCell / 2 * kLevelScale - kLevelPlace.x;
+    const float halfWidth = mapLeft / (1 - 2 * kPadRoom / kCanvasWidth);
+    return std::max(kViewHalfHeight, halfWidth / aspect);
 }
 
 void TankGameManager::Fire() {

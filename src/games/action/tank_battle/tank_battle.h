@@ -148,6 +148,9 @@ class TankGameManager : public Component {
 public:
     static constexpr const char* kBestKey = "TankGame_TopScore";
     static constexpr int kLevelSeconds = 180;
+    /// The strip of the canvas (1920 wide on every screen) at its left edge that the drag pad takes: the view leaves
+    /// it beside the map, so that the finger on the pad hides no part of the arena.
+    static constexpr float kPadRoom = 340;
     static inline TankGameManager* Ins = nullptr;
 
     Ref<Canvas> canvas;
@@ -169,6 +172,9 @@ public:
     static int topScore();
     void InitLevel();
     void SetPauseStatus(bool isPause) { _start = !isPause; }
+    /// Half the view's height, in world units, for a map on a screen of that shape: the whole map and the frame's
+    /// bar, and the drag pad's strip beside the map.
+    static float ViewHalfHeight(const Map& map, float aspect);
     /// The fire button: the present level's tank, while it lives.
     void Fire();
     kit::Play& play() { return play_; }

@@ -249,6 +249,19 @@ class TankBattle : public OnScreens {};
 
 TEST_P(TankBattle, TheBotDrivesToAScoreAndAShellEndsTheGame) {
     Enter("tank_battle", GetParam().stage);
+    // The drag pad and the fire button stand beside the arena, so that the fingers on them hide none of it.
+    std::vector<Vec2> walls;
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const Node& wall : TankGameManager::Ins->levelObj.Find("Walls").children()) {
+        walls.push_back(ScreenPointOf(wall));
+        low = glm::min(low, walls.back());
+        high = glm::max(high, walls.back());
+    }
+    const float halfCell = glm::distance(walls[0], walls[1]) / 2;
+    const Rect arena{low - Vec2{halfCell}, high - low + Vec2{2 * halfCell}};
+    for (const Node& control : {TankGameManager::Ins->moveObj, TankGameManager::Ins->fireObj}) {
+        EXPECT_FALSE(ScreenRect(control).Overlaps(arena)) << control.path();
+    }
     const kit::Bot& bot = *kit::BotOf("tank_battle");
     while (Score() < 1) {
         if (const auto move = bot()) {

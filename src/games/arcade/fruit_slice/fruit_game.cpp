@@ -5,6 +5,7 @@
 #include "engine/physics/body_3d.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "games/kit/end_menu.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
 
@@ -249,6 +250,8 @@ void GameController::EndGame(kit::Outcome outcome, int score) {
         play_.Record(score);
     kit::PlayEffect("over");
     play_.GameOver(outcome, "游戏结束");
+    // Classic's own word of why it ended would lie under the card.
+    if (gameOverPanel && gameOverPanel.activeSelf()) kit::StandBesideFrameCard(*this, gameOverPanel);
     slicerGO.Hide();
     kit::KeepBestScore(HighestKey(gameModes), score);
     Preferences::SetInt("playerExperience", Preferences::GetInt("playerExperience") + score);

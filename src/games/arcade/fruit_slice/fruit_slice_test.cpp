@@ -238,6 +238,11 @@ TEST_F(FruitSliceGame, ClassicShowsTheFrameAndItsMarksAndTheThirdMissEndsIt) {
         EXPECT_EQ(game().FruitMissed, miss);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(game().redXClassicMode[i].active(), i < miss) << miss << i;
         EXPECT_EQ(play.gameOvers, miss == 3 ? 1 : 0);
+        const auto& fell = game().node().Find("ArenaBoundary").Get<ArenaBoundaryController>().fruitMissedX;
+        EXPECT_TRUE(fell[miss - 1].activeSelf()) << "a mark springs up where it fell";
+        RunSeconds(1.5f);
+        EXPECT_TRUE(std::ranges::none_of(fell, [](const Node& mark) { return mark.activeSelf(); }))
+            << "the mark where it fell has faded: no second row";
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
     EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
@@ -470,10 +475,12 @@ TEST_P(FruitSlice, ClassicReportsItsScoreAndItsEndByMissesIsALoss) {
     Random() = RandomSource(2);
     ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
-    // Left alone, the fruit fall: the third miss ends the round, and the card does not celebrate it.
+    // Left alone, the fruit fall: the third miss ends the round, and the card does not celebrate it; the game's own
+    // word of why stands beside the card.
     Audio::TakeStarted();
-    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 30));
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 60));
     Step(0.5f);
+    ExpectBesideTheFrameCard(GameController::Instance->gameOverPanel);
     SaveShot("fruit_classic_over");
     const int score = GameController::Instance->scores.classic;
     EXPECT_TRUE(ShowsText(GetParam().english ? "So close! You'll do it next time!" : "差一点点，下次一定行！"));

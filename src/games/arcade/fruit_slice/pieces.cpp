@@ -123,6 +123,27 @@ void DestroyBombOrPowerUp::ExplosionBlastForce() {
 
 // What falls out
 
+namespace {
+
+/// Springs up where the fruit fell and fades: the marks at the top keep the count, so these leave no row of their own.
+/// Time stands still under the game-over card, which the third miss opens, so the sign keeps its own time.
+void MarkTheFall(Node mark) {
+    constexpr float kScale = 0.8f, kSpring = 0.25f, kStay = 0.7f, kFade = 0.35f;
+    auto& sprite = mark.Get<SpriteRenderer>();
+    sprite.color = sprite.color.WithAlpha(1);
+    mark.SetScale(kScale * 1.5f).Show();
+    Tween::KillAll(mark);
+    Tween(mark)
+        .Scale(kScale, kSpring)
+        .With(Ease::OutBack)
+        .Delay(kStay)
+        .Fade(0, kFade)
+        .Call([mark] { mark.Hide(); })
+        .Unscaled();
+}
+
+}  // namespace
+
 void ArenaBoundaryController::OnTriggerEnter(const Contact& contact) {
     const Node other = contact.other;
     if (!other) return;
@@ -131,7 +152,7 @@ void ArenaBoundaryController::OnTriggerEnter(const Contact& contact) {
         if (game.gameModes == GameModes::Classic && game.FruitMissed <= 2 && game.gameIsRunning &&
             usedRedXs < static_cast<int>(fruitMissedX.size())) {
             const Vec3 at = other.position();
-            fruitMissedX[usedRedXs].SetPosition({at.x, redXHeight, at.z}).Show();
+            MarkTheFall(fruitMissedX[usedRedXs].SetPosition({at.x, redXHeight, at.z}));
             ++usedRedXs;
             kit::PlayEffect("miss");
         }

@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "games/kit/bot.h"
 #include "jump_game.h"
 #include "rules.h"
@@ -183,6 +184,17 @@ TEST_F(HoldJumpGame, HoldingSquashesThePieceAndTheBoxAndReleasingJumpsToTheNextB
         0.02f);
 }
 
+TEST_F(HoldJumpGame, TheTipSaysToHoldAndLetGoAndAPressOnItChargesToo) {
+    const Node root = Open("hold_jump");
+    ASSERT_TRUE(Settle());
+    const Node tip = root.Find("Canvas/Tip");
+    ASSERT_TRUE(tip && tip.active());
+    EXPECT_EQ(tip.Find("Text").Get<Text>().text, "按住蓄力，松手起跳！");
+    PostInput(input_event::MouseButton{0, true, ScreenRect(tip).center()});
+    RunFrames(2);
+    EXPECT_TRUE(game().charging());
+}
+
 TEST_F(HoldJumpGame, APressBegunInFlightAndReleasedAfterTheLandingDoesNotJump) {
     Open("hold_jump");
     ASSERT_TRUE(Settle());
@@ -294,6 +306,9 @@ class HoldJump : public OnScreens {};
 
 TEST_P(HoldJump, IsPlayedByHoldingToAScoreAndToItsEnd) {
     Enter("hold_jump", GetParam().stage);
+    // From the first second the child reads what to do.
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Hold to charge, let go to jump!" : "按住蓄力，松手起跳！"));
+    SaveShot("hold_jump_start");
     const kit::Bot& bot = *kit::BotOf("hold_jump");
     for (int move = 0; move < 600 && Score() < 6; ++move) {
         if (const auto next = bot())
@@ -315,6 +330,8 @@ TEST_P(HoldJump, IsPlayedByHoldingToAScoreAndToItsEnd) {
     ASSERT_TRUE(StepUntil([] { return HoldJump_Player::ins->isLose; }, 5));
     Step(0.5f);
     EXPECT_FALSE(ClockRuns());
+    ExpectBesideTheFrameCard(HoldJump_Player::ins->floatWin->node().Find("Panel"));
+    EXPECT_TRUE(ShowsText(GetParam().english ? "You lost" : "您输了"));
     SaveShot("hold_jump_over");
     Leave();
     EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);

@@ -6,6 +6,7 @@
 #include "games/kit/frame_button.h"
 #include "games/kit/game.h"
 #include "games/kit/scenery.h"
+#include "games/kit/tip_line.h"
 #include "jump_game.h"
 #include "treatment/scene_manager.h"
 
@@ -17,6 +18,8 @@ constexpr float kFootRadius = 0.1f;
 constexpr const char* kRules =
     "按住屏幕蓄力，小人会压低身子；松开手，它就跳向下一个箱子。按得越久，跳得越远。跳到箱子正中间，得分翻倍；"
     "掉到地上或撞到箱子侧面，游戏就结束了。";
+
+constexpr const char* kTip = "按住蓄力，松手起跳！";
 
 /// A box stands with its bottom at its origin and its top at y = 1 of its own units; the game scales it to half a
 /// unit high and places it with its top at the piece's feet.
@@ -91,6 +94,8 @@ void Scene(Node root) {
     game.canvas = canvas.Get<Canvas>();
     kit::HelpAndBack(
         canvas, [&game] { game.illustrateWin->Open(); }, [&game] { game.play().Leave(); });
+    // The spoken tip stays in words over the play, and a press on it charges as anywhere else.
+    kit::TipLine(canvas, kTip).raycastTarget = false;
     game.floatWin = kit::ResultWindow::Add(canvas);
     game.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }

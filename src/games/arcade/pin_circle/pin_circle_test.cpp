@@ -238,9 +238,12 @@ TEST_P(PinCircle, IsPlayedByTapsThroughALevelToAScoreAndEndsWhenHeadsTouch) {
     ASSERT_TRUE(StepUntil([panel] { return panel.active(); }, 3));
     EXPECT_EQ(Score(), 8);
     Step(0.5f);
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
+    EXPECT_TRUE(ShowsText(GetParam().english ? "You won" : "您赢了"));
     SaveShot("pin_circle_won");
     Tap(panel.Find("Panel/Button"));
     ASSERT_EQ(game().level, 1);
+    EXPECT_FALSE(ShowsText(GetParam().english ? "You won" : "您赢了")) << "the card's button acts for both";
     EXPECT_EQ(game().LeftCountTxt->text, "10");
 
     shootWell(3);

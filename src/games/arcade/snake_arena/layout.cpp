@@ -73,7 +73,8 @@ void SkillIcons(Node parent, float size, bool names) {
         icon.preserveAspect = true;
         if (names) {
             Label(icon.node(), "Name", kSkillNames[i], {0, -size / 2 - 40, 260, 56}, {.size = 40});
-            Label(icon.node(), "Tip", kSkillTips[i], {0, -size / 2 - 90, 300, 44},
+            // Inside its card, on two lines where it needs them.
+            Label(icon.node(), "Tip", kSkillTips[i], {0, -size / 2 - 105, 240, 80},
                   {.size = 30, .color = palette::kSoftInk});
         }
     }
@@ -134,23 +135,34 @@ void Lobby(Node canvas) {
 
 void GameScreen(Node canvas) {
     const Node ui = Group(canvas, "gameui", {0, 0, 1920, 1080});
-    // Time and length, at the top left.
-    Pill(ui, "TimeBack", {30, -30, 330, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
+    // Time and length, at the top left, on paper that the moving gratings do not show through.
+    Pill(ui, "TimeBack", {30, -30, 330, 80, anchor::kTopLeft}, palette::kPaper);
     Label(ui, "TimeTitle", "时间", {50, -42, 130, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
     Label(ui, "Time", "01:30", {195, -40, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
-    Pill(ui, "LengthBack", {30, -125, 330, 80, anchor::kTopLeft}, palette::kPaper.WithAlpha(0.9f));
+    Pill(ui, "LengthBack", {30, -125, 330, 80, anchor::kTopLeft}, palette::kPaper);
     Label(ui, "LengthTitle", "长度", {50, -137, 130, 56, anchor::kTopLeft}, {.size = 34, .color = palette::kSoftInk});
     Label(ui, "Length", "7", {195, -135, 150, 60, anchor::kTopLeft}, {.size = 44, .align = Align::Left});
 
-    // The ranking, under the frame's buttons: six names that move to their places.
-    const Node rank = Group(ui, "Rank", {-30, 110, 320, 360, anchor::kRight});
-    const Node board = Box(rank, "Image", {0, 0, 320, 360}, palette::kPaper.WithAlpha(0.88f)).node();
-    Label(board, "Title", "排行", {0, 128, 280, 54}, {.size = 38, .color = palette::kOrange});
-    Picture(board, "Crown", "emoji/crown", {-120, 128, 50, 50});
-    Picture(board, "Crown2", "emoji/crown", {120, 128, 50, 50});
+    // The ranking, under the frame's buttons: the six places down the left, and each snake's name on a strip of its
+    // own that moves to its place, the player's in sand. A strip covers what it passes, so that names that change
+    // places never blur into each other, and a long name shrinks to its strip.
+    const Node rank = Group(ui, "Rank", {-30, 110, 330, 370, anchor::kRight});
+    const Node board = Card(rank, "Image", {0, 0, 330, 370}, palette::kPaper).node();
+    const Node places = Group(board, "Places");
     for (int i = 0; i < 6; ++i)
-        Label(board, fmt::format("Role{}", i), "", {0, 55 - 40.f * static_cast<float>(i), 290, 40},
-              {.size = 30, .bold = false});
+        Label(places, fmt::format("Place{}", i), std::to_string(i + 1),
+              {-136, kRankTop - kRankStep * static_cast<float>(i), 36, 36}, {.size = 28, .color = palette::kSoftInk});
+    Label(board, "Title", "排行", {0, 128, 280, 54}, {.size = 38, .color = palette::kOrange});
+    const Node crowns = Group(board, "Crowns");
+    Picture(crowns, "Crown", "emoji/crown", {-120, 128, 50, 50});
+    Picture(crowns, "Crown2", "emoji/crown", {120, 128, 50, 50});
+    for (int i = 0; i < 6; ++i) {
+        Image& strip = Box(board, fmt::format("Role{}", i), {18, kRankTop - kRankStep * static_cast<float>(i), 262, 36},
+                           i == 0 ? palette::kSand : palette::kWhite);
+        auto& name = strip.node().Add<Text>("", 28.f, palette::kInk);
+        name.bestFit = true;
+        name.wrap = false;
+    }
 
     // The mini-map: the square inside the turning lines, 200 across, with the player's mark.
     const Node map = Group(ui, "MIniMap", {30, 30, 200, 200, anchor::kBottomLeft});
@@ -174,11 +186,15 @@ void GameScreen(Node canvas) {
     }
 
     // The result: three medals, the place and the final length, and the way back to the lobby.
+    // A medal not earned leaves its faint outline in its place.
     const Node over = Shade(ui, "GameOver");
-    Panel(over, "Card", {0, -20, 760, 560});
-    for (int medal = 0; medal < 3; ++medal)
-        Picture(over, fmt::format("Medal{}", medal + 1), std::string(kMedals[medal]),
-                {-150.f + 150.f * static_cast<float>(medal), 80, 130, 130});
+    const Node slots = Group(Panel(over, "Card", {0, -20, 760, 560}), "Slots", {0, 20, 760, 560});
+    for (int medal = 0; medal < 3; ++medal) {
+        const Place place{kMedalStep * static_cast<float>(medal - 1), 80, 130, 130};
+        Picture(slots, fmt::format("Slot{}", medal + 1), std::string(kMedals[medal]), place,
+                palette::kSoftInk.WithAlpha(0.2f));
+        Picture(over, fmt::format("Medal{}", medal + 1), std::string(kMedals[medal]), place);
+    }
     Label(over, "Title", "本局结束", {0, 190, 600, 80}, {.size = 56, .color = palette::kOrange});
     Label(over, "RankTitle", "名次", {-190, -40, 220, 56}, {.size = 38, .color = palette::kSoftInk});
     Label(over, "Text", "1", {-190, -115, 220, 100}, {.size = 84});

@@ -23,8 +23,10 @@ inline constexpr int kFoodTemplates = 8, kStartFoods = 30, kMostChildren = 210;
 inline constexpr float kFoodEvery = 2, kRankEvery = 3, kGrowEvery = 0.5f, kEatSeconds = 0.5f;
 /// The flights of the skills move in steps of the physics step.
 inline constexpr float kStep = 0.02f;
-/// A food piece's collider at scale 1; pieces are scaled 0.1 to 0.15.
-inline constexpr float kFoodRadius = 17;
+/// A food piece's collider at scale 1, a little larger than its picture, so that a head eats a piece as soon as the two
+/// pictures touch. Pieces are scaled 0.1 to 0.15, so a head eats from 11 to 14 units away: farther than the radius of
+/// its tightest turn (30 units a second at 3 degrees a frame: 9.55), so a snake that circles a piece beside it gets it.
+inline constexpr float kFoodRadius = 60;
 /// A body segment's collider.
 inline constexpr float kSegmentRadius = 2;
 /// How near the head a segment or another head must come to crash, and how far a computer snake looks.

@@ -1,9 +1,11 @@
 #include "core/startup/loading.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "mainscene/frame/frame_actions.h"
 #include "rules.h"
@@ -164,6 +166,24 @@ TEST(SnakeArenaRules, FoodAddsOneAndTheFavouriteTwo) {
     for (int frame = 0; frame < 31; ++frame) match.Step(kFrame, {});
     EXPECT_TRUE(match.foods.empty());
     EXPECT_EQ(me.nodes.size(), 3u) << "the body catches up at one segment per half second";
+}
+
+TEST(SnakeArenaRules, ASnakeThatHeadsForAPieceGetsItWhereverItLies) {
+    // Beside the head, where the snake can only circle it, behind it, and ahead off its line.
+    for (const Vec2& offset : {Vec2{9.5f, 0}, Vec2{-9.5f, 0}, Vec2{6, -3}, Vec2{-4, 4}, Vec2{0, 12}, Vec2{25, -30}}) {
+        Match match = Quiet();
+        Snake& me = match.user();  // heading down
+        Food food;
+        food.kind = 1;
+        food.at = me.head() + offset;
+        match.foods.push_back(food);
+        int frames = 0;
+        for (; frames < 60 * 4 && me.targetNodeCount == 7; ++frames) {
+            me.Turn(AngleOf(food.at - me.head()) + 90);
+            match.Step(kFrame, {});
+        }
+        EXPECT_EQ(me.targetNodeCount, 8) << "food at " << offset.x << ", " << offset.y;
+    }
 }
 
 TEST(SnakeArenaRules, ACrashIntoThreeSegmentsIsOneDeathAndLeavingTheArenaIsAnother) {
@@ -454,6 +474,32 @@ TEST_F(SnakeWorld, TheBotPlaysNinetySecondsToTheResultAndBackToTheLobbyAndASecon
     EXPECT_EQ(MedalsShown(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(SnakeWorld, AChildWhoSteersForTheFoodInSightSeesSomeNearlyAlwaysAndGrows) {
+    OpenArena();
+    const Camera& camera = *SteroController::CurrentCamera;
+    const auto onScreen = [&camera](Vec2 at) {
+        const Vec3 point = camera.WorldToScreen(Vec3{at, 0});
+        return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(Screen::width) &&
+               point.y <= static_cast<float>(Screen::height);
+    };
+    const kit::Bot& bot = *kit::BotOf("snake_arena");
+    for (int round = 0; round < 6; ++round) {
+        Tap(lobby().Find("Single"));
+        const Match& match = game().match;
+        int frames = 0, withFood = 0;
+        for (; frames < 60 * 100 && match.running; ++frames) {
+            withFood +=
+                std::ranges::any_of(match.foods, [&](const Food& food) { return !food.eaten && onScreen(food.at); });
+            if (const auto move = bot(); move && move->kind == kit::BotMove::Kind::Drag)
+                PostInput(input_event::MouseMove{move->to});
+            RunFrames(1);
+        }
+        EXPECT_GT(withFood, frames * 2 / 3) << "round " << round << ": food in sight most of the time";
+        EXPECT_GT(match.user().targetNodeCount, 25) << "round " << round << ": a medal for steering for the food";
+        Tap(game().gameOverPanel.Find("Button"));
+    }
+}
+
 TEST_F(SnakeWorld, TheSnakeHeadsForThePointerAndItsButtonsReleaseItsSkills) {
     OpenArena();
     Tap(lobby().Find("Single"));
@@ -567,13 +613,36 @@ TEST_P(SnakeArena, IsPlayedFromTheLobbyToTheResultAndBackToTheGameList) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SnakeArena, ScreensOf(3, 4), NameOfScreen);
 
-class SnakeArenaInStimulation : public AppTest {};
+class SnakeArenaInItsStages : public AppTest {};
 
-TEST_F(SnakeArenaInStimulation, SnakesRaceOverTheMovingGratings) {
+TEST_F(SnakeArenaInItsStages, SnakesRaceOverTheMovingGratings) {
     Enter("snake_arena", 4);
     Tap(FindControl("Single"));
     Step(1);
     EXPECT_TRUE(ShowsGratings(*this));
+}
+
+TEST_F(SnakeArenaInItsStages, TheResultStandsOnPlainPaperOverTheFinenessBands) {
+    Enter("snake_arena", 3);
+    Tap(FindControl("Single"));
+    DragonAndSnakeGame& game = *DragonAndSnakeGame::Instance;
+    game.match.gameTimeRemain = 0.01f;
+    Step(1);
+    ASSERT_TRUE(game.gameOverPanel.active());
+    // The card's empty margin, left of the place, is one colour: no band is drawn over it.
+    const Rect card = ScreenRect(game.gameOverPanel.Find("Card"));
+    const Bitmap shot = Shot();
+    int darkest = 255 * 3, lightest = 0;
+    for (float y = card.min.y + card.size.y * 0.3f; y < card.min.y + card.size.y * 0.7f; y += 2)
+        for (float x = card.min.x + card.size.x * 0.05f; x < card.min.x + card.size.x * 0.09f; x += 2) {
+            const Pixel pixel = shot.At(static_cast<int>(x), static_cast<int>(y));
+            darkest = std::min(darkest, pixel.r + pixel.g + pixel.b);
+            lightest = std::max(lightest, pixel.r + pixel.g + pixel.b);
+        }
+    EXPECT_LT(lightest - darkest, 12);
+    Tap(game.gameOverPanel.Find("Button"));
+    EXPECT_EQ(dragonandsnake::Instance->canvas->mode(), Canvas::Mode::Camera)
+        << "the lobby and the next match lie under the bands again, as every game's screen does";
 }
 
 }  // namespace

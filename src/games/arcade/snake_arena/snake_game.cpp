@@ -7,6 +7,7 @@
 #include "core/server/account_info.h"
 #include "core/startup/loading.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/world_text.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/frame_actions.h"
@@ -18,11 +19,8 @@ namespace {
 /// Drawing orders: the floor, the food, the snakes (each segment under the one before it), the skills' pictures.
 constexpr int kFoodOrder = 10, kHeadOrder = 600, kNameOrder = 700, kEffectOrder = 800;
 constexpr int kStimulationStage = 4;
-constexpr float kMedalStep = 150;
 /// The world lies 10 units ahead of the camera.
 constexpr float kCanvasDistance = 2;
-/// The ranking texts' places, from the top.
-constexpr float kRankTop = 55, kRankStep = 40;
 
 std::string SpriteOf(int role, std::string_view part) { return fmt::format("{}_{}", part, role); }
 
@@ -42,13 +40,23 @@ void dragonandsnake::OnStarted() {
     play_.TrainingClock(false);
     // The lobby and the match screen stand nearer the camera than the arena, and keep the screen's width.
     canvas->SetPlaneDistance(kCanvasDistance).ScaleWithScreen({1920, 1080}, 0);
-    SteroController::SetOrthographicSize(kViewHalfHeight);
+    SteroController::SetOrthographicSize(std::max(kViewHalfHeight, kViewHalfWidth / Screen::aspect()));
     // In visual stimulation the moving gratings take the lawn's place.
     if (TreatManager::currentStage == kStimulationStage && arena) arena.Hide();
 }
 
 void dragonandsnake::OnFrame() {
     if (music) music->volume = FrameActions::sound_music();
+}
+
+void dragonandsnake::LiftScreen(bool lifted) {
+    if (lifted && canvas->mode() == Canvas::Mode::Camera) {
+        canvas->SetMode(Canvas::Mode::Overlay);
+        lifted_ = true;
+    } else if (!lifted && lifted_) {
+        canvas->SetCamera(SteroController::CurrentCamera);
+        lifted_ = false;
+    }
 }
 
 void dragonandsnake::OnDestroyed() {
@@ -200,15 +208,15 @@ void DragonAndSnakeGame::MakeBodies() {
         const Node head = body.Child("head");
         AddSprite(head, SpriteOf(snake.role, "head"), kHeadOrder);
         const Node label = head.Child("nickname");
-        auto& text = label.Child("Bg").Child("Name").Child("Text").At(0, 5.2f).Add<WorldText>(snake.name, 34);
-        text.pixelsPerUnit = 12;
+        auto& text = label.Child("Bg").Child("Name").Child("Text").At(0, 9).Add<WorldText>(snake.name, 34);
+        text.pixelsPerUnit = 7;
         text.color = i == 0 ? Color::Hex(0xfff3a0) : colors::kWhite;
         text.bold = true;
         text.outlineWidth = 3;
         text.outlineColor = Color::Hex(0x232b52);
         text.sortingOrder = kNameOrder;
         const Node dir = head.Child("dir");
-        AddSprite(dir.Child("Arrow").At(7.5f, 0), "arrow", kHeadOrder + 1);
+        AddSprite(dir.Child("Arrow").At(12, 0), "arrow", kHeadOrder + 1);
         dir.SetActive(i == 0);
         AddSprite(body.Child("tail"), SpriteOf(snake.role, "tail"), 0);
         bodies.push_back(body);
@@ -361,17 +369,13 @@ void DragonAndSnakeGame::GameOver() {
     over_ = true;
     if (match.running) match.GameOver();
     const std::array<bool, 3> medals = match.Medals();
-    const int earned = static_cast<int>(std::ranges::count(medals, true));
-    for (int i = 0, shown = 0; i < 3; ++i) {
-        const Node medal = gameOverPanel.ChildAt(1 + i).SetActive(medals[i]);
-        // The medals earned stand together in the middle.
-        if (medals[i])
-            medal.At(kMedalStep * (static_cast<float>(shown++) - static_cast<float>(earned - 1) / 2),
-                     medal.anchoredPosition().y);
-    }
+    for (int i = 0; i < 3; ++i) gameOverPanel.ChildAt(1 + i).SetActive(medals[i]);
+    // The length of the last frame, which the result reports.
+    lengthText->text = std::to_string(match.user().targetNodeCount);
     gameOverPanel.Find("Text").Get<Text>().text = std::to_string(match.Rank());
     gameOverPanel.Find("Text (1)").Get<Text>().text =
         TipsController::Text("最终长度") + std::to_string(match.user().targetNodeCount);
+    if (dragonandsnake::Instance) dragonandsnake::Instance->LiftScreen(true);
     gameOverPanel.Show();
     kit::PlayEffect(match.Medals()[0] ? "sfx/win" : "sfx/game_over");
 }
@@ -388,6 +392,7 @@ void DragonAndSnakeGame::Leave() {
     canvas.Find("lobby").Show();
     canvas.Find("gameui").Hide();
     gameOverPanel.Hide();
+    if (dragonandsnake::Instance) dragonandsnake::Instance->LiftScreen(false);
     node().Hide();
 }
 

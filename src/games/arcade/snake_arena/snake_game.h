@@ -18,8 +18,11 @@ namespace orvanta::snake_arena {
 /// Keys under which the lobby keeps the player's choice.
 inline constexpr std::string_view kRoleKey = "dragonandsnake_roleIndex", kTool0Key = "dragonandsnake_tool0Index",
                                   kTool1Key = "dragonandsnake_tool1Index";
-/// The camera's half height, in world units.
-inline constexpr float kViewHalfHeight = 52;
+/// The camera's least half height and half width, in world units: on a 16:9 screen it shows about a third of the
+/// square where food lies, so that some is nearly always in sight.
+inline constexpr float kViewHalfHeight = 110, kViewHalfWidth = 170;
+/// Where the ranking's rows stand, from the top, and how far apart the result's medals stand, in canvas units.
+inline constexpr float kRankTop = 55, kRankStep = 40, kMedalStep = 150;
 
 /// The scene: shows the frame around the lobby and the match, and keeps its music at the user's volume.
 class dragonandsnake : public Component {
@@ -32,6 +35,9 @@ public:
     Node arena;
 
     kit::Play& play() { return play_; }
+    /// Lifts the screen over the stage's bands while the result shows, as the frame's own cards stand, so that its
+    /// words stand on plain paper; and lays it back into the camera's picture, with the arena, after it.
+    void LiftScreen(bool lifted);
 
 private:
     void OnCreated() override;
@@ -40,6 +46,7 @@ private:
     void OnDestroyed() override;
 
     kit::Play play_;
+    bool lifted_ = false;
 };
 
 /// The lobby: a role and two skills to choose, help, back to the game list, and the start of a match.

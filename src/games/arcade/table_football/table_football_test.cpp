@@ -196,6 +196,9 @@ TEST_F(TableFootballGame, TheBotPlaysAWholeMatchToAScore) {
         RunFrames(1);
         conceded += !lostShown && game().lostImg.active();
         lostShown = game().lostImg.active();
+        // The game's own labels read what the frame's slots read, at every frame.
+        ASSERT_EQ(game().timeText->text, play.shown.at(kit::Slot::Time)) << frame;
+        ASSERT_EQ(game().scoreText->text, ToText(play.result)) << frame;
     }
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);

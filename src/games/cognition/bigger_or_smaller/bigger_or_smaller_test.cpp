@@ -151,6 +151,9 @@ TEST_F(BiggerOrSmallerRules, TheBotAnswersRightUntilTheClockEndsTheGameAfterAHun
     EXPECT_TRUE(sawSum && sawDifference);
     EXPECT_GE(play.result, 95);
     EXPECT_EQ(kit::Play::Best("BiDaXiao_Hight_Score"), play.result);
+    // A hundred presses later both buttons have their own size.
+    EXPECT_NEAR(Game().smallerArrow.localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(Game().greaterArrow.localScale().x, 1, 1e-4f);
 }
 
 class BiggerOrSmaller : public AppTest {

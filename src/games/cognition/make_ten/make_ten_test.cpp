@@ -1,5 +1,6 @@
 #include <set>
 
+#include "cell.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
@@ -75,6 +76,24 @@ TEST(MakeTenLevels, AWonLevelScoresOnePlusAPointForEachThirdOfItsTimeLeft) {
     };
     const Case cases[] = {{75, 90, 3}, {20, 90, 1}, {90, 90, 4}, {0, 90, 1}, {29, 90, 1}, {30, 90, 2}, {2, 2, 1}};
     for (const Case& c : cases) EXPECT_EQ(LevelPoints(c.left, c.time), c.points) << c.left << " of " << c.time;
+}
+
+TEST(MakeTenDigits, EveryOneOfTheTenColoursReadsOnTheTileInItsOwnHue) {
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x000000), Color::Hex(0xffffff)), 21, 0.01f);
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x777777), Color::Hex(0x777777)), 1, 1e-6f);
+    std::set<std::tuple<int, int, int>> distinct;
+    for (int index = 0; index < NumberItem::kDigitColors; ++index) {
+        const Color shown = NumberItem::DigitColor(index);
+        EXPECT_GE(ContrastRatio(shown, NumberItem::kTileFace), NumberItem::kReadable) << index;
+        distinct.insert({RoundToInt(shown.r * 255), RoundToInt(shown.g * 255), RoundToInt(shown.b * 255)});
+    }
+    EXPECT_EQ(distinct.size(), 10u);
+    // A colour that reads as it is keeps it; the pale grey-blue is shaded in its own hue, no further than it must be.
+    EXPECT_EQ(NumberItem::DigitColor(3), Color::Bytes(66, 80, 95));
+    const Color slate = NumberItem::DigitColor(4), pale = Color::Bytes(190, 207, 224);
+    EXPECT_NEAR(slate.r / slate.b, pale.r / pale.b, 1e-4f);
+    EXPECT_NEAR(slate.g / slate.b, pale.g / pale.b, 1e-4f);
+    EXPECT_LT(ContrastRatio(slate, NumberItem::kTileFace), NumberItem::kReadable + 0.2f);
 }
 
 TEST(MakeTenSelection, ANeighbourJudgesThePairAnythingElseMovesTheSelection) {

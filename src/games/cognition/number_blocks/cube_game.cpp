@@ -97,7 +97,8 @@ void NumberCubeGameManager::AddLine() {
 
 void NumberCubeGameManager::SetLife(int life) {
     currentLife_ = life;
-    play_.SetLives(life);
+    // In the frame's first slot, where other games show their time.
+    play_.Show(kit::Slot::Time, std::to_string(life), "生命：");
 }
 
 void NumberCubeGameManager::SetPlayer() {

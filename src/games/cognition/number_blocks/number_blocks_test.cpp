@@ -3,10 +3,14 @@
 #include "cube_game.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/ui_frame.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta::number_blocks {
 namespace {
@@ -93,7 +97,8 @@ TEST_F(NumberBlocksGame, WithoutAPickTheTwelfthNewLineFillsTheShaftAndEndsTheGam
     EXPECT_EQ(Lines(), 3);
     EXPECT_EQ(play.shown.at(kit::Slot::Score), "0");
     EXPECT_EQ(play.titles.at(kit::Slot::Score), "得分");
-    EXPECT_EQ(play.shown.at(kit::Slot::Lives), "3");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "3");
+    EXPECT_EQ(play.titles.at(kit::Slot::Time), "生命：");
     EXPECT_EQ(TileValue(), Game().currentPlayerNumber());
     EXPECT_GE(RightLane(), 0);
     // 5 + 4.95 + ... + 4.45 seconds.
@@ -123,14 +128,14 @@ TEST_F(NumberBlocksGame, ARightLaneClearsTheOldestLineAWrongOneCostsALifeAndTheL
         Audio::TakeStarted();
         Pick(WrongLane());
         RunSeconds(1.05f);
-        EXPECT_EQ(play.shown.at(kit::Slot::Lives), std::to_string(life));
+        EXPECT_EQ(play.shown.at(kit::Slot::Time), std::to_string(life));
         EXPECT_EQ(&Oldest(), oldest);
         EXPECT_GE(LaneOf(TileValue()), 0);
         EXPECT_THAT(Audio::TakeStarted(), testing::Contains(testing::HasSubstr("wrong")));
     }
     Pick(WrongLane());
     RunSeconds(1.05f);
-    EXPECT_EQ(play.shown.at(kit::Slot::Lives), "0");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     const auto heard = Audio::TakeStarted();
@@ -172,7 +177,7 @@ TEST_F(NumberBlocksGame, ASecondPickThatFindsTheBoardClearedDoesNothingAndAnEmpt
     EXPECT_EQ(Lines(), 0);
     EXPECT_FALSE(Game().playerObj.active());
     RunSeconds(0.5f);
-    EXPECT_EQ(play.shown.at(kit::Slot::Lives), "3");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "3");
     EXPECT_EQ(play.result, score + 1);
 
     Pick(0);
@@ -195,7 +200,7 @@ TEST_F(NumberBlocksGame, TheBotKeepsTheShaftLowAndTheNumbersGrowWithTheScore) {
         200));
     EXPECT_EQ(play.result, 20);
     EXPECT_EQ(play.gameOvers, 0);
-    EXPECT_EQ(play.shown.at(kit::Slot::Lives), "3");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "3");
 }
 
 class NumberBlocks : public AppTest {
@@ -218,6 +223,14 @@ TEST_F(NumberBlocks, RightLanesScoreThroughRealTapsAndThreeWrongOnesEndTheGame) 
     options.size = Int2{1440, 1080};
     Enter("number_blocks", 3);
     SaveShot("number_blocks_3_start");
+    // The lives in the frame's first slot, the score in the next.
+    const UIFrame& frame = *QZController::UI;
+    const auto shown = [](Node slot, const char* part) { return slot.Find(part).Get<Text>().text; };
+    EXPECT_THAT(shown(frame.TimeText, "Title"), testing::StartsWith("生命"));
+    EXPECT_EQ(shown(frame.TimeText, "Value"), "3");
+    EXPECT_EQ(shown(frame.ScoreText, "Value"), "0");
+    EXPECT_LT(ScreenRect(frame.TimeText).min.x, ScreenRect(frame.ScoreText).min.x);
+    EXPECT_FALSE(frame.GuanKaText.activeSelf());
     ASSERT_TRUE(PlayTo(11));
     ASSERT_TRUE(StepUntil([] { return !Game().publishAnswer() && !Game().lines().empty(); }, 6));
     Step(6);

@@ -89,10 +89,16 @@ TEST(PictureSpellingClock, CountsFramesToWholeSecondsDropsTheExcessAndEndsOnlyAt
     EXPECT_EQ(clock.seconds, 0);
     EXPECT_TRUE(clock.running) << "the end waits for the next second";
     EXPECT_EQ(clock.Step(1), T::TimeUp);
-    EXPECT_EQ(clock.seconds, -1);
+    EXPECT_EQ(clock.seconds, 0) << "never below zero";
     EXPECT_FALSE(clock.running);
     EXPECT_EQ(clock.Step(5), T::None);
-    EXPECT_EQ(clock.seconds, -1);
+    EXPECT_EQ(clock.seconds, 0);
+
+    clock.Start(2);
+    clock.Penalise();
+    EXPECT_EQ(clock.seconds, 0) << "a penalty larger than the time left";
+    EXPECT_EQ(clock.Step(1), T::TimeUp);
+    EXPECT_EQ(clock.seconds, 0);
 }
 
 class PictureSpellingRules : public GameWorldTest {
@@ -205,12 +211,12 @@ TEST_F(PictureSpellingRules, AWordSpeltWithinTheSecondAfterTheTimeFellToZeroScor
     RunSeconds(28.5f);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "2");
     Tap(AWrongButton());
-    EXPECT_EQ(play.shown.at(kit::Slot::Time), "-1");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "0") << "never below zero";
     EXPECT_EQ(play.gameOvers, 0);
     Spell();
     RunSeconds(4.1f);
     ASSERT_TRUE(play.levelPanel);
-    EXPECT_EQ(play.result, -1);
+    EXPECT_EQ(play.result, 0);
     EXPECT_EQ(play.gameOvers, 0);
 }
 

@@ -89,12 +89,13 @@ struct SecondsLeft {
         sum += frameSeconds;
         if (sum < kSecond) return Tick::None;
         sum = 0;
-        --seconds;
+        seconds = std::max(seconds - 1, 0);
         if (seconds > 0) return Tick::Second;
         running = false;
         return Tick::TimeUp;
     }
-    void Penalise() { seconds -= kPenalty; }
+    /// Never below zero: what is left is shown, and scored when the word is spelt before the next second.
+    void Penalise() { seconds = std::max(seconds - kPenalty, 0); }
 };
 
 }  // namespace orvanta::picture_spelling

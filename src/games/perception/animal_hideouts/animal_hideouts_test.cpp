@@ -1,3 +1,4 @@
+#include "core/panels/timer.h"
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
 #include "hideout_game.h"
@@ -204,6 +205,8 @@ TEST_P(AnimalHideouts, IsPlayedByTapsToAScoreAndLeftThroughTheFrame) {
         EXPECT_TRUE(ShowsGratings(*this));
     }
     Step(0.5f);
+    for (const Node& bush : Game().maoParentBtnList)
+        EXPECT_FALSE(Timer::Covers(ScreenRect(bush))) << bush.path() << " under the remaining training time";
     SaveShot("hideouts_peek");
     const kit::Bot& bot = *kit::BotOf("animal_hideouts");
     for (int turn = 0; turn < 4; ++turn) {

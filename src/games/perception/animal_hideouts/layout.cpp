@@ -6,9 +6,10 @@
 namespace orvanta::animal_hideouts {
 namespace {
 
-/// Two rows of four bushes; the back row a little narrower, as if further away.
+/// Two rows of four bushes; the back row a little narrower, as if further away, and the front one clear of the
+/// remaining training time in the lower right corner.
 constexpr int kColumns = 4;
-constexpr float kBackRowY = 170, kFrontRowY = -230, kBackPitch = 400, kFrontPitch = 440;
+constexpr float kBackRowY = 170, kFrontRowY = -190, kBackPitch = 400, kFrontPitch = 440;
 /// Where the animal stands in its place: its hole and its bush lie below its head.
 constexpr float kBurrowY = -190, kBushY = -160;
 constexpr float kAnimalSize = 190;

@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "road_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/picture.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -224,11 +226,14 @@ TEST_F(BlockRoadGame, OnlyOpenLevelsCanBeChosenAndWithNoneChosenNothingStarts) {
     EXPECT_TRUE(toggles[0]->isOn);
     Tap(toggles[0]->node());  // off again: none is on
     EXPECT_FALSE(toggles[0]->isOn);
+    EXPECT_FALSE(game().chooseHint.active());
     Tap(game().selector.Find("Panel/Start"));
     EXPECT_TRUE(game().selector.active());
     EXPECT_FALSE(game().player);
+    EXPECT_TRUE(game().chooseHint.active());
 
     Tap(toggles[2]->node());
+    EXPECT_FALSE(game().chooseHint.active());
     Tap(game().selector.Find("Panel/Start"));
     EXPECT_FALSE(game().selector.active());
     EXPECT_EQ(game().curGameLevel, 2);
@@ -295,6 +300,32 @@ TEST_F(BlockRoad, TheFirstRoadIsBuiltForAScoreAndWinningTheLastEndsTheGame) {
 
 namespace orvanta::block_road {
 namespace {
+
+/// The chosen tile stands out plainly: switching its level off changes the picture all round the tile, not in a
+/// corner of it only. Start with none chosen asks for a level and does nothing else.
+TEST_F(BlockRoad, TheChosenLevelIsPlainAndStartWithNoneAsksForOne) {
+    Preferences::DeleteKey(JMGLManager::kHighLevelKey);
+    Enter("block_road", 3);
+    Step(0.5f);
+    const Node first = Game().togglesList.front()->node();
+    const Rect tile = ScreenRect(first);
+    const Bitmap chosen = Shot();
+    SaveShot("block_road_chosen");
+    Tap(first);
+    Step(0.3f);
+    ASSERT_FALSE(Game().togglesList.front()->isOn);
+    const Rect changed = picture::ChangedArea(chosen, Shot());
+    EXPECT_TRUE(changed.Encloses(tile)) << changed.size.x << " x " << changed.size.y;
+    EXPECT_FALSE(ShowsText("请选择关卡"));
+    Tap(Game().selector.Find("Panel/Start"));
+    Step(0.3f);
+    SaveShot("block_road_choose");
+    EXPECT_TRUE(ShowsText("请选择关卡"));
+    EXPECT_TRUE(Game().selector.active());
+    EXPECT_FALSE(Game().player);
+    Tap(first);
+    EXPECT_FALSE(ShowsText("请选择关卡"));
+}
 
 class BlockRoadInEnglish : public BlockRoad {
 protected:

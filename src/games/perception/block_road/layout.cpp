@@ -100,6 +100,18 @@ void Goal(Node root) {
     AddBoxTrigger3D(house.Child("GameOver").At(kGoal + 0.3f, kRoadTop + 1, 0), {0.4f, 2, 2});
 }
 
+/// What marks the chosen level's tile, so that it stands out from the others at a glance: a thick dark ring around the
+/// tile, and a tick on a white disc at its corner.
+Node Chosen(Node tile) {
+    const Node chosen = widgets::Group(tile, "Chosen", {0, 0, 178, 148});
+    Image& ring = widgets::Box(chosen, "Ring", {0, 0, 178, 148}, palette::kInk);
+    ring.sprite = "ui/outline";
+    ring.borderScale = 1.5f;
+    widgets::Picture(chosen, "Disc", "ui/circle", {70, 54, 76, 76});
+    widgets::Picture(chosen, "Tick", "ui/tick", {70, 54, 60, 60}, palette::kGreen);
+    return chosen;
+}
+
 Node LevelSelector(Node canvas, JMGLManager& game) {
     const Node panel =
         widgets::Dialog(canvas, "LevelSelect", "选择关卡", {1160, 900}, [&game] { game.selector.Hide(); });
@@ -115,16 +127,23 @@ Node LevelSelector(Node canvas, JMGLManager& game) {
         auto& toggle = face.node().Add<Toggle>();
         toggle.target = face;
         toggle.group = group;
-        toggle.checkmark = widgets::Picture(face.node(), "Chosen", "ui/tick", {62, 46, 64, 64}).node();
+        toggle.checkmark = Chosen(face.node());
         toggle.isOn = level == 0;
         toggle.checkmark.SetActive(toggle.isOn);
+        toggle.onValueChanged.Add([&game](bool on) {
+            if (on) game.chooseHint.Hide();
+        });
         game.togglesList.push_back(toggle);
         const Node lock = widgets::Box(face.node(), "Lock", {0, 0, 150, 120}, palette::kGrey).node();
         widgets::Picture(lock, "Icon", "icons/lock", {0, 0, 70, 70});
         game.suoList.push_back(lock);
     }
+    game.chooseHint = widgets::Label(panel, "ChooseHint", "请选择关卡", {0, -272, 600, 48},
+                                     {.size = 40, .color = palette::Darker(palette::kRed, 0.2f)})
+                          .node()
+                          .Hide();
     widgets::TextButton(
-        panel, "Start", "开始", {0, -345, 300, 110}, [&game] { game.StartGameSelect(); }, palette::kGreen);
+        panel, "Start", "开始", {0, -378, 300, 110}, [&game] { game.StartGameSelect(); }, palette::kGreen);
     return panel.parent().Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "games/kit/feedback.h"
 #include "games/kit/game.h"
 #include "stereo/stereo_controller.h"
 
@@ -71,6 +72,7 @@ void JMGLManager::UpdateSelectSuo() {
 
 void JMGLManager::OpenSelector() {
     UpdateSelectSuo();
+    chooseHint.Hide();
     selector.Show();
 }
 
@@ -79,7 +81,10 @@ void JMGLManager::StartGameSelect() {
     for (size_t i = 0; i < togglesList.size(); ++i)
         if (togglesList[i]->isOn) chosen = static_cast<int>(i);
     // With every toggle off there is no level to build.
-    if (chosen < 0) return;
+    if (chosen < 0) {
+        kit::Wag(chooseHint.Show());
+        return;
+    }
     selector.Hide();
     curGameLevel = chosen;
     StartGame();

@@ -24,8 +24,8 @@ public:
     /// One toggle and one lock per level, in the level selector.
     std::vector<Ref<Toggle>> togglesList;
     std::vector<Node> suoList;
-    /// The level selector's dialog.
-    Node selector;
+    /// The level selector's dialog, and its line that asks for a level when Start is pressed with none chosen.
+    Node selector, chooseHint;
     /// The runner's template and its start: it is copied under the same parent for every level.
     Template playerTemplate;
     Node playerTrans;
@@ -62,7 +62,7 @@ public:
     static constexpr float kCameraPitch = 12;
 
     void UpdateSelectSuo();
-    /// The selector's start button: the last level whose toggle is on. Does nothing while none is.
+    /// The selector's start button: the last level whose toggle is on. While none is, it only asks for one.
     void StartGameSelect();
     void StartGame();
     /// The play button.

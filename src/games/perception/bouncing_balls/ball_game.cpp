@@ -109,6 +109,12 @@ void DHQGameManager::OnStarted() {
     StartGame();
 }
 
+void DHQGameManager::ShowTime(int seconds) {
+    // The game's own label and the frame's slot, from the start on.
+    nextTimeText->text = Tr("剩余时间：{}", seconds);
+    play_.Show(kit::Slot::Time, std::to_string(seconds));
+}
+
 void DHQGameManager::ShowMult() {
     const std::string mult = std::to_string(pace_.speedMult);
     speedMultText->text = Tr("倍率：x{}", mult);
@@ -121,7 +127,7 @@ void DHQGameManager::StartGame() {
     GameStatus = DHQGameStatus::Playing;
     pace_ = {};
     ShowMult();
-    nextTimeText->text = Tr("剩余时间：{}", pace_.remainingTime);
+    ShowTime(pace_.remainingTime);
     Player->node().Show();
     Player->PlaceAt({0, 0});
     Player->isCanMove = true;
@@ -149,10 +155,7 @@ void DHQGameManager::OnFrame() {
         ShowMult();
         CreatEnemy(kStepSpeed);
     }
-    if (beat.shown >= 0) {
-        nextTimeText->text = Tr("剩余时间：{}", beat.shown);
-        play_.Show(kit::Slot::Time, std::to_string(beat.shown));
-    }
+    if (beat.shown >= 0) ShowTime(beat.shown);
     if (beat.points) {
         play_.AddScore(beat.points);
         scoreText->text = Tr("当前得分：{}", play_.score());

@@ -86,6 +86,8 @@ private:
 
     void CreatEnemy(int speed);
     void ShowMult();
+    /// The seconds left before the game grows harder.
+    void ShowTime(int seconds);
     void FitWalls();
 
     Pace pace_;

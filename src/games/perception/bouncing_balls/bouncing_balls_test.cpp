@@ -178,6 +178,8 @@ TEST_F(BouncingBallsRules, BallsBounceOffTheWallsWithoutLossAndStayInTheField) {
 TEST_F(BouncingBallsRules, ScoresASecondCountsDownAndEveryElevenTicksAddsABallAndMakesAllHarmless) {
     Open("bouncing_balls");
     Player().node().Hide();
+    EXPECT_EQ(play.shown[kit::Slot::Time], "10") << "as the game's own label shows it, from the start";
+    EXPECT_EQ(Game().nextTimeText->text, "剩余时间：10");
     RunSeconds(3.1f);
     EXPECT_EQ(Game().gameScore(), 3);
     EXPECT_EQ(play.shown.at(kit::Slot::Score), "3");

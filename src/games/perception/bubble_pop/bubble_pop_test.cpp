@@ -148,7 +148,15 @@ protected:
 TEST_P(BubblePop, IsPlayedToTheNextLevelAndEndsWhenABubbleGetsAway) {
     Enter("bubble_pop", GetParam().stage);
     const kit::Bot& bot = *kit::BotOf("bubble_pop");
-    ASSERT_TRUE(StepUntil([] { return Game().paopaoList().size() >= 8; }, 20));
+    // Each bubble starts whole on the screen, above the frame's bottom row (100 of the canvas's 1920 across).
+    const float unit = static_cast<float>(GetParam().size.x) / 1920;
+    for (size_t seen = 0; seen < 8; seen = Game().paopaoList().size()) {
+        ASSERT_TRUE(StepUntil([&] { return Game().paopaoList().size() > seen; }, 3));
+        const Rect bubble = ScreenRect(Game().paopaoList().back());
+        EXPECT_GE(bubble.min.y, 100 * unit - 1);
+        EXPECT_GE(bubble.min.x, 0);
+        EXPECT_LE(bubble.max().x, GetParam().size.x);
+    }
     std::set<SteroSide> sides;
     std::set<float> offsets;
     for (const Node& bubble : Game().paopaoList()) {

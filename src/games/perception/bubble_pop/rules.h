@@ -29,6 +29,8 @@ inline const std::array<Color, 7> kColors = {
 
 /// One bubble as the level draws it.
 struct BubbleDraw {
+    static constexpr float kLargest = 3;
+
     /// Of the bubble's template.
     float scale;
     /// World units a second, before the game's factor.
@@ -40,7 +42,7 @@ struct BubbleDraw {
     /// `level` counts from 1.
     static BubbleDraw Of(int level, RandomSource& random) {
         BubbleDraw bubble;
-        bubble.scale = random.Range(level <= 3 ? 2.f : 1.f, 3.f);
+        bubble.scale = random.Range(level <= 3 ? 2.f : 1.f, kLargest);
         bubble.speed = random.Range(0.5f, 1.f) + 0.1f * static_cast<float>(level);
         const int kinds = std::min(level + 1, static_cast<int>(kColors.size()));
         bubble.colour = random.Range(0, kinds);

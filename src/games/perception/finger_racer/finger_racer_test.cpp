@@ -1,3 +1,4 @@
+#include "core/panels/timer.h"
 #include "course.h"
 #include "engine/scene/input.h"
 #include "engine/ui/screen_space.h"
@@ -248,6 +249,8 @@ class FingerRacer : public OnScreens {};
 TEST_P(FingerRacer, IsDrivenByAHeldFingerToTheNextTrackAndEndsOffTheRoad) {
     Enter("finger_racer", GetParam().stage);
     EXPECT_TRUE(ShowsText("3"));
+    Step(0.5f);
+    EXPECT_FALSE(Timer::Covers(ScreenRect(FindControl("Bar/Rank")))) << "the remaining training time";
     SaveShot("finger_racer_countdown");
     ASSERT_TRUE(StepUntil([] { return The<UIManger>().gameStart; }, 4));
     const kit::Bot& bot = *kit::BotOf("finger_racer");

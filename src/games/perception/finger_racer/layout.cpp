@@ -78,7 +78,8 @@ void Scene(Node root) {
     game.m_audio = kit::AddMusic(root.Child("bgSource"), "music/finger_racer");
 
     const Node info = kit::GameBar(canvas, -488);
-    widgets::IconButton(info.parent(), "Rank", "icons/rank", {465, 4, 96, 96}, {}, palette::kYellow)
+    // Left of the labels: right of the replay and quit buttons it would lie under the remaining training time.
+    widgets::IconButton(info.parent(), "Rank", "icons/rank", {-438, 4, 96, 96}, {}, palette::kYellow)
         .node()
         .Add<kit::GameGlobalBtn>(kit::GameGlobalBtn::Btn_Type::Rank);
     const widgets::TextStyle style{.size = 36, .color = palette::kInk};

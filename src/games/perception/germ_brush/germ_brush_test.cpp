@@ -117,6 +117,10 @@ protected:
         for (int frame = 0; frame < seconds * 60 && !done(); ++frame) {
             if (const auto move = bot()) Tap(move->from);
             RunFrames(1);
+            // The game's own labels read what the frame's slots read, at every frame.
+            ASSERT_EQ(Game().timeText->text, play.shown.at(kit::Slot::Time)) << frame;
+            ASSERT_EQ(Game().scoreText->text, ToText(play.result)) << frame;
+            ASSERT_EQ(Game().targetText->text, play.shown.at(kit::Slot::Target)) << frame;
         }
     }
 };

@@ -89,14 +89,19 @@ TEST_F(OddCharacterGame, AWrongTapStopsTheClockUntilTheNextRightOne) {
     EXPECT_EQ(Game().correct(), "体");
     EXPECT_EQ(Game().upleftTitle->text, "任务:找到 “体”");
     for (const Node& button : Showing(false)) EXPECT_EQ(button.ChildAt(0).Get<Text>().text, "休");
-    EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");  // until the first second has passed
-    EXPECT_EQ(Game().countDownText->text, "倒计时:60");
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "1");
-    RunSeconds(3);
+    // The frame's time and the bar's countdown read alike at every frame, from the first.
+    const auto readAlike = [this] { return Game().countDownText->text == "倒计时:" + play.shown.at(kit::Slot::Time); };
+    EXPECT_EQ(Game().countDownText->text, "倒计时:60");
+    for (int frame = 0; frame < 180; ++frame) {
+        ASSERT_TRUE(readAlike()) << frame;
+        RunFrames(1);
+    }
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "57");
     EXPECT_EQ(Game().countDownText->text, "倒计时:57");
 
     Tap(Showing(false)[0]);
+    EXPECT_TRUE(readAlike());
     EXPECT_TRUE(Game().popup.active());
     EXPECT_EQ(Game().hint->text, "闯关失败");
     Tap(Game().confirm->node());
@@ -134,7 +139,7 @@ TEST_F(OddCharacterGame, TheBotFindsEveryPairAndThePassesComeFasterDownToTenSeco
     Open("odd_character");
     const kit::Bot& bot = *kit::BotOf("odd_character");
     for (int pass = 0; pass < 6; ++pass) {
-        EXPECT_EQ(play.shown.at(kit::Slot::Time), pass == 0 ? "0" : ToText(std::max(10, 60 - 10 * pass)));
+        EXPECT_EQ(play.shown.at(kit::Slot::Time), ToText(std::max(10, 60 - 10 * pass)));
         for (int pair = 0; pair < 23; ++pair) {
             ASSERT_EQ(Game().correct(), kPairs[pair].find);
             EXPECT_EQ(std::ssize(Game().btns()), ButtonsOfPair(pair + 1));

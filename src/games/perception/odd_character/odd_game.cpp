@@ -17,9 +17,8 @@ void UIManager::OnStarted() {
     play_.onOver.Add([this] { bgAudio->Stop(); });
     init();
     confirm->onClick.Add([this] { successAndFailure(); });
+    // The frame's time reads the seconds left from the start, as the bar's countdown does.
     startIECountDown();
-    // Until the first second has passed, the frame's time reads 0.
-    play_.Show(kit::Slot::Time, "0");
     play_.SetLevel(progress_.count);
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kBallSize = 190, kPaddleSize = 240;
 constexpr Vec2 kBallStart{0, -40};
+/// The ball first comes down once the child has had the time to read the instruction and reach for the paddle.
+constexpr float kFirstFallDelay = 3;
 
 void Table(Node canvas, LevelManager& game) {
     // Ball and paddle share one parent that fills the canvas, so their anchored positions compare directly.
@@ -17,8 +19,10 @@ void Table(Node canvas, LevelManager& game) {
     field.SetAnchors({0, 0}, {1, 1});
     const Node shadow =
         widgets::Picture(field, "Shadow", "ball_shadow", {kBallStart.x, kBallStart.y, kBallSize, kBallSize}).node();
-    const Node paddle = widgets::Picture(field, "Paddle", "paddle", {0, -200, kPaddleSize, kPaddleSize}).node();
+    const Node paddle =
+        widgets::Picture(field, "Paddle", "paddle", {kBallStart.x, kBallStart.y, kPaddleSize, kPaddleSize}).node();
     paddle.Add<PingPongController>().m_PingpongCtrl = paddle;
+    game.paddle = paddle;
     const Node ball =
         widgets::Picture(field, "Ball", "ball", {kBallStart.x, kBallStart.y, kBallSize, kBallSize}).node();
     auto& pingPong = ball.Add<PingPong>();
@@ -26,6 +30,7 @@ void Table(Node canvas, LevelManager& game) {
     pingPong.m_PingpongCtrl = paddle;
     pingPong.PingPongCtrl = paddle.Get<PingPongController>();
     pingPong.shadow = shadow;
+    pingPong.firstFallDelay = kFirstFallDelay;
 
     // The popup stands at the pointer, and its "+1" just above the paddle.
     game.addscoretext = widgets::Group(field, "Plus", {0, 0, 0, 0}).Hide();

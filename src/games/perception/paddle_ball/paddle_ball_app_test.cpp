@@ -16,6 +16,12 @@ protected:
 
 TEST_P(PaddleBall, IsPlayedByThePointerToAScoreAndAMissEndsIt) {
     Enter("paddle_ball", GetParam().stage);
+    // A child who has just pressed the tile reads the instruction first: the ball waits high, over the paddle.
+    Step(2.5f);
+    EXPECT_FALSE(Ball().m_GameOver);
+    EXPECT_EQ(Ball().m_Pingpong.localScale().x, 1);
+    EXPECT_EQ(Ball().m_PingpongCtrl.anchoredPosition(), Ball().m_Pingpong.anchoredPosition());
+    SaveShot("paddle_start");
     const kit::Bot& bot = *kit::BotOf("paddle_ball");
     const auto follow = [&] {
         if (const auto move = bot()) PointerMove(move->to);

@@ -73,6 +73,22 @@ TEST_F(PaddleBallGame, EachCatchScoresAndTheLevelFollowsTheHits) {
     EXPECT_EQ(play.gameOvers, 0);
 }
 
+TEST_F(PaddleBallGame, TheBallHangsWhileTheInstructionIsReadAndTheUntouchedPaddleWaitsUnderIt) {
+    Open("paddle_ball");
+    const Vec2 ball = Ball().m_Pingpong.anchoredPosition();
+    EXPECT_EQ(Ball().m_PingpongCtrl.anchoredPosition(), ball);
+    RunSeconds(2.9f);
+    EXPECT_EQ(Ball().m_Pingpong.localScale().x, 1);
+    EXPECT_FALSE(Ball().m_GameOver);
+    // The first landing, with the pointer never moved, is a centred catch.
+    ASSERT_TRUE(RunUntil([&] { return Game().Score > 0 || Ball().m_GameOver; }, 1.5f));
+    EXPECT_EQ(Game().Score, 1);
+    EXPECT_EQ(Ball().m_PingpongCtrl.anchoredPosition(), ball);
+    // Its "+1" shows at the paddle, not where the pointer was left.
+    EXPECT_NEAR(glm::distance(ScreenRect(Game().addscoretext).center(), ScreenRect(Ball().m_PingpongCtrl).center()), 0,
+                1);
+}
+
 TEST_F(PaddleBallGame, ThePointerShowsOnlyOverAControlAndThePaddleFollowsItEverywhere) {
     const Node root = Open("paddle_ball");
     PostInput(input_event::MouseMove{ScreenRect(root.Find("Canvas/Replay")).center()});

@@ -38,7 +38,7 @@ void LevelManager::OnFrame() {
 
 void LevelManager::AddScore() {
     ++Score;
-    addscoretext.At(PointerIn(addscoretext.parent())).Show();
+    addscoretext.At(paddle.anchoredPosition()).Show();
     Tween::KillAll(addscoretext);
     addscoretext.SetScale(Vec3{0.6f});
     Tween(addscoretext).Scale(1, 0.25f).With(Ease::OutBack);
@@ -69,18 +69,21 @@ void LevelManager::GameOver() {
 void PingPongController::OnFrame() {
     const LevelManager* game = LevelManager::Instance;
     if (game && game->IsGameOver) return;
-    m_PingpongCtrl.At(PointerIn(m_PingpongCtrl.parent()));
+    following_ = following_ || Input().pointerDelta() != Vec2{} || !Input().touches().empty();
+    if (following_) m_PingpongCtrl.At(PointerIn(m_PingpongCtrl.parent()));
 }
 
 void PingPong::OnStarted() {
     m_Pingpong.SetScale(Vec3{highScale});
-    bounce_ = Tween(m_Pingpong)
-                  .Scale(lowScale, halfBounceSeconds)
-                  .With(Ease::InQuad)
-                  .Call([this] { OnPingpongHit(); })
-                  .Scale(highScale, halfBounceSeconds)
-                  .With(Ease::OutQuad)
-                  .Loops(Tween::kForever);
+    bounce_ = Tween(m_Pingpong).Delay(firstFallDelay).Call([this] {
+        bounce_ = Tween(m_Pingpong)
+                      .Scale(lowScale, halfBounceSeconds)
+                      .With(Ease::InQuad)
+                      .Call([this] { OnPingpongHit(); })
+                      .Scale(highScale, halfBounceSeconds)
+                      .With(Ease::OutQuad)
+                      .Loops(Tween::kForever);
+    });
 }
 
 void PingPong::OnFrame() {

@@ -22,8 +22,9 @@ public:
     int ScoreInit = 1;
     int Score = 0;
     int Level = 0;
-    /// The "+1" that shows where each hit was made.
+    /// The "+1" that shows where each hit was made: at the paddle, which is where the pointer is once it has moved.
     Node addscoretext;
+    Node paddle;
 
     void AddScore();
     void PlayPingPangSound();
@@ -40,13 +41,16 @@ private:
     kit::Play play_;
 };
 
-/// The paddle, which follows the pointer over the table.
+/// The paddle, which follows the pointer over the table from the pointer's first move or touch: until then it stays
+/// where the template put it, under the ball, rather than jump to wherever the pointer was left.
 class PingPongController : public Component {
 public:
     Node m_PingpongCtrl;
 
 private:
     void OnFrame() override;
+
+    bool following_ = false;
 };
 
 /// The ball: bounces by its template's tween, drifts after each hit, and shrinks away when missed.
@@ -60,6 +64,8 @@ public:
     Node shadow;
     /// The bounce: up to the high scale and down to the low one, each in this many seconds.
     float highScale = 1, lowScale = 0.5f, halfBounceSeconds = 0.6f;
+    /// How long the ball hangs high at the start before it first comes down: the time to read the instruction.
+    float firstFallDelay = 0;
     Vec2 m_Offset{};
     bool m_GameOver = false;
 

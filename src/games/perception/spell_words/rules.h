@@ -151,8 +151,6 @@ public:
         }
         return result;
     }
-    /// The game's own label: the seconds left, rounded down.
-    int label() const { return static_cast<int>(std::floor(times_)); }
     float times() const { return times_; }
     bool over() const { return over_; }
 

@@ -60,20 +60,23 @@ void LevelManager::OnStarted() {
     if (!words_.empty()) word_ = words_[0].word;
     Start(PlayZiMuAudio(true));
     SetWordRefreshUI(word_);
-    play_.Show(kit::Slot::Time, ToText(static_cast<int>(GameClock::kSeconds)));
-    timeText->text = Tr("时间：{}", clock_.label());
+    ShowTime(static_cast<int>(GameClock::kSeconds));
     levelText->text = Tr("拼对：{}", 0);
 }
 
 void LevelManager::OnFixedStep() {
     const GameClock::Step step = clock_.Advance(Time::delta());
-    if (step.frameShows) play_.Show(kit::Slot::Time, ToText(*step.frameShows));
+    // The bar's label says what the frame's slot says, at the same step.
+    if (step.frameShows) ShowTime(*step.frameShows);
     if (step.ended) {
         kit::PlayEffect("sfx/game_over");
         play_.GameOver("游戏结束");
-    } else if (!clock_.over()) {
-        timeText->text = Tr("时间：{}", clock_.label());
     }
+}
+
+void LevelManager::ShowTime(int seconds) {
+    play_.Show(kit::Slot::Time, ToText(seconds));
+    timeText->text = Tr("时间：{}", seconds);
 }
 
 void LevelManager::SetWordRefreshUI(const std::string& word) {

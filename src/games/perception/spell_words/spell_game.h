@@ -77,6 +77,8 @@ private:
     void OnStarted() override;
     void OnFixedStep() override;
 
+    /// In the frame's slot and in the bar's label.
+    void ShowTime(int seconds);
     void SetWordRefreshUI(const std::string& word);
     Routine Deal();
     Routine PlayZiMuAudio(bool isStart);

@@ -83,9 +83,6 @@ TEST(SpellWordsRules, TheClockWritesTheFrameAfterEachGatheredSecondAndEndsAtZero
     for (; steps < 7000 && !clock.over(); ++steps) {
         const GameClock::Step step = clock.Advance(0.02f);
         if (step.frameShows) writes.emplace_back(steps + 1, *step.frameShows);
-        if (steps == 49) {
-            EXPECT_EQ(clock.label(), 119);
-        }
     }
     // Single-precision sums of the step reach a second only at the 51st; the value is rounded toward zero.
     ASSERT_GE(writes.size(), 100u);
@@ -140,9 +137,13 @@ TEST_F(SpellWordsGame, TheDealShowsSlotsAfterASecondAndLetsTheTilesGoEveryFourTe
     const float height = Game().canvas->node().size().y;
     EXPECT_GE(before.y, 0.3f * height - height / 2 - 0.01f);
     EXPECT_LE(before.y, 0.9f * height - height / 2 + 0.01f);
-    // The frame's time changes once a gathered second, the game's own label at every step.
+    // The frame's time and the bar's label change together, once a gathered second.
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "117");
     EXPECT_EQ(Game().timeText->text, "时间：117");
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(Game().timeText->text, "时间：" + play.shown.at(kit::Slot::Time)) << frame;
+    }
 }
 
 TEST_F(SpellWordsGame, EveryWordOfTheListHasItsSpokenClip) {

@@ -128,6 +128,7 @@ TEST_F(SpotRules, FindsRingBothPicturesMissesCostTimeAndAFinishedPictureUnlocksT
     Tap(Mark(3, 0));  // found already
     Miss();
     EXPECT_EQ(game().timeText->text, "52");
+    EXPECT_EQ(play.shown.at(kit::Slot::Time), "52") << "the frame's time reads as the game's own, at once";
     EXPECT_EQ(game().parentObject.childCount(), 2);
     RunSeconds(2.1f);
     EXPECT_EQ(game().parentObject.childCount(), 0);

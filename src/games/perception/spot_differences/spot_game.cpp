@@ -109,7 +109,8 @@ void MainAction::Pressed(int mark, Vec2 screenPoint) {
     switch (round_.PressAt(mark)) {
         case Round::Press::Refused: return;
         case Round::Press::Miss: {
-            timeText->text = std::to_string(round_.timeCount());
+            // In the frame's slot at once too: the two never read apart.
+            ShowTime();
             const Node cross = widgets::Picture(parentObject, "Miss", "miss", {0, 0, 84, 84}).node();
             cross.At(ScreenToLocal(parentObject, screenPoint));
             cross.Destroy(kMissSeconds);

@@ -224,6 +224,40 @@ TEST_F(BlockPlacementRules, TheBotClearsLinesForPoints) {
     EXPECT_EQ(Game().score() % 100, 0);
 }
 
+/// Every piece that the tray is dealt lies whole on the tray, clear of the score's row and of the other places' pieces.
+TEST_F(BlockPlacementRules, EachPieceOfTheTrayLiesWholeInItsPlaceClearOfTheScore) {
+    std::set<int> tallest;
+    for (const uint64_t seed : {1, 2, 3}) {
+        Random() = RandomSource(seed);
+        OpenGame();
+        const Node tray = Game().socreText->node().parent();
+        const Rect trayRect = ScreenRect(tray);
+        const kit::Bot& bot = *kit::BotOf("block_placement");
+        for (int move = 0; move < 40 && !play.gameOvers; ++move) {
+            std::vector<Rect> pieces;
+            for (int slot = 0; slot < BlockController::kTraySlots; ++slot) {
+                Vec2 low{1e9f}, high{-1e9f};
+                for (const Node& block : Game().item(slot).blocks) {
+                    low = glm::min(low, ScreenRect(block).min);
+                    high = glm::max(high, ScreenRect(block).max());
+                }
+                const Rect piece{low, high - low};
+                EXPECT_TRUE(trayRect.Encloses(piece)) << slot;
+                for (const char* label : {"Title", "Score"})
+                    EXPECT_FALSE(piece.Overlaps(ScreenRect(tray.Find(label)))) << slot << " " << label;
+                for (const Rect& other : pieces) EXPECT_FALSE(piece.Overlaps(other)) << slot;
+                pieces.push_back(piece);
+                if (slot == 0) tallest.insert(Game().item(slot).figure.rows);
+            }
+            const auto next = bot().value();
+            Drag(next.from, next.to);
+        }
+        World::Clear();
+        play = {};
+    }
+    EXPECT_TRUE(tallest.contains(4)) << "a piece four blocks high came to the first place";
+}
+
 TEST_F(BlockPlacementRules, TheGameEndsWhenNothingFitsAndKeepsTheBestScore) {
     Preferences::DeleteKey(BlockController::kBestKey);
     EXPECT_EQ(BlockController::HighLevel(), 1);

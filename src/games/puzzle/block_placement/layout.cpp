@@ -9,8 +9,10 @@ namespace {
 using C = BlockController;
 constexpr float kRim = 12, kBoardSide = Board::kSide * C::kPitch + 2 * kRim;
 constexpr Vec2 kBoardMiddle{-250, -5};
-/// The tray, right of the board: its places from the top, in canvas units.
+/// The tray, right of the board, as high as the board: the score in one row at its top, then its places from the top,
+/// in canvas units. A piece of four blocks in a line, 202 long at the tray's scale, fits each place whole.
 constexpr Vec2 kTrayMiddle{560, -5};
+constexpr float kScoreRow = 382;
 constexpr float kTrayPlaces[] = {200, -60, -320};
 /// A finger takes a resting piece anywhere in this square around it, whatever its shape.
 constexpr float kHitSide = 420;
@@ -32,9 +34,10 @@ void Scene(Node root) {
     game.brick = Template("brick", Brick);
 
     Image& tray = widgets::Card(canvas, "Tray", {kTrayMiddle.x, kTrayMiddle.y, 380, kBoardSide}, palette::kPaper);
-    widgets::Label(tray.node(), "Title", "得分", {0, 375, 300, 60}, {.size = 34, .color = palette::kInk});
-    game.socreText =
-        widgets::Label(tray.node(), "Score", "0", {0, 325, 300, 60}, {.size = 48, .color = palette::kOrange});
+    widgets::Label(tray.node(), "Title", "得分", {-80, kScoreRow - kTrayMiddle.y, 150, 56},
+                   {.size = 34, .color = palette::kInk, .align = widgets::Align::Right});
+    game.socreText = widgets::Label(tray.node(), "Score", "0", {85, kScoreRow - kTrayMiddle.y, 160, 56},
+                                    {.size = 48, .color = palette::kOrange, .align = widgets::Align::Left});
 
     Image& board =
         widgets::Picture(canvas, "ChessBoard", "board", {kBoardMiddle.x, kBoardMiddle.y, kBoardSide, kBoardSide});

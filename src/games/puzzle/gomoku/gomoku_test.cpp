@@ -5,6 +5,7 @@
 #include "games/kit/bot.h"
 #include "gomoku_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -357,6 +358,7 @@ TEST_P(Gomoku, ATapPlayedGameIsWonScoredAndRecorded) {
     }
     ASSERT_TRUE(The<Wuziqi_Control>().isEnd());
     Step(0.6f);
+    ExpectBesideTheFrameCard(The<Wuziqi_Control>().Float);
     SaveShot("gomoku_won");
     const bool english = GetParam() >= 2;
     EXPECT_TRUE(ShowsText(english ? "You won!" : "你赢了！"));

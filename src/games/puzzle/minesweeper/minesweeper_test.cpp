@@ -5,6 +5,7 @@
 #include "minefield.h"
 #include "sweeper_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -230,10 +231,17 @@ TEST_F(MinesweeperRules, AMineLosesAndKeepsThePointsWhileFurtherPressesDoNothing
     EXPECT_GT(points, 0);
     EXPECT_EQ(play.result, points);
     Tap(PointOf(mine));
-    EXPECT_EQ(play.gameOvers, 1);
-    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().field().state(), State::Lost);
     EXPECT_EQ(Game().CellNode(mine).Get<Image>().sprite->name, "cell_bomb");
+    // The mines stand uncovered before the card covers the board.
+    RunSeconds(Saolei_GameManager::kMinesShownSeconds - 0.1f);
+    EXPECT_EQ(play.gameOvers, 0);
+    EXPECT_FALSE(Game().floatWin->node().activeSelf());
+    Tap(PointOf(*Find(false)));
+    EXPECT_EQ(play.result, points) << "nothing opens meanwhile";
+    RunSeconds(0.2f);
+    EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().floatWin->node().Find("Panel/Message").Get<Text>().text, "您输了");
     Tap(PointOf(*Find(false)));
     EXPECT_EQ(play.result, points);
@@ -264,6 +272,8 @@ TEST_F(MinesweeperRules, TheSecondaryButtonAndAFingerHeldStillSetAndTakeFlags) {
     RunFrames(2);
     PostInput(input_event::Finger{input_event::Finger::Up, 0, at});
     RunFrames(1);
+    EXPECT_EQ(Game().field().state(), State::Lost);
+    RunSeconds(Saolei_GameManager::kMinesShownSeconds);
     EXPECT_EQ(play.gameOvers, 1);
 }
 
@@ -352,6 +362,7 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
     }
     ASSERT_TRUE(The<Saolei_GameManager>().isGameOver());
     Step(0.5f);
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
     SaveShot("minesweeper_won");
     const bool english = GetParam() >= 2;
     EXPECT_TRUE(ShowsText(english ? "Game over" : "游戏结束"));
@@ -384,9 +395,14 @@ TEST_F(MinesweeperLost, AMineEndsTheGameAndTheRecordKeepsThePointsReached) {
                 break;
             }
     ASSERT_EQ(field.state(), Minefield::State::Lost);
-    Step(0.5f);
+    Step(1);
+    SaveShot("minesweeper_lost_mines");
+    EXPECT_FALSE(ShowsText("游戏结束")) << "the mines show first";
+    Step(Saolei_GameManager::kMinesShownSeconds);
     SaveShot("minesweeper_lost");
     EXPECT_TRUE(ShowsText("游戏结束"));
+    ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
+    EXPECT_TRUE(ShowsText("您输了"));
     // A loss with points is not celebrated: a kind word, one star, and no applause, however new the score.
     EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
     EXPECT_FALSE(ShowsText("你真棒"));

@@ -86,8 +86,13 @@ void Saolei_GameManager::PlaySingleScaleAnimation(Node cell) {
 void Saolei_GameManager::GameOver(bool isWin) {
     audioBg->Stop();
     kit::PlayEffect(isWin ? "sfx/win" : "sfx/explode");
-    floatWin->node().Show();
-    floatWin->SetState(isWin);
+    const auto end = [this, isWin] {
+        floatWin->node().Show();
+        floatWin->SetState(isWin);
+    };
+    // The cards of the end cover most of the board: after a loss the child first sees the mines that it missed.
+    if (isWin) return end();
+    After(kMinesShownSeconds, end);
 }
 
 }  // namespace orvanta::minesweeper

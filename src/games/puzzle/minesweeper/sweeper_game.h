@@ -14,6 +14,9 @@ namespace orvanta::minesweeper {
 /// safe cell opened is a point. A mine ends the game, and so does the last safe cell.
 class Saolei_GameManager : public kit::SingletonBase<Saolei_GameManager> {
 public:
+    /// After a loss, the mines stand uncovered on their own for this long before the game-over card opens.
+    static constexpr float kMinesShownSeconds = 2.5f;
+
     Ref<Canvas> canvas;
     /// Holds the cells, laid out by `layout`.
     Node board;

@@ -268,7 +268,8 @@ TEST_F(PushBoxesWorld, AWinOpensTheNextLevelAndTheLockAndLevelThirtyTwoLeadsBack
     OpenGame();
     EXPECT_EQ(DataConfig::Ins().CurLevel, 1);
     EXPECT_EQ(std::ranges::count(Screen().open(), true), 1);
-    EXPECT_FALSE(play.shown.contains(kit::Slot::Level)) << "the opening level has no caption";
+    EXPECT_EQ(play.shown.at(kit::Slot::Level), "1") << "the opening level is named as the next ones are";
+    EXPECT_EQ(Screen().levelText->text, "第1关");
     ASSERT_NO_FATAL_FAILURE(PlayTheBot());
     ASSERT_TRUE(play.levelPanel);
     EXPECT_EQ(play.levelPanel->message, "恭喜你，闯关成功！");

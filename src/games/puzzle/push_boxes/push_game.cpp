@@ -150,6 +150,8 @@ void DestroyOnPlayOver::OnCreated() {
 void PushBoxGame::OnStarted() {
     DataConfig::Ins().CurLevel = 1;
     StartGame();
+    // The opening level is named as every later one is, though its music waits for a level to be chosen.
+    if (SokobanUIManager::Ins) SokobanUIManager::Ins->SetLevelText();
 }
 
 void PushBoxGame::OnDestroyed() {

@@ -181,7 +181,7 @@ public:
 
     Ref<Canvas> canvas;
     Text* levelText = nullptr;
-    /// What `levelText` stands on; hidden until a level is started by choice or by the next-level button.
+    /// What `levelText` stands on.
     Node levelPlaque;
     Ref<AudioSource> bgmSource, clickSource;
     Node SelectButton;

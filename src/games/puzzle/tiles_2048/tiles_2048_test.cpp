@@ -2,11 +2,13 @@
 #include "engine/ui/screen_space.h"
 #include "game_core.h"
 #include "games/kit/bot.h"
+#include "mainscene/frame/ui_frame.h"
 #include "menus.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "tiles_game.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta::tiles_2048 {
 namespace {
@@ -356,6 +358,14 @@ TEST_P(Tiles2048, SwipesPlayToAScoreAndToTheEndAndTheRecordCarriesIt) {
     Step(0.6f);
     SaveShot("tiles_2048_over");
     EXPECT_TRUE(ShowsText(GetParam() >= 2 ? "Game over" : "游戏结束"));
+    // Beside the card, whose buttons replay and leave, the window keeps only its own ranking and the saved score.
+    const Node window = World::Find("FloatCanvas/FloatHolder/EndMenu/Panel");
+    const Rect card = ScreenRect(QZController::UI->GameOverPanel.Find("Panel"));
+    EXPECT_FALSE(card.Overlaps(ScreenRect(window)));
+    EXPECT_FALSE(card.Overlaps(ScreenRect(World::Find("FloatCanvas/FloatHolder/EndMenu/SaveScore"))));
+    EXPECT_FALSE(window.Find("RestartBtn").active());
+    EXPECT_FALSE(window.Find("QuitBtn").active());
+    EXPECT_TRUE(window.Find("RankBtn").active());
     const int score = The<GameController_2048>().core().Score;
     EXPECT_GT(score, 0);
     EXPECT_EQ(Score(), score);

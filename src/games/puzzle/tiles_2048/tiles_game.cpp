@@ -186,7 +186,16 @@ Node UIManager_2048::GetUIByName(Node parent, std::string_view childName) {
 void UIManager_2048::ShowResult() {
     kit::PlayEffect("sfx/win");
     play_.GameOver(kit::Outcome::Ended, "游戏结束");
-    if (QZController::UI) floatWin.parent().At(FrameActions::MakeRoomBesideGameover().center());
+    if (QZController::UI) {
+        floatWin.parent().At(FrameActions::MakeRoomBesideGameover().center());
+        // Beside the card, whose buttons replay and leave: the window keeps only what is its own, its ranking and the
+        // score saved under a nickname.
+        const Node panel = floatWin.Find("Panel");
+        panel.Find("RestartBtn").Hide();
+        panel.Find("QuitBtn").Hide();
+        const Node rank = panel.Find("RankBtn");
+        rank.At(0, rank.anchoredPosition().y);
+    }
     floatWin.Show();
 }
 
