@@ -170,7 +170,7 @@ TEST_F(BallRoadGame, TheFinishLineEndsTheRunWon) {
     EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     const Node window = player().gameOver->node();
     EXPECT_TRUE(window.active());
-    EXPECT_EQ(window.Find("Panel/Message").Get<Text>().text, "您通关了");
+    EXPECT_EQ(window.Find("Panel/Message").Get<Text>().text, "您赢了");
     Tap(window.Find("Panel/NextLevel"));
     EXPECT_EQ(play.replays, 1);
 }
@@ -230,6 +230,23 @@ TEST_P(BallRoad, IsSteeredByThePointerToAScoreAndToItsEnd) {
     EXPECT_GE(score, 150);
     Leave();
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+TEST_P(BallRoad, TheFinishLineIsAWinOnItsWindowAndTheCard) {
+    Enter("ball_road", GetParam().stage);
+    Step(0.5f);
+    const Node finish = Player::ins->road.Find("Finish");
+    ASSERT_TRUE(finish);
+    const Vec3 at = Player::ins->node().position();
+    Player::ins->node().SetPosition({at.x, at.y, finish.position().z - 2});
+    ASSERT_TRUE(StepUntil([] { return Player::ins->crashed; }, 2));
+    Step(0.5f);
+    SaveShot("ball_road_won");
+    const bool english = GetParam().english;
+    ExpectBesideTheFrameCard(Player::ins->gameOver->node().Find("Panel"));
+    EXPECT_TRUE(ShowsText(english ? "You won" : "您赢了"));
+    EXPECT_TRUE(ShowsText(english ? "Well done!" : "你真棒！"));
+    Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BallRoad, ScreensOf(3, 4), NameOfScreen);

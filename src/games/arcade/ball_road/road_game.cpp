@@ -95,10 +95,9 @@ void Player::ShowFloat(kit::Outcome outcome) {
     const bool won = outcome == kit::Outcome::Won;
     kit::PlayEffect(won ? "sfx/win" : "lose");
     isShowMouse = true;
-    // The finish line is the end of the road.
-    if (won) gameOver->Init(0, 0);
-    gameOver->SetState(won);
     play_.GameOver(outcome, "游戏结束");
+    // After the card, so that the window stands beside it.
+    gameOver->SetState(won);
     Time::scale = 0;
 }
 
