@@ -116,11 +116,13 @@ Json Scenes() {
 
 // Commands that act
 
-void Step(Driver& driver, const Json& command) {
+float SecondsOf(const Json& command) {
     const float seconds = NumberOf(command, "seconds");
     if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
-    driver.Step(seconds, command["draw"].Bool());
+    return seconds;
 }
+
+void Step(Driver& driver, const Json& command) { driver.Step(SecondsOf(command), command["draw"].Bool()); }
 
 void Shot(Driver&, const Json& command) { Driver::WriteShot(TextOf(command, "file")); }
 
@@ -182,8 +184,7 @@ void Back(Driver& driver, const Json&) { driver.Back(); }
 /// game-over card opens. It stops early where play has left the scene.
 void Play(Driver& driver, const Json& command) {
     static RandomPlayer player(driver, 1);
-    const float seconds = NumberOf(command, "seconds");
-    if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
+    const float seconds = SecondsOf(command);
     const bool untilOver = command["until"].Text() == "over";
     const std::string scene = Driver::SceneName();
     for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
