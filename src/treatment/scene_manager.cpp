@@ -142,6 +142,7 @@ void SceneManager::load_other(SceneInfo scene) {
     mainscene_root.Hide();
     MakeCurrent(std::move(scene));
     TreatManager::ForgetCheckResult();
+    TreatManager::BeginRound();
     QZController::UI->SetState();
 
     firstGameObject = World::nextId();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,23 +33,20 @@ inline Rect SeenIn(Driver& driver, const std::vector<Node>& nodes, int channel, 
 
 struct Reading {
     std::string text;
+    Node node;
     /// How far its letters stand out from what lies behind them, for the left and the right eye (0 to 255).
     int left = 0, right = 0;
     /// How many of its pixels stand out half that far for either eye, and for each: fewer for one eye where a part
     /// of it is in a colour that its glass takes away.
     int pixels = 0, leftPixels = 0, rightPixels = 0;
+    /// How far the right eye's picture of it lies to the right of the left eye's, in pixels: 0 when both eyes see it on
+    /// the same pixels, as a word to be read stands. Only known when both eyes see it.
+    std::optional<int> apart;
 
     /// Both eyes read all of it.
     bool ByBothEyes() const { return left >= kReadable && right >= kReadable && WholeForBothEyes(kWhole); }
     /// Every part of it stands out for this share of its pixels or more, for each eye.
     bool WholeForBothEyes(float share) const { return leftPixels >= share * pixels && rightPixels >= share * pixels; }
-    /// One eye reads it and the other does not, by the colours of the text and what lies behind it. A text that both
-    /// see faintly, as one behind the shade of a dialog does, is not this.
-    bool ByOneEyeOnly() const {
-        const bool faint = left < kReadable && right < kReadable;
-        return !ByBothEyes() && !faint &&
-               (std::max(left, right) >= 2 * std::min(left, right) || std::min(left, right) >= kReadable);
-    }
 };
 
 /// Every text on the screen that is meant for both eyes, as each eye sees it. Texts that a stereo component shows to
@@ -56,9 +54,14 @@ struct Reading {
 /// can see, being covered. Runs three frames.
 std::vector<Reading> ReadTexts(Driver& driver);
 
-/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each text that only one eye can read; empty when
-/// there is none.
+/// "Time left (left 230 in 800 of 1000 pixels, right 0 in 0)" for each word to be read that either eye cannot read
+/// whole, and "Time left (the eyes see it 24 pixels apart)" for each that the eyes see in different places; empty when
+/// there is none. The frame rate in the corner, and texts that a game sets at a depth of their own, are left out.
 std::vector<std::string> UnreadableTexts(Driver& driver);
+
+/// How many pixels the scene's own objects change for one eye and not for the other: where an object shows to one eye
+/// alone, or where its two eyes' copies lie apart. None, and both eyes see the same picture. Runs two frames.
+int SeenByOneEye(Driver& driver);
 
 /// What the scene's stereo objects show to one eye when they are meant for it alone: first every one that is so
 /// already, then every shown one made so, for each eye in turn.

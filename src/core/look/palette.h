@@ -11,6 +11,9 @@ inline constexpr Color kSoftInk = Color::Hex(0x7C84A3);
 inline constexpr Color kWhite = Color::Hex(0xFFFFFF);
 /// For texts on yellow and orange, where ink or white would vanish for one eye behind colour-filter glasses.
 inline constexpr Color kBlueInk = Color::Hex(0x1F4FD1);
+/// The outline of white words over a dark picture, in the same grey for both eyes: through one glass a blue-black
+/// outline stands out of the dark, through the other it is gone, and the letters seem thinner to that eye.
+inline constexpr Color kOutline = Color::Hex(0x262626);
 
 // Surfaces
 inline constexpr Color kPaper = Color::Hex(0xFFFAEE);

@@ -80,6 +80,7 @@ public:
         FrameActions::OpenGameoverPanel(outcome, title);
     }
     void CloseGameOver() override { FrameActions::CloseGameoverPanel(); }
+    void NewRound() override { TreatManager::HandInRound(); }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         FrameActions::OpenLevelCompletePanel(std::move(onButton), button, message, won);
@@ -190,9 +191,14 @@ void Play::GameOver(Outcome outcome, std::string_view title) {
     onOver();
 }
 
-void Play::Continue() {
+void Play::Continue(Round round) {
     if (!std::exchange(over_, false)) return;
     host().CloseGameOver();
+    if (round == Round::New) {
+        host().NewRound();
+        score_ = 0;
+        Record(0);
+    }
     Time::scale = 1;
     TrainingClock(true);
 }

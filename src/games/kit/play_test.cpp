@@ -69,6 +69,14 @@ TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) 
     play.GameOver();
     EXPECT_EQ(host.gameOvers, 2);
     EXPECT_TRUE(host.gameOverOpen);
+    EXPECT_EQ(host.newRounds, 0) << "a second life goes on with the same round";
+
+    play.AddScore(8);
+    play.Continue(Play::Round::New);
+    EXPECT_EQ(host.newRounds, 1);
+    EXPECT_EQ(host.result, 0);
+    EXPECT_EQ(play.score(), 0);
+    EXPECT_FALSE(host.gameOverOpen);
 }
 
 TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLaterAsTheRoundRanOutOrWasLost) {

@@ -78,6 +78,14 @@ bool OpenStorageReadPermission() {
     return false;
 }
 
+/// A folder on a blue disc, against which it stands out for both eyes behind the glasses: on white or mist a yellow
+/// folder would vanish for the eye behind the red glass.
+Node FolderIcon(Node parent, std::string name, Place place) {
+    const Node disc = Picture(parent, std::move(name), "ui/circle", place, palette::kBlue).node();
+    Picture(disc, "Folder", "emoji/open-file-folder", {0, 0, place.width * 0.72f, place.height * 0.72f});
+    return disc;
+}
+
 /// On a disc of a colour against which the picture stands out for both eyes behind the glasses: a yellow folder
 /// would vanish on white for the eye behind the red glass.
 Node Source(Node panel, const char* name, const char* picture, Color disc, const char* caption, float x,
@@ -120,7 +128,7 @@ void VideoBrowser::BuildList(Node canvas) {
         .node()
         .SetActive(!Loading::IsVKDVersion);
     // The drop-down is the address bar: its caption is the title, the folder shown.
-    dirPic_ = Picture(list_, "DirImage", "emoji/open-file-folder", {284, -72, 72, 72, anchor::kTopLeft}).node();
+    dirPic_ = FolderIcon(list_, "DirImage", {284, -72, 72, 72, anchor::kTopLeft});
     dropdown_ = Choice(list_, "DiskDropdown", {}, {370, -62, 890, 92, anchor::kTopLeft});
     dropdown_->caption->richText = dropdown_->caption->wrap = false;
     dropdown_->onValueChanged.Add([this](int option) { OnDropdownOnValueChanged(option); });
@@ -268,8 +276,10 @@ void VideoBrowser::Show(std::vector<VideoEntry> entries) {
     for (VideoEntry& entry : entries) {
         const Place place{0, -kRowPitch * rows.childCount(), kListWidth, kRowPitch - 10, anchor::kTop};
         const Node row = Box(rows, "Entry" + ToText(rows.childCount()), place, palette::kMist).node();
-        Picture(row, "Icon", entry.isFilm ? "emoji/clapper-board" : "emoji/open-file-folder",
-                {24, 0, 76, 76, anchor::kLeft});
+        if (entry.isFilm)
+            Picture(row, "Icon", "emoji/clapper-board", {24, 0, 76, 76, anchor::kLeft});
+        else
+            FolderIcon(row, "Icon", {24, 0, 76, 76, anchor::kLeft});
         Text& label = Label(row, "Label", "", {124, 0, 840, 90, anchor::kLeft}, {.align = Align::Left});
         label.text = entry.label;
         label.richText = false;

@@ -125,13 +125,13 @@ void GameOverState::Enter(AState*) {
 void GameOverState::Exit(AState*) { manager->screens.gameOver.Hide(); }
 
 void GameOverState::GoToLoadout() {
-    manager->play().Continue();
+    manager->play().Continue(kit::Play::Round::New);
     manager->EndRun();
     manager->SwitchState("Loadout");
 }
 
 void GameOverState::RunAgain() {
-    manager->play().Continue();
+    manager->play().Continue(kit::Play::Round::New);
     manager->EndRun();
     manager->SwitchState("Game");
 }

@@ -10,7 +10,9 @@ namespace {
 /// From the middle of the canvas to what stands beside the board.
 constexpr float kSideX = 750;
 
-widgets::TextStyle OnPicture(int size) { return {.size = size, .color = palette::kWhite, .outline = palette::kNight}; }
+widgets::TextStyle OnPicture(int size) {
+    return {.size = size, .color = palette::kWhite, .outline = palette::kOutline};
+}
 
 /// Both eyes see the machine, and it lies in the screen's plane: the bubbles float in front of it.
 Node MachinePart(Node root, const char* sprite, Vec2 at, int order) {
@@ -21,7 +23,10 @@ ScoreBoard& Scores(Node canvas) {
     auto& scores = canvas.Add<ScoreBoard>();
     scores.scoreText = widgets::Label(canvas, "Points", "", {0, 0, 500, 110}, OnPicture(80));
     scores.scoreText->node().Hide();
-    widgets::Picture(canvas, "Trophy", "emoji/trophy", {kSideX, 90, 150, 150});
+    // On a blue disc: on the magenta ground or a light picture the golden cup would be gone for the eye behind the red
+    // glass, and only its base left.
+    widgets::Picture(canvas, "TrophyDisc", "ui/circle", {kSideX, 90, 160, 160}, palette::kBlue);
+    widgets::Picture(canvas, "Trophy", "emoji/trophy", {kSideX, 90, 120, 120});
     scores.highText = widgets::Label(canvas, "Best", "", {kSideX, -25, 340, 70}, OnPicture(48));
 
     const Node panel = scores.gameOverPanel = widgets::Panel(canvas, "Result", {-kSideX, 0, 360, 400}).Hide();

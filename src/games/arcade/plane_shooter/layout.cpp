@@ -77,9 +77,9 @@ void Sky(Node root) {
 
 void Canvas(Node canvas, FJDZGameManager& game, FJDZBombManager& bombs) {
     // Under the frame's slots, out of the way of the enemies that come in at the top.
-    game.guiText =
-        widgets::Label(canvas, "Score", "Score:0", {30, -130, 320, 56, anchor::kTopLeft},
-                       {.size = 36, .color = palette::kWhite, .align = widgets::Align::Left, .outline = palette::kInk});
+    game.guiText = widgets::Label(
+        canvas, "Score", "Score:0", {30, -130, 320, 56, anchor::kTopLeft},
+        {.size = 36, .color = palette::kWhite, .align = widgets::Align::Left, .outline = palette::kOutline});
     kit::InOwnColors(game.guiText->node());
     // At the right edge, clear of the frame's corners and of the plane's usual way.
     const Node hand = widgets::Group(canvas, "Bombs", {-30, -40, 150, 230, anchor::kRight});

@@ -58,9 +58,11 @@ void Canvas(Node canvas, ShootBallGameManager& game) {
     const Node lives = widgets::Pill(canvas, "Lives", {0, 40, 300, 96, anchor::kBottom}, palette::kPaper).node();
     for (int i = 0; i < Run::kBalls; ++i)
         game.ballLifeObjs.push_back(widgets::Picture(lives, "Life", "life", {-90.f + 90 * i, 0, 70, 70}).node());
-    game.levelText = widgets::Label(canvas, "Level", "", {0, -60, 400, 80, anchor::kTop}, {.size = 52});
+    // On a card of its own: the grey court of stereopsis is as dark as ink in the blue channel.
+    const Node level = widgets::Pill(canvas, "Level", {0, -60, 300, 90, anchor::kTop}, palette::kPaper).node();
+    game.levelText = widgets::Label(level, "Text", "", {0, 0, 280, 80}, {.size = 52});
     kit::InOwnColors(lives);
-    kit::InOwnColors(game.levelText->node());
+    kit::InOwnColors(level);
     const Node back =
         widgets::FilterSafe(widgets::IconButton(canvas, "Return", "icons/home", {250, 40, 96, 96, anchor::kBottom},
                                                 [&game] { game.play().Leave(); })

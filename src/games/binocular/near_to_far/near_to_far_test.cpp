@@ -3,6 +3,7 @@
 #include "core/server/game_param.h"
 #include "tests/support/app_test.h"
 #include "tests/support/disparity.h"
+#include "tests/support/eyes.h"
 
 namespace orvanta::near_to_far {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(NearToFar, TheEmptyPlaceOfAFoundAnimalIsAMiss) {
     for (size_t i = 0; const auto& animal : NearestFirst())
         EXPECT_FLOAT_EQ(animal->offset, offsets[i++] - 2 * GameParam::stereopsis);
     EXPECT_EQ(Score(), 1);
+    // And shows its cross there, as any miss does.
+    Step(1);
+    Tap(place);
+    StepFrames(10);
+    SaveShot("near_to_far_found_place");
+    Node cross;
+    for (const Node root : World::roots())
+        if (root.name() == "Feedback") cross = root.Find("Canvas/Floater");
+    ASSERT_TRUE(cross && cross.childCount() > 0) << "no sign";
+    EXPECT_LT(glm::distance(ScreenPointOf(cross), place), 200) << "away from the place tapped";
+    EXPECT_GT(eyes::SeenIn(*this, {cross}, 0).size.x, 50) << "by the left eye";
+    EXPECT_GT(eyes::SeenIn(*this, {cross}, 2).size.x, 50) << "by the right eye";
     // The second miss also makes the next set a step easier.
     for (const auto& animal : NearestFirst())
         if (animal->node().activeSelf()) Tap(animal->node());

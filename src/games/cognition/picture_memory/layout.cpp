@@ -8,7 +8,7 @@ namespace orvanta::picture_memory {
 namespace {
 
 constexpr float kBoardX = -490;
-constexpr widgets::TextStyle kOnPicture{.size = 46, .color = palette::kWhite, .outline = palette::kNight};
+constexpr widgets::TextStyle kOnPicture{.size = 46, .color = palette::kWhite, .outline = palette::kOutline};
 
 /// Returns the fill, which grows from the left.
 Node TimeBar(Node parent, std::string name, widgets::Place place) {

@@ -47,7 +47,7 @@ void Scene(Node root) {
     Pair(play, game);
     Buttons(play, game);
     kit::TipLine(play, "按“靠近一点”让两条线靠拢，两条线连成一条直线时按“对齐了！”");
-    // Drawn alike for both eyes in every stage: the game gives its lines no eye side and no disparity.
+    // Drawn alike for both eyes: the game gives its lines no eye side and no disparity, so no binocular stage lists it.
     kit::InOwnColors(play);
 }
 

@@ -1,16 +1,9 @@
 #include "vernier_game.h"
 
-#include "treatment/treat_manager.h"
-
 namespace orvanta::line_up {
 
 void UIManager::OnStarted() {
     play_.Begin(node(), canvas);
-    // Fusion trains the two eyes' pictures as one: the segments are drawn for both in their own colours.
-    if (TreatManager::currentStage == static_cast<int>(TreatmentType::FusionVision)) {
-        SteroController::steroType = 2;
-        SteroController::ApplyChange();
-    }
     play_.onOver.Add([this] { bgaudio->Stop(); });
     play_.RunClock(kSeconds);
     tipsText.Hide();

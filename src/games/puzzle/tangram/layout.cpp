@@ -68,11 +68,11 @@ void Scene(Node root) {
     kit::AsBackground(widgets::Backdrop(canvas, "workshop").node());
     Panel(canvas, "Tray", "tray", kTray);
     Panel(canvas, "Board", "board", kBoard);
+    // Words to be read: the same for both eyes, on the screen's plane, in every stage.
     Image& caption = widgets::Pill(canvas, "Caption", kCaption, palette::kNight.WithAlpha(0.85f));
-    kit::ForEyes(caption.node(), SteroSide::Both, SteroLayer::Near);
     game.levelText =
         &widgets::Label(caption.node(), "Text", "", {0, 0, 230, 70}, {.size = 44, .color = palette::kWhite});
-    kit::ForEyes(game.levelText->node(), SteroSide::Both, SteroLayer::Near);
+    kit::InOwnColors(caption.node());
     const auto figures = kFigures.Load();
     for (size_t i = 0; i < figures.size(); ++i)
         game.levelObjs.push_back(Level(canvas, static_cast<int>(i) + 1, figures[i]));

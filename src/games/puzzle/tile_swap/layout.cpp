@@ -52,11 +52,11 @@ void Scene(Node root) {
     }
     for (int level = 1; level <= kLevels; ++level) Board(canvas, game, level);
 
+    // Words to be read: the same for both eyes, on the screen's plane, in every stage.
     Image& hint = widgets::Pill(canvas, "Hint", {0, 60, 1000, 110}, palette::kNight.WithAlpha(0.85f));
-    kit::ForEyes(hint.node(), SteroSide::Both, SteroLayer::Near);
     game.hintObj = hint.node();
     game.hinText = &widgets::Label(hint.node(), "Text", "", {0, 0, 940, 90}, {.size = 44, .color = palette::kWhite});
-    kit::ForEyes(game.hinText->node(), SteroSide::Both, SteroLayer::Near);
+    kit::InOwnColors(hint.node());
     game.bgmAudio = kit::AddMusic(root, "music/picture_swap");
 }
 
