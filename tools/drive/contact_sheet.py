@@ -16,12 +16,29 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 COLUMNS, TILE_WIDTH = 5, 480
 
 
+def reach_the_game_over_card(drive, scene, seconds, chunk=5):
+    """Lets the scene run, as most end by their clock, and then plays it; enters it again where play has left it."""
+    for spent in range(0, int(seconds), chunk):
+        state = drive("state")
+        if state["game_over"]:
+            return
+        if state["scene"] != scene["name"] and "error" in drive.send(json.dumps(
+                {"do": "enter", "scene": scene["name"], "stage": scene["stages"][0]})):
+            return
+        if spent < seconds / 2:
+            drive("step", seconds=chunk)
+        else:
+            drive("play", seconds=chunk, until="over")
+
+
 def shoot(scene, options, file):
     with tempfile.TemporaryDirectory() as data:
         pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
         with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
+            if options.over:
+                reach_the_game_over_card(drive, scene, options.over)
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -32,6 +49,8 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
+    parser.add_argument("--over", default=0, type=float,
+                        help="first lets each scene run and then plays it, until its game-over card or that many seconds")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
     options = parser.parse_args()

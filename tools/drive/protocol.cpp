@@ -9,7 +9,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "mainscene/frame/ui_frame.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/random_player.h"
+#include "treatment/qz_controller.h"
 #include "treatment/training_clock.h"
 #include "treatment/treat_manager.h"
 
@@ -22,6 +25,8 @@ constexpr float kLongestStepSeconds = 24 * 3600;
 
 /// In the order of `PadAxis`.
 constexpr std::string_view kAxisNames[] = {"X", "Y", "3th", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+
+bool GameOverCardOpen() { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); }
 
 // Reading a command
 
@@ -93,6 +98,7 @@ Json State() {
                          {"clock_running", FilePath::IsPLAY},
                          {"seconds_left", TreatManager::UseTime},
                          {"score", TreatManager::LastGameScore},
+                         {"game_over", GameOverCardOpen()},
                          {"objects", World::objectCount()},
                          {"faults", ListOf(Log::TakeFaults())},
                          {"untranslated", ListOf(TipsController::TakeUntranslated())}});
@@ -110,11 +116,13 @@ Json Scenes() {
 
 // Commands that act
 
-void Step(Driver& driver, const Json& command) {
+float SecondsOf(const Json& command) {
     const float seconds = NumberOf(command, "seconds");
     if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
-    driver.Step(seconds, command["draw"].Bool());
+    return seconds;
 }
+
+void Step(Driver& driver, const Json& command) { driver.Step(SecondsOf(command), command["draw"].Bool()); }
 
 void Shot(Driver&, const Json& command) { Driver::WriteShot(TextOf(command, "file")); }
 
@@ -172,13 +180,26 @@ void List(Driver& driver, const Json& command) { driver.OpenGameList(IndexOf(com
 
 void Back(Driver& driver, const Json&) { driver.Back(); }
 
+/// Plays as a very small child would, for that many seconds, or with "until":"over" at most as long, until the frame's
+/// game-over card opens. It stops early where play has left the scene.
+void Play(Driver& driver, const Json& command) {
+    static RandomPlayer player(driver, 1);
+    const float seconds = SecondsOf(command);
+    const bool untilOver = command["until"].Text() == "over";
+    const std::string scene = Driver::SceneName();
+    for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
+        if ((untilOver && GameOverCardOpen()) || Driver::SceneName() != scene) return;
+        player.Act();
+    }
+}
+
 const std::map<std::string, Json (*)()> kQuestions = {
     {"texts", Texts}, {"controls", Controls}, {"state", State}, {"scenes", Scenes}};
 
 const std::map<std::string, void (*)(Driver&, const Json&)> kActions = {
     {"step", Step}, {"shot", Shot}, {"tap", Tap},       {"pointer", Pointer}, {"key", PressKey},
     {"type", Type}, {"pad", Pad},   {"notify", Notify}, {"login", Login},     {"enter", Enter},
-    {"list", List}, {"gaze", Gaze}, {"back", Back}};
+    {"list", List}, {"gaze", Gaze}, {"back", Back},     {"play", Play}};
 
 }  // namespace
 

@@ -61,6 +61,17 @@ class Protocol(unittest.TestCase):
             drive("list", stage=0)
             self.assertEqual(drive("state")["stage"], 0)
 
+    def test_play_stops_at_the_game_over_card(self):
+        with start() as drive:
+            drive("login")
+            drive("enter", scene="colour_wheel", stage=3)
+            self.assertFalse(drive("state")["game_over"])
+            drive("play", seconds=300, until="over")
+            state = drive("state")
+            self.assertEqual([state[key] for key in ("scene", "time_scale", "game_over", "faults")],
+                             ["colour_wheel", 0, True, []])
+            self.assertIn("游戏结束", drive.texts())
+
     def test_the_same_seed_and_commands_give_the_same_picture(self):
         def picture():
             with start("--seed", "7") as drive, tempfile.TemporaryDirectory() as folder:

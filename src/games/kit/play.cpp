@@ -9,7 +9,6 @@
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
-#include "treatment/treat_manager.h"
 
 namespace orvanta::kit {
 namespace {
@@ -75,7 +74,8 @@ public:
         FrameActions::FillLeftTopUI(extra, title, value, name.icon);
     }
 
-    void Record(int score) override { TreatManager::LastGameScore = score; }
+    // A result is a score that the card tells, also when it is 0.
+    void Record(int score) override { FrameActions::ReportScore(std::to_string(score)); }
     void OpenGameOver(Outcome outcome, std::string_view title) override {
         FrameActions::OpenGameoverPanel(outcome, title);
     }
@@ -138,13 +138,13 @@ void Play::SetScore(int points) {
     host().Show(Slot::Score, ToText(score_), {});
 }
 
-Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end) {
+Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end, Outcome atEnd) {
     constexpr float kZeroSeconds = 1;
     return RunClock(
         seconds,
-        [this, end] {
-            if (end == ClockEnd::Zero) return GameOver(Outcome::Ended);
-            clock_->After(kZeroSeconds, [this] { GameOver(Outcome::Ended); });
+        [this, end, atEnd] {
+            if (end == ClockEnd::Zero) return GameOver(atEnd);
+            clock_->After(kZeroSeconds, [this, atEnd] { GameOver(atEnd); });
         },
         steps);
 }

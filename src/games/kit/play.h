@@ -100,8 +100,10 @@ public:
     /// The record's result, where it is not the score shown.
     void Record(int result) { host().Record(result); }
 
-    /// Counts whole seconds down in the time slot; at the end the game is over. Starts afresh when it runs already.
-    Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero);
+    /// Counts whole seconds down in the time slot; at the end the game is over, as `atEnd` says: the round simply ran
+    /// out, or was lost where the time was the player's to finish a level in. Starts afresh when it runs already.
+    Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero,
+                        Outcome atEnd = Outcome::Ended);
     /// The same clock, for a game that does something else first when its time is up.
     Countdown& RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps = Countdown::Steps::Frames);
     void StopClock();

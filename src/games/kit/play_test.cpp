@@ -79,11 +79,12 @@ TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) 
     EXPECT_FALSE(host.gameOverOpen);
 }
 
-TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {
-    for (const auto end : {Play::ClockEnd::Zero, Play::ClockEnd::SecondAfterZero}) {
+TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLaterAsTheRoundRanOutOrWasLost) {
+    for (const auto& [end, outcome] :
+         {std::pair{Play::ClockEnd::Zero, Outcome::Ended}, {Play::ClockEnd::SecondAfterZero, Outcome::Lost}}) {
         Play play;
         play.Begin(game);
-        play.RunClock(2, Countdown::Steps::Frames, end);
+        play.RunClock(2, Countdown::Steps::Frames, end, outcome);
         RunSeconds(1);
         EXPECT_EQ(host.shown.at(Slot::Time), "1");
         RunSeconds(1.02f);
@@ -91,6 +92,7 @@ TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {
         EXPECT_EQ(play.over(), end == Play::ClockEnd::Zero);
         RunSeconds(1.02f);
         EXPECT_TRUE(play.over());
+        EXPECT_EQ(host.gameOverOutcome, outcome);
         host.gameOvers = 0;
     }
 }

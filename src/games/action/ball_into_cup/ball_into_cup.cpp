@@ -294,7 +294,7 @@ void PitchBallGameManager::ShowResultPanel(bool isWin) {
             play_.LevelWon([this] { InitLevel(); }, "闯下一关", content);
             ++_currentLevel;
         } else {
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Lost, "游戏结束");
         }
     };
     if (isWin) {

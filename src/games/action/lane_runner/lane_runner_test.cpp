@@ -116,6 +116,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     const int coins = Game().run().coins(), score = Game().run().score();
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().player().coins, coins);
     ASSERT_EQ(Game().player().highscores.size(), 1u);
     EXPECT_EQ(Game().player().highscores[0].score, score);

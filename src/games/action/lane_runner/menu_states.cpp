@@ -114,7 +114,7 @@ void GameOverState::Enter(AState*) {
     auto& run = RunStateOf(game);
     run.CreditRun();
     run.EnterScore();
-    game.play().GameOver("游戏结束");
+    game.play().GameOver(kit::Outcome::Lost, "游戏结束");
     game.screens.gameOver.Show();
     if (QZController::UI && QZController::UI->GameOverPanel.active())
         game.screens.gameOver.Find("Panel").At(FrameActions::MakeRoomBesideGameover().center());

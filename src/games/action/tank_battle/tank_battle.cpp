@@ -337,7 +337,7 @@ void TankGameManager::Result(bool won) {
         if (won) {
             play_.LevelWon([this] { InitLevel(); }, "下一关", text);
         } else {
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Lost, "游戏结束");
         }
     });
 }

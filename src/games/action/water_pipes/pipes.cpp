@@ -174,7 +174,7 @@ void ConnectingWaterPipeGameManager::GameResult(bool result) {
     if (result)
         play_.LevelWon([this] { InitLevel(); }, "下一关", text);
     else
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::water_pipes

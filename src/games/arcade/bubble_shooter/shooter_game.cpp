@@ -158,7 +158,7 @@ void PPLBubbleManager::Lose() {
     Log::Info("输了...");
     state_ = State::Waiting;
     scores->Close();
-    play_.GameOver();
+    play_.GameOver(kit::Outcome::Lost);
 }
 
 }  // namespace orvanta::bubble_shooter

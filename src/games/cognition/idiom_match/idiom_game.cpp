@@ -129,7 +129,7 @@ void EliminatingIdiomsGameManager::GameResult(bool result) {
     Log::Info(fmt::format("Game Over:{}", result ? "True" : "False"));
     if (result) currentLevel_ = (currentLevel_ + 1) % std::ssize(kLevels);
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
-    if (!result) return play_.GameOver();
+    if (!result) return play_.GameOver(kit::Outcome::Lost);
     bgmSound->Stop();
     play_.LevelWon([this] { InitLevel(); }, "下一关",
                    Tr("闯关成功 \n 当前得分：{} \n 最高分：{}", play_.score(), best));

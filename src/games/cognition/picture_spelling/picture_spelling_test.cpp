@@ -236,6 +236,7 @@ TEST_F(PictureSpellingRules, TheGameIsOverWhenAWordsTimeRunsOutAndTheBestIsKept)
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(kit::Play::Best(kBestKey), score) << "kept after a loss too";
     RunSeconds(2);
     EXPECT_EQ(play.gameOvers, 1);

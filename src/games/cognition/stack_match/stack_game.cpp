@@ -144,7 +144,7 @@ void LayerTilesUIManager::UpdateTarget(int index) {
 
 void LayerTilesUIManager::GameOver(bool isWin) {
     bgmAudio->Stop();
-    if (!isWin) return play_.GameOver("游戏结束");
+    if (!isWin) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     ++curLevel_;
     play_.LevelWon([this] { OnClickStart(); }, "下一关", "你真棒！");
 }

@@ -62,7 +62,7 @@ void GameManager::OnStarted() {
     // The clock belongs to the run: level and mission changes, and the level-complete panel, leave it running.
     play_.RunClock(Run::kSeconds, [this] {
         kit::PlayEffect("sfx/lose");
-        play_.GameOver();
+        play_.GameOver(kit::Outcome::Ended);
     });
     play_.SetLevel(run_->levelText());
     LoadStartScreen();
@@ -243,7 +243,7 @@ void GameManager::NextLevel() {
     if (!run_) return;
     const Run::Change change = run_->NextLevel();
     play_.SetLevel(run_->levelText());
-    if (change == Run::Change::GameOver) return play_.GameOver();
+    if (change == Run::Change::GameOver) return play_.GameOver(kit::Outcome::Won);
     if (change == Run::Change::Refused) return kit::PlayEffect("locked");
     CreateNewLevel();
 }

@@ -230,6 +230,7 @@ TEST_F(ColouringWorld, TheClockRunsOnFromADonePictureUntilTheNextPickSetsItBack)
     RunSeconds(1.1f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.result, 10);
 }
 
@@ -246,6 +247,7 @@ TEST_F(ColouringWorld, TheEighteenthCheckEndsTheGameAtTheNextTick) {
     EXPECT_EQ(Game().timeCount, 0);
     RunSeconds(1.05f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
 }
 
 class Colouring : public AppTest {

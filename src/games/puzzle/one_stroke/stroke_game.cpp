@@ -170,7 +170,7 @@ void OneStrokeGame::OnFrame() {
             play_.Show(kit::Slot::Time, std::to_string(time_));
             if (time_ == 0) {
                 Effect("over");
-                play_.GameOver("游戏结束");
+                play_.GameOver(kit::Outcome::Ended, "游戏结束");
             }
         }
     }

@@ -103,7 +103,7 @@ void TangramSplicingManager::ShowResultPanel(bool won) {
     start_ = false;
     if (!won) {
         kit::Play::KeepBest(kTopScoreKey, play_.score());
-        return play_.GameOver("游戏结束");
+        return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     }
     play_.AddScore(WinBonus(play_.secondsLeft()));
     const int best = kit::Play::KeepBest(kTopScoreKey, play_.score());
