@@ -10,12 +10,20 @@
 //
 // ORVANTA_PLAY_SECONDS and ORVANTA_SEED make the random play longer or different.
 
+#include <zip.h>
+
+#include <regex>
+
+#include "core/bundles/bundle_unit.h"
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/game_param.h"
+#include "engine/assets/archive.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
@@ -27,6 +35,7 @@
 #include "treatment/alpha_manager.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
@@ -68,6 +77,19 @@ std::vector<Case> AllCases() {
 int Setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return ParseInt(text ? text : "").value_or(fallback);
+}
+
+/// Back in the lobby, as it was before a game with `rootsBefore` objects at the root.
+void ExpectTheLobbyAsItWas(size_t rootsBefore, bool clockRuns) {
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_TRUE(Screen::cursorVisible);
+    EXPECT_FALSE(clockRuns);
+    EXPECT_EQ(World::roots().size(), rootsBefore);
+    EXPECT_THAT(World::FindAll<Camera>(),
+                testing::ElementsAre(&SteroController::_instance->cameraNormal.Get<Camera>()));
+    EXPECT_TRUE(World::FindAll<Stero2D>().empty());
+    for (const Audio::Sound& sound : Audio::Playing())
+        EXPECT_TRUE(!sound.loop || sound.clip == "music/lobby") << sound.clip;
 }
 
 class EveryScene : public AppTest, public testing::WithParamInterface<Case> {
@@ -170,15 +192,7 @@ protected:
 
     void ExpectNothingLeftBehind(size_t rootsBefore) {
         Step(2);
-        EXPECT_EQ(Time::scale, 1);
-        EXPECT_TRUE(Screen::cursorVisible);
-        EXPECT_FALSE(ClockRuns());
-        EXPECT_EQ(World::roots().size(), rootsBefore);
-        EXPECT_THAT(World::FindAll<Camera>(),
-                    testing::ElementsAre(&SteroController::_instance->cameraNormal.Get<Camera>()));
-        EXPECT_TRUE(World::FindAll<Stero2D>().empty());
-        for (const Audio::Sound& sound : Audio::Playing())
-            EXPECT_TRUE(!sound.loop || sound.clip == "music/lobby") << sound.clip;
+        ExpectTheLobbyAsItWas(rootsBefore, ClockRuns());
     }
 
     /// Enters afresh with the same random numbers, and measures how much each object that one eye sees changes that
@@ -283,6 +297,109 @@ TEST_P(EveryScene, DimsTheWeakerEyeToTheChecksContrastAndNoFurther) {
         EXPECT_NEAR(static_cast<float>(dimmed) / full, kContrast, kLeeway)
             << path << " for the " << (left ? "left" : "right") << " eye: " << dimmed << " dimmed, " << full << " full";
     }
+}
+
+namespace fs = std::filesystem;
+
+/// A bundle's entry, as a damaged install or a half-written update leaves it.
+void Rewrite(const fs::path& bundle, const std::string& entry, const std::string& text) {
+    int error = 0;
+    zip* archive = zip_open(bundle.c_str(), 0, &error);
+    ASSERT_TRUE(archive) << bundle;
+    const zip_int64_t index = zip_name_locate(archive, entry.c_str(), 0);
+    zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
+    const bool replaced = index >= 0 && source && zip_file_replace(archive, index, source, 0) == 0 &&
+                          zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
+    if (!replaced) zip_source_free(source);
+    EXPECT_TRUE(replaced) << entry;
+    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+}
+
+/// The ways in which a level file is damaged, each with its name.
+std::vector<std::pair<std::string, std::string>> DamagedTexts(const std::string& shipped) {
+    const std::regex number("[0-9]+(\\.[0-9]+)?");
+    return {{"empty", ""},
+            {"only comments", "# the levels\n\n# none yet\n"},
+            {"junk", "@@ {x} \xff\xfe 金, ;;\n~"},
+            {"large numbers", std::regex_replace(shipped, number, "999999999")},
+            {"negative numbers", std::regex_replace(shipped, number, "-$&")},
+            {"numbers of -1", std::regex_replace(shipped, number, "-1")}};
+}
+
+/// A scene that carries a level file gives up its start where the file is damaged: the message box and the lobby,
+/// no record, and nothing left behind, whenever the game reads the file. Numbers made large or negative may still
+/// read; the game then plays as with any file that reads. One application for all, to keep it quick.
+class DamagedLevelFiles : public AppTest {
+protected:
+    void ExpectEachDamageToEndInTheLobby(const fs::path& bundles, const Json& scene,
+                                         const kit::RegisteredLevelFile& file, size_t roots) {
+        const fs::path bundle =
+            bundles / BundleUnit::GetBundleNames(SceneManager::get_scene_path(scene["prefabName"].Text()));
+        const fs::path installed = fs::canonical(bundle);
+        const std::string entry = "text/" + file.asset;
+        const std::string shipped = Archive(installed).Read(entry);
+        for (const auto& [damage, text] : DamagedTexts(shipped)) {
+            SCOPED_TRACE(fmt::format("{} {} {}", file.scene, file.asset, damage));
+            fs::remove(bundle);
+            fs::copy_file(installed, bundle);
+            ASSERT_NO_FATAL_FAILURE(Rewrite(bundle, entry, text));
+            const size_t records = server().GameRecords().size();
+            Driver::Enter(file.scene, scene["treatmentType"][0].Int());
+            if (StepUntil([] { return SceneName() == "mainscene"; }, 5)) {
+                Settle();
+                EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : ")) << "no message";
+                if (std::exchange(firstShot_, false)) SaveShot("damaged_level_file");
+                EXPECT_TRUE(World::Find("GameList"));
+                EXPECT_THAT(Log::TakeFaults(), testing::Contains(testing::HasSubstr(file.asset)));
+                EXPECT_EQ(server().GameRecords().size(), records);
+                CloseBoxes();
+            } else {
+                ExpectToPlayOn(file, damage.find("numbers") != std::string::npos);
+            }
+            Step(0.5f);
+            ExpectTheLobbyAsItWas(roots, ClockRuns());
+            if (HasFailure()) break;
+        }
+        fs::remove(bundle);
+        fs::create_symlink(installed, bundle);
+    }
+
+    /// The file still reads: the game runs as usual, and is left.
+    void ExpectToPlayOn(const kit::RegisteredLevelFile& file, bool mayRead) {
+        try {
+            file.check();
+            EXPECT_TRUE(mayRead) << "the file reads";
+        } catch (const kit::LevelError& error) {
+            ADD_FAILURE() << "the game goes on: " << error.what();
+            return;
+        }
+        Step(3);
+        FrameActions::BackMainGame();
+        Settle();
+        EXPECT_EQ(SceneName(), "mainscene");
+    }
+
+    bool firstShot_ = true;
+};
+
+TEST_F(DamagedLevelFiles, EndTheGameWithTheMessageBoxAndTheLobby) {
+    const fs::path bundles = UseCopyOfBundles();
+    Login();
+    const size_t roots = World::roots().size();
+    std::set<std::string> seen;
+    int files = 0;
+    const Json table = Table("Txt/scene");
+    for (const auto& [list, entries] : table.members())
+        for (const Json& entry : entries.items()) {
+            const std::string scene = entry["sceneName"].Text();
+            if (list == "sceneCheck" || !seen.insert(scene).second) continue;
+            for (const kit::RegisteredLevelFile& file : kit::LevelFilesOf(scene)) {
+                ++files;
+                ExpectEachDamageToEndInTheLobby(bundles, entry, file, roots);
+                if (HasFailure()) return;
+            }
+        }
+    EXPECT_GE(files, 30);
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {

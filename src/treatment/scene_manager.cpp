@@ -45,6 +45,8 @@ std::set<std::string> toldOutsideGames;
 /// A game that lacks a picture, a sound or a level cannot be trained with: the clock stops, the patient is told and
 /// taken back to the game list, and no record is sent for the game.
 void OnMissingAsset(const std::string& path) {
+    // The game gets no further hook in this frame: what it would do with what it could not read is undefined.
+    if (SceneManager::game_root) SceneManager::game_root.Hide();
     if (std::exchange(assetFailurePending, true)) return;
     World::AtEndOfFrame([path] {
         assetFailurePending = false;
@@ -59,6 +61,12 @@ void OnMissingAsset(const std::string& path) {
         MessageBox::ShowMessageBox(Tr("加载资源出错，请重新安装客户端") + " : " + path, {}, {},
                                    MessageBox::Style::OKAndClose);
     });
+}
+
+/// A game whose start fails, before it has shown its frame, leaves no way out: it ends as one that lacks an asset.
+void OnHookFault() {
+    if (SceneManager::game_root && QZController::UI && !QZController::UI->node().activeSelf())
+        OnMissingAsset(SceneManager::get_scene_path(SceneManager::currentSceneInfo.prefabName));
 }
 
 void MakeCurrent(SceneInfo scene) {
@@ -90,6 +98,7 @@ void SceneManager::BackToMain() { TreatManager::BackToMain(); }
 
 void SceneManager::load_main() {
     MissingAssets::onReport = OnMissingAsset;
+    HookFaults::onFault = OnHookFault;
     unload_current_scence();
     MakeCurrent(mainSceneInfo);
     if (mainscene_loaded) {
@@ -142,6 +151,7 @@ void SceneManager::load_other(SceneInfo scene) {
     mainscene_root.Hide();
     MakeCurrent(std::move(scene));
     TreatManager::ForgetCheckResult();
+    TreatManager::BeginRound();
     QZController::UI->SetState();
 
     firstGameObject = World::nextId();

@@ -1,10 +1,12 @@
 #include "treatment/scene_manager.h"
 
 #include "core/bundles/bundle_unit.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "tests/support/app_test.h"
+#include "treatment/qz_controller.h"
 
 namespace orvanta {
 namespace {
@@ -16,11 +18,24 @@ void Litter(Node root) {
 
 const RegisterScene kLitter("litter", Litter);
 
+/// A game whose start fails before it shows the frame, and one that fails once it has.
+struct FailingStart : Component {
+    bool framed = false;
+    void OnStarted() override {
+        if (framed) QZController::InitUI();
+        throw std::runtime_error("the start failed");
+    }
+};
+
+const RegisterScene kFailing("failing", [](Node root) { root.Add<FailingStart>(); });
+const RegisterScene kFramedFailing("framed_failing", [](Node root) { root.Add<FailingStart>().framed = true; });
+
 class SceneLoading : public AppTest {
 protected:
     void SetUp() override {
         const auto bundles = UseCopyOfBundles();
-        for (const char* bundle : {"prefabs_scenes_litter.bundle", "prefabs_scenes_templateless.bundle"})
+        for (const char* bundle : {"prefabs_scenes_litter.bundle", "prefabs_scenes_templateless.bundle",
+                                   "prefabs_scenes_failing.bundle", "prefabs_scenes_framed_failing.bundle"})
             std::filesystem::copy_file(bundles / "txt_apidef.bundle", bundles / bundle);
         Login();
         OpenGameList(0);
@@ -70,6 +85,24 @@ TEST_F(SceneLoading, ASceneThatCannotBeLoadedSaysSoAndLeavesTheGameList) {
     Load("bundleless");
     EXPECT_TRUE(World::Find("GameList"));
     EXPECT_EQ(SceneName(), "mainscene");
+}
+
+TEST_F(SceneLoading, AGameWhoseStartFailsBeforeItsFrameShowsSaysSoAndLeavesTheGameList) {
+    Load("failing");
+    Step(0.5f);
+    EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : "));
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("the start failed")));
+    CloseBoxes();
+    EXPECT_TRUE(World::Find("GameList"));
+    EXPECT_EQ(SceneName(), "mainscene");
+    EXPECT_THAT(server().GameRecords(), testing::IsEmpty());
+
+    // Once the frame shows, the frame's own way out is there.
+    Load("framed_failing");
+    Step(0.5f);
+    EXPECT_FALSE(ShowsText("加载资源出错，请重新安装客户端 : "));
+    EXPECT_EQ(SceneName(), "framed_failing");
+    EXPECT_THAT(Log::TakeFaults(), testing::SizeIs(1));
 }
 
 TEST_F(SceneLoading, TheCheckLinkEndsARunningGame) {

@@ -4,11 +4,13 @@
 #include "core/localisation/tips_controller.h"
 #include "core/server/http_api.h"
 #include "core/server/record_bodies.h"
+#include "core/server/record_outbox.h"
 #include "core/server/stages.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "mainscene/frame/ui_frame.h"
 #include "mainscene/main_scene.h"
 #include "treatment/qz_controller.h"
@@ -166,7 +168,7 @@ void TreatManager::RightEyeFinish() {
 }
 
 Routine TreatManager::UpgameRecordLogInGame() {
-    if (Loading::softWareType == SoftwareType::Offline) co_return;
+    if (Loading::softWareType == SoftwareType::Offline || !TakeRoundRecord()) co_return;
     try {
         const Json reply = co_await HttpApi::WgameRecordLog(GameRecordBody(SceneManager::currentSceneInfo));
         if (!IsSuccess(reply)) co_return;
@@ -176,6 +178,38 @@ Routine TreatManager::UpgameRecordLogInGame() {
         MessageBox::ShowMessageBox(Tr("网络连接异常，请检查网络后重试") + "\n" + error.what(), {}, {},
                                    MessageBox::Style::OKAndClose);
     }
+}
+
+void TreatManager::BeginRound() {
+    // Left some other way, as by a check link: it goes out with the patient's next record.
+    if (roundRecord_ == RoundRecord::Kept) RecordOutbox::Release();
+    roundRecord_ = RoundRecord::Open;
+}
+
+void TreatManager::KeepGameRecord() {
+    // Only where leaving hands a game record in, and once a round.
+    const bool handsIn =
+        Loading::softWareType == SoftwareType::Online && SceneManager::currentSceneInfo.sceneType == SceneType::Train;
+    if (!handsIn || roundRecord_ == RoundRecord::HandedIn) return;
+    roundRecord_ = RoundRecord::Kept;
+    const auto keep = [] { RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo)); };
+    keep();
+    // A game may add its last points after its card opens, in the same frame.
+    World::AtEndOfFrame([keep] {
+        if (roundRecord_ == RoundRecord::Kept) keep();
+    });
+}
+
+bool TreatManager::TakeRoundRecord() {
+    if (roundRecord_ == RoundRecord::HandedIn) return false;
+    if (roundRecord_ == RoundRecord::Kept) roundRecord_ = RoundRecord::HandedIn;
+    return true;
+}
+
+void TreatManager::HandInRound() {
+    // On the controller, which outlasts the game.
+    QZController::Instance->Start(UpgameRecordLogInGame());
+    BeginRound();
 }
 
 void TreatManager::UpdateLastTrainTime() { lastTrainTime = Time::Now(); }

@@ -99,9 +99,23 @@ public:
     /// These two leave it for the lobby.
     static void OkClickOnCurrentFinish();
     static void OkClickOnAllFinish();
-    /// Uploads the record of the running game, before it starts again.
+    /// Uploads the record of the running game's round, before it starts again; nothing once that has gone.
     static Routine UpgameRecordLogInGame();
     static void UpdateLastTrainTime();
+
+    // A round of a game: from its start to its game-over card, and on until the game is left, replayed or begins
+    // another round. It has one record, which carries its final score.
+
+    /// At the start of every visit to a scene. A record kept at a card and never sent waits for the next one.
+    static void BeginRound();
+    /// The game-over card has opened: the round's record is kept now, so that a run that ends at the card loses
+    /// nothing, and goes out when the game is left or replayed, with what it carries then.
+    static void KeepGameRecord();
+    /// As a game record is about to go out: whether the round still has one to send, which it has until the one kept
+    /// at its card has gone. That one is then gone.
+    static bool TakeRoundRecord();
+    /// The game goes on with a new round on its own screen: the last round's record goes out now, as on a replay.
+    static void HandInRound();
 
     /// The check scene and the name of the present stage; empty outside the five.
     static std::string CurrentCheckScene();
@@ -188,6 +202,10 @@ protected:
     void OnFrame() override;
 
 private:
+    /// How far the record of the round in play has come.
+    enum class RoundRecord { Open, Kept, HandedIn };
+    static inline RoundRecord roundRecord_ = RoundRecord::Open;
+
     void EndModule();
     static Routine CloseAfterSeconds(Ref<MessageBoxUnit> box, float seconds);
 };

@@ -1,5 +1,5 @@
-// The application killed at random moments while it plays and uploads records: none may arrive twice, and none may be
-// lost but one that went out whole and had no answer, which the log names.
+// The application killed at random moments while it plays, shows a game's end and uploads records: none may arrive
+// twice, and none may be lost but one that went out whole and had no answer, which the log names.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,11 +11,15 @@
 #include <set>
 #include <thread>
 
+#include "core/server/account_info.h"
 #include "core/server/bll.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "mainscene/frame/ui_frame.h"
 #include "tests/server/server_fixture.h"
+#include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
 
@@ -30,6 +34,10 @@ constexpr int kLongestRunMs = 700;
 /// Long enough that a kill often finds a record on its way, or its answer.
 constexpr auto kRecordLatency = std::chrono::milliseconds(8);
 constexpr const char* kUnconfirmed = "the server may have it";
+using Clock = std::chrono::steady_clock;
+constexpr int kCardKills = 12;
+/// How long a round's patient looks at its game-over card before leaving it.
+constexpr auto kAtTheCard = std::chrono::milliseconds(300);
 
 /// Started before anything else, so that no process forks with threads of its own.
 class OutboxKills : public ServerTest {
@@ -38,7 +46,10 @@ protected:
         options.data = folder_ / "data";
         SetDataFolder(fs::absolute(options.data));
     }
-    ~OutboxKills() override { fs::remove_all(folder_); }
+    ~OutboxKills() override {
+        StopServer();
+        fs::remove_all(folder_);
+    }
 
     /// A process of its own, which keeps its records in a file, so that another server can read them afterwards.
     pid_t StartServer() {
@@ -60,16 +71,86 @@ protected:
         return process;
     }
 
-    /// Logs in, tells `ready`, and then plays and hands in records until it is killed.
-    [[noreturn]] void Run(int round, int ready) {
+    /// Writes each line that names a record which went out whole and had no answer to the log file.
+    void ListenForUnconfirmed() const {
         const int log = open((folder_ / "log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         Log::Listen([log](Log::Level, std::string_view line) {
             if (Contains(line, kUnconfirmed)) write(log, fmt::format("{}\n", line).data(), line.size() + 1);
         });
-        options.server = url_;
+    }
+
+    void BootAndLogIn(const std::string& server) {
+        ListenForUnconfirmed();
+        options.server = server;
         Boot();
         const Json patient = StandInServer::DefaultSeed()["patients"][0];
         Driver::Login(patient["account"].Text(), patient["password"].Text());
+    }
+
+    /// Runs `play` in processes of their own against a server of its own, each killed after `ready` was told, at a
+    /// moment that `killAfterMs` chooses for its round, counted from 1, and after each kill, `afterKill`. Then a last
+    /// run, against a server that reads what the other kept, hands in whatever waits.
+    void KillAndHandIn(int rounds, const std::function<void(int round, int ready)>& play,
+                       const std::function<int(int round)>& killAfterMs, const std::function<void()>& afterKill) {
+        fs::create_directories(folder_);
+        server_ = StartServer();
+        for (int round = 1; round <= rounds; ++round) {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t run = fork();
+            ASSERT_GE(run, 0);
+            if (run == 0) {
+                close(ready[0]);
+                try {
+                    play(round, ready[1]);
+                } catch (...) {
+                }
+                std::_Exit(1);
+            }
+            close(ready[1]);
+            pollfd told{.fd = ready[0], .events = POLLIN};
+            char word = 0;
+            const bool started = poll(&told, 1, 60'000) == 1 && read(ready[0], &word, 1) == 1;
+            close(ready[0]);
+            if (started) std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(round)));
+            kill(run, SIGKILL);
+            int status = 0;
+            waitpid(run, &status, 0);
+            ASSERT_TRUE(started && WIFSIGNALED(status)) << "round " << round << " did not get to play: " << status;
+            afterKill();
+        }
+        StopServer();
+
+        lastServer_ =
+            std::make_unique<StandInServer>(StandInServer::Options{.database = (folder_ / "records.sqlite").string()});
+        BootAndLogIn(lastServer_->url());
+        LeaveGameWith(0);
+    }
+
+    /// How often each score reached the server.
+    std::map<int, int> Arrivals() const {
+        std::map<int, int> arrivals;
+        for (const Json& record : lastServer_->GameRecords()) ++arrivals[record["score"].Int()];
+        return arrivals;
+    }
+
+    /// Nothing is kept any more, and the last run's record arrived once.
+    void ExpectAllHandedIn(std::map<int, int>& arrivals) const {
+        std::set<int> left;
+        Survey(left, left);
+        EXPECT_THAT(left, testing::IsEmpty());
+        EXPECT_EQ(arrivals[0], 1);
+    }
+
+    void StopServer() {
+        if (!server_) return;
+        kill(server_, SIGKILL);
+        waitpid(std::exchange(server_, 0), nullptr, 0);
+    }
+
+    /// Logs in, tells `ready`, and then plays and hands in records until it is killed.
+    [[noreturn]] void Run(int round, int ready) {
+        BootAndLogIn(url_);
         Driver::Enter("tss_dacaidan", 0);
         write(ready, "!", 1);
         const int made = open((folder_ / "made").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -82,6 +163,22 @@ protected:
             if (!StepUntil([&upload] { return !upload.running(); })) std::_Exit(1);
             TakeBoxes();
         }
+    }
+
+    /// Logs in, plays to the game-over card with `score`, tells `ready`, sits at the card a while and then leaves it,
+    /// until it is killed.
+    [[noreturn]] void PlayToTheCard(int score, int ready) {
+        BootAndLogIn(url_);
+        Driver::Enter("tss_dacaidan", 0);
+        FrameActions::SetScoreText(std::to_string(score));
+        // Every shell misses, and the last ends the game.
+        for (int shell = 0; shell < 10; ++shell) TapWorld(Vec2{-8, -2});
+        if (!StepUntil([] { return QZController::UI->GameOverPanel.active(); })) std::_Exit(1);
+        StepFrames(2);
+        write(ready, "!", 1);
+        for (const auto leaving = Clock::now() + kAtTheCard; Clock::now() < leaving;) StepFrames();
+        QZController::UI->OnBtnQuitClick();
+        for (;;) StepFrames();
     }
 
     static RoutineHandle StartUpload(int score) {
@@ -118,59 +215,19 @@ protected:
 
     const fs::path folder_ = fs::path(testing::TempDir()) / ("outbox_kills_" + std::to_string(getpid()));
     std::string url_;
+    pid_t server_ = 0;
     std::unique_ptr<StandInServer> lastServer_;
 };
 
 TEST_F(OutboxKills, EachRecordArrivesOnceOrWaitsAndOnlyOneThatMayHaveArrivedIsMissing) {
-    fs::create_directories(folder_);
-    const pid_t server = StartServer();
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     std::set<int> waiting, goingOut;
-    for (int round = 1; round <= kKills; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t run = fork();
-        ASSERT_GE(run, 0);
-        if (run == 0) {
-            close(ready[0]);
-            try {
-                Run(round, ready[1]);
-            } catch (...) {
-            }
-            std::_Exit(1);
-        }
-        close(ready[1]);
-        pollfd told{.fd = ready[0], .events = POLLIN};
-        char word = 0;
-        const bool started = poll(&told, 1, 60'000) == 1 && read(ready[0], &word, 1) == 1;
-        close(ready[0]);
-        if (started)
-            std::this_thread::sleep_for(
-                std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestRunMs)(random)));
-        kill(run, SIGKILL);
-        int status = 0;
-        waitpid(run, &status, 0);
-        ASSERT_TRUE(started && WIFSIGNALED(status)) << "round " << round << " did not get to play: " << status;
-        Survey(waiting, goingOut);
-    }
-    kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(KillAndHandIn(
+        kKills, [this](int round, int ready) { Run(round, ready); },
+        [&random](int) { return std::uniform_int_distribution(0, kLongestRunMs)(random); },
+        [&] { Survey(waiting, goingOut); }));
 
-    // A last run, against a server that reads what the other kept, hands in whatever waits.
-    lastServer_ =
-        std::make_unique<StandInServer>(StandInServer::Options{.database = (folder_ / "records.sqlite").string()});
-    options.server = lastServer_->url();
-    const int log = open((folder_ / "log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    Log::Listen([log](Log::Level, std::string_view line) {
-        if (Contains(line, kUnconfirmed)) write(log, fmt::format("{}\n", line).data(), line.size() + 1);
-    });
-    Boot();
-    const Json patient = StandInServer::DefaultSeed()["patients"][0];
-    Driver::Login(patient["account"].Text(), patient["password"].Text());
-    LeaveGameWith(0);
-
-    std::map<int, int> arrivals;
-    for (const Json& record : lastServer_->GameRecords()) ++arrivals[record["score"].Int()];
+    std::map<int, int> arrivals = Arrivals();
     const std::set<int> unconfirmed = LoggedUnconfirmed();
     for (const auto& [score, times] : arrivals) EXPECT_EQ(times, 1) << "the record " << score << " arrived twice";
     std::set<int> made;
@@ -183,12 +240,39 @@ TEST_F(OutboxKills, EachRecordArrivesOnceOrWaitsAndOnlyOneThatMayHaveArrivedIsMi
         EXPECT_TRUE(arrivals.contains(score) || unconfirmed.contains(score)) << "the record " << score << " is lost";
     for (const int score : goingOut)
         EXPECT_TRUE(unconfirmed.contains(score)) << "the record " << score << " went out and is not logged";
-    std::set<int> left;
-    Survey(left, left);
-    EXPECT_THAT(left, testing::IsEmpty());
-    EXPECT_EQ(arrivals[0], 1);
+    ExpectAllHandedIn(arrivals);
     std::cout << arrivals.size() << " records arrived, " << keptAcrossAKill << " were kept across a kill, "
               << goingOut.size() << " were killed on their way, and " << unconfirmed.size() << " went unconfirmed\n";
+}
+
+TEST_F(OutboxKills, AGameKilledAtItsCardReachesTheClinicOnceAfterARestart) {
+    constexpr int kFirstScore = 100;
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::set<int> keptAcrossAKill;
+    ASSERT_NO_FATAL_FAILURE(KillAndHandIn(
+        kCardKills, [this](int round, int ready) { PlayToTheCard(kFirstScore + round, ready); },
+        [&random](int round) {
+            // Every other kill comes while the card is looked at, the others as it is left or after.
+            const int sitting = static_cast<int>(kAtTheCard.count());
+            const int from = round % 2 ? 0 : sitting;
+            return std::uniform_int_distribution(from, from + sitting - 1)(random);
+        },
+        [&] { Survey(keptAcrossAKill, keptAcrossAKill); }));
+
+    std::map<int, int> arrivals = Arrivals();
+    const std::set<int> unconfirmed = LoggedUnconfirmed();
+    for (int score = kFirstScore + 1; score <= kFirstScore + kCardKills; ++score) {
+        const int times = arrivals[score];
+        EXPECT_TRUE(times == 1 || (times == 0 && unconfirmed.contains(score)))
+            << "the round that scored " << score << " arrived " << times << " times";
+    }
+    // The device's best score is the last round's, and the clinic has it too.
+    const int best = Preferences::GetInt(fmt::format("best_score.{}.tss_dacaidan", AccountInfo::Account));
+    EXPECT_EQ(best, kFirstScore + kCardKills);
+    EXPECT_TRUE(arrivals[best] == 1 || unconfirmed.contains(best));
+    ExpectAllHandedIn(arrivals);
+    std::cout << keptAcrossAKill.size() << " of " << kCardKills << " rounds were kept across a kill, and "
+              << unconfirmed.size() << " went unconfirmed\n";
 }
 
 }  // namespace

@@ -8,14 +8,19 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/time.h"
+#include "games/kit/play.h"
+#include "mainscene/frame/frame_actions.h"
 #include "tests/server/server_fixture.h"
+#include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -32,6 +37,18 @@ protected:
     static Lines Scores(const std::vector<Json>& records) {
         Lines scores;
         for (const Json& record : records) scores.push_back(record["score"].Text());
+        return scores;
+    }
+
+    /// Of the game records that wait in the outbox.
+    static Lines KeptScores() {
+        Lines scores;
+        std::error_code missing;
+        for (fs::recursive_directory_iterator entry(DataFolder() / "outbox", missing);
+             !missing && entry != fs::end(entry); ++entry) {
+            const Json kept = Json::Parse(ReadFile(entry->path()).value_or(""));
+            if (kept["path"].Text() == "gameRecord2023") scores.push_back(kept["record"]["score"].Text());
+        }
         return scores;
     }
 
@@ -201,6 +218,97 @@ TEST_F(TreatmentRoad, AKeptRecordIsDeliveredOnceAfterARestart) {
     LeaveGameWith(9);
     EXPECT_THAT(Scores(server().GameRecords()), ElementsAre("7", "8", "9"));
     remove_all(DataFolder());
+}
+
+TEST_F(TreatmentRoad, ARoundIsKeptAsItsCardOpensAndGoesOutOnceWithItsFinalScore) {
+    using Round = kit::Play::Round;
+    struct Case {
+        const char* ending;
+        const char* scene;
+        /// From the card, which shows 15 points.
+        std::function<void(kit::Play&)> end;
+        /// The records that the round, and any that follows it, send.
+        Lines records;
+    };
+    const auto timeRunsOut = [] {
+        // Its last second went as the card opened, and the game starts the clock again.
+        TreatManager::UseTime = 0;
+        QZController::StartTime();
+    };
+    const auto toMainScreen = [this] {
+        EXPECT_TRUE(StepUntil([] { return SceneName() == "mainscene"; }));
+        Settle();
+        CloseBoxes();
+    };
+    const Case cases[] = {
+        {"left", "tss_dacaidan", [this](kit::Play&) { Leave(); }, {"15"}},
+        {"replayed, then left",
+         "tss_dacaidan",
+         [this](kit::Play&) {
+             FrameActions::ReplayGame();
+             Settle();
+             EXPECT_EQ(SceneName(), "tss_dacaidan");
+             Leave();
+         },
+         {"15", "0"}},
+        {"a second life",
+         "tss_dacaidan",
+         [this](kit::Play& play) {
+             play.Continue();
+             play.AddScore(5);
+             play.GameOver();
+             StepFrames();
+             EXPECT_THAT(KeptScores(), ElementsAre("20"));
+             Leave();
+         },
+         {"20"}},
+        {"a new round on the game's own screen",
+         "tss_dacaidan",
+         [this](kit::Play& play) {
+             play.Continue(Round::New);
+             Settle();
+             play.AddScore(7);
+             play.GameOver();
+             StepFrames();
+             Leave();
+         },
+         {"15", "7"}},
+        {"the module's time ran out",
+         "rhs_blocks",
+         [&](kit::Play&) {
+             timeRunsOut();
+             toMainScreen();
+         },
+         {"15"}},
+        {"replayed as the module's time ran out",
+         "tss_dacaidan",
+         [&](kit::Play&) {
+             server().SetLatency("gameRecord2023", std::chrono::milliseconds(300));
+             FrameActions::ReplayGame();
+             timeRunsOut();
+             toMainScreen();
+         },
+         {"15"}},
+    };
+    server().SetPlan({{.stage = 0, .seconds = 600}, {.stage = 1, .seconds = 600}});
+    Login();
+    for (const Case& round : cases) {
+        SCOPED_TRACE(round.ending);
+        Enter(round.scene);
+        const size_t before = server().GameRecords().size();
+        kit::Play play;
+        play.SetScore(10);
+        play.GameOver();
+        play.AddScore(5);  // in the same frame
+        StepFrames();
+        EXPECT_THAT(KeptScores(), ElementsAre("15"));
+
+        round.end(play);
+        Lines sent = Scores(server().GameRecords());
+        sent.erase(sent.begin(), sent.begin() + static_cast<ptrdiff_t>(before));
+        EXPECT_THAT(sent, ElementsAreArray(round.records));
+        EXPECT_THAT(KeptScores(), IsEmpty());
+    }
 }
 
 TEST_F(TreatmentRoad, ACheckLeftWithoutAResultChangesNothing) {

@@ -55,7 +55,7 @@ public:
     std::map<Slot, std::string> titles;
     bool trainingClock = false, begun = false;
     int result = 0;
-    int gameOvers = 0, replays = 0, leaves = 0;
+    int gameOvers = 0, replays = 0, leaves = 0, newRounds = 0;
     bool gameOverOpen = false;
     std::string gameOverTitle;
     Outcome gameOverOutcome = Outcome::Ended;
@@ -88,6 +88,7 @@ public:
         levelPanel.reset();
     }
     void CloseGameOver() override { gameOverOpen = false; }
+    void NewRound() override { ++newRounds; }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         levelPanel = Panel{std::move(onButton), std::string(button), std::string(message), won};

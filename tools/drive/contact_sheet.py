@@ -16,44 +16,31 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 COLUMNS, TILE_WIDTH = 5, 480
 
 
-def card_is_open(drive):
-    return any(control["path"].endswith("GameOverPanel/Panel/RetryBtn") for control in drive("controls")["controls"])
-
-
-def play_to_the_end(drive, scene, seconds):
-    """Plays the game at random for two minutes and lets it run out by itself. Where it goes on, it is played and let
-    run a minute of each in turn, and entered again where a button of its own has left it."""
-    def play(seconds):
-        drive("play", seconds=seconds)
-        if drive("state")["scene"] != scene["name"]:
-            drive("enter", scene=scene["name"], stage=scene["stages"][0])
-
-    def run(seconds):
-        for _ in range(round(seconds / 10)):
-            if card_is_open(drive):
-                return True
-            drive("step", seconds=10)
-        return card_is_open(drive)
-
-    play(120)
-    if run(seconds / 2):
-        return
-    for _ in range(round(seconds / 120)):
-        play(60)
-        if run(60):
+def reach_the_game_over_card(drive, scene, seconds, chunk=5):
+    """Lets the scene run, as most end by their clock, and then plays it; enters it again where play has left it."""
+    for spent in range(0, int(seconds), chunk):
+        state = drive("state")
+        if state["game_over"]:
             return
+        if state["scene"] != scene["name"] and "error" in drive.send(json.dumps(
+                {"do": "enter", "scene": scene["name"], "stage": scene["stages"][0]})):
+            return
+        if spent < seconds / 2:
+            drive("step", seconds=chunk)
+        else:
+            drive("play", seconds=chunk, until="over")
 
 
 def shoot(scene, options, file):
     with tempfile.TemporaryDirectory() as data:
         pathlib.Path(data, "ConfigData.e").write_text(json.dumps({"lang": options.lang}))
         with Drive(options.driver, "--size", options.size, "--data", data, log=subprocess.DEVNULL) as drive:
-            if options.end:
-                drive("plan", seconds=4 * options.end)  # the game ends before its module
+            if options.over:
+                drive("plan", seconds=2 * options.over)  # the game ends before its module
             drive("login")
             drive("enter", scene=scene["name"], stage=scene["stages"][0])
-            if options.end:
-                play_to_the_end(drive, scene, options.end)
+            if options.over:
+                reach_the_game_over_card(drive, scene, options.over)
             drive("step", seconds=options.seconds)
             drive("shot", file=str(file))
 
@@ -64,19 +51,17 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--lang", default="cn", choices=("cn", "en"))
     parser.add_argument("--seconds", default=4, type=float, help="how long each scene has run")
-    parser.add_argument("--end", default=0, type=float,
-                        help="goes on to each scene's game-over card first: lets it run for up to that long, then "
-                             "plays it at random as long")
+    parser.add_argument("--over", default=0, type=float,
+                        help="first lets each scene run and then plays it, until its game-over card or that many seconds")
     parser.add_argument("--out", default=ROOT / "build/shots/contact_sheet.png", type=pathlib.Path)
     parser.add_argument("--only", default="", help="a pattern that a scene's name or folder must contain")
-    parser.add_argument("--jobs", default=4, type=int, help="how many scenes are shot at once")
     options = parser.parse_args()
 
     with Drive(options.driver, log=subprocess.DEVNULL) as drive:
         drive("login")
         scenes = [scene for scene in drive("scenes")["scenes"]
                   if re.search(options.only, scene["name"]) or re.search(options.only, scene["folder"])]
-    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
         shots = []
         for number, scene in enumerate(scenes):
             print(f"row {number // COLUMNS + 1}, column {number % COLUMNS + 1}: {scene['name']}")

@@ -27,6 +27,8 @@ constexpr float kLongestStepSeconds = 24 * 3600;
 /// In the order of `PadAxis`.
 constexpr std::string_view kAxisNames[] = {"X", "Y", "3th", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
 
+bool GameOverCardOpen() { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); }
+
 // Reading a command
 
 float NumberOf(const Json& command, const char* key) {
@@ -97,6 +99,7 @@ Json State() {
                          {"clock_running", FilePath::IsPLAY},
                          {"seconds_left", TreatManager::UseTime},
                          {"score", TreatManager::LastGameScore},
+                         {"game_over", GameOverCardOpen()},
                          {"objects", World::objectCount()},
                          {"faults", ListOf(Log::TakeFaults())},
                          {"untranslated", ListOf(TipsController::TakeUntranslated())}});
@@ -114,11 +117,13 @@ Json Scenes() {
 
 // Commands that act
 
-void Step(Driver& driver, const Json& command) {
+float SecondsOf(const Json& command) {
     const float seconds = NumberOf(command, "seconds");
     if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
-    driver.Step(seconds, command["draw"].Bool());
+    return seconds;
 }
+
+void Step(Driver& driver, const Json& command) { driver.Step(SecondsOf(command), command["draw"].Bool()); }
 
 void Shot(Driver&, const Json& command) { Driver::WriteShot(TextOf(command, "file")); }
 
@@ -179,23 +184,22 @@ void Back(Driver& driver, const Json&) { driver.Back(); }
 /// The stand-in server's plan for the demonstration account: every stage's module lasts that long. It counts from the
 /// next login.
 void Plan(Driver& driver, const Json& command) {
-    const float seconds = NumberOf(command, "seconds");
-    if (seconds < 1 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 1 and a day");
+    const int seconds = static_cast<int>(SecondsOf(command));
+    if (seconds < 1) throw DriveError("\"seconds\" must be at least 1");
     std::vector<StandInServer::Project> projects;
-    for (int stage = 0; stage < kStageCount; ++stage)
-        projects.push_back({.stage = stage, .seconds = static_cast<int>(seconds)});
+    for (int stage = 0; stage < kStageCount; ++stage) projects.push_back({.stage = stage, .seconds = seconds});
     driver.server().SetPlan(projects);
 }
 
-/// Plays as a small child would, until the game-over card opens, the scene is left, or the seconds have passed.
+/// Plays as a very small child would, for that many seconds, or with "until":"over" at most as long, until the frame's
+/// game-over card opens. It stops early where play has left the scene.
 void Play(Driver& driver, const Json& command) {
-    static RandomPlayer player{driver, 1};
-    const float seconds = NumberOf(command, "seconds");
-    if (seconds < 0 || seconds > kLongestStepSeconds) throw DriveError("\"seconds\" must lie between 0 and a day");
-    const auto over = [] { return QZController::UI && QZController::UI->GameOverPanel.activeSelf(); };
+    static RandomPlayer player(driver, 1);
+    const float seconds = SecondsOf(command);
+    const bool untilOver = command["until"].Text() == "over";
     const std::string scene = Driver::SceneName();
     for (const float end = Time::unscaledElapsed() + seconds; Time::unscaledElapsed() < end;) {
-        if (over() || Driver::SceneName() != scene) return;
+        if ((untilOver && GameOverCardOpen()) || Driver::SceneName() != scene) return;
         player.Act();
     }
 }

@@ -42,14 +42,6 @@ class Protocol(unittest.TestCase):
             self.assertEqual([state[key] for key in ("scene", "stage", "clock_running", "faults", "untranslated")],
                              ["mainscene", 1, False, [], []])
 
-    def test_play_goes_on_to_the_game_over_card_and_stops_there(self):
-        with start() as drive:
-            drive("login")
-            drive("enter", scene="sjcj_zhishengjifeiya", stage=4)
-            drive("play", seconds=120)
-            self.assertEqual(drive("state")["time_scale"], 0)
-            self.assertIn("游戏结束", drive.texts())
-
     def test_back_leaves_a_check_and_a_game_and_closes_what_is_open_over_the_lobby(self):
         with start() as drive:
             drive("login")
@@ -68,6 +60,17 @@ class Protocol(unittest.TestCase):
             drive("back")
             drive("list", stage=0)
             self.assertEqual(drive("state")["stage"], 0)
+
+    def test_play_stops_at_the_game_over_card(self):
+        with start() as drive:
+            drive("login")
+            drive("enter", scene="colour_wheel", stage=3)
+            self.assertFalse(drive("state")["game_over"])
+            drive("play", seconds=300, until="over")
+            state = drive("state")
+            self.assertEqual([state[key] for key in ("scene", "time_scale", "game_over", "faults")],
+                             ["colour_wheel", 0, True, []])
+            self.assertIn("游戏结束", drive.texts())
 
     def test_the_same_seed_and_commands_give_the_same_picture(self):
         def picture():

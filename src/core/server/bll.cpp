@@ -137,6 +137,7 @@ Routine BLL::UpRecord() {
 }
 
 Routine BLL::UpGameRecord() {
+    if (!TreatManager::TakeRoundRecord()) co_return;
     co_await HTTPAPI::PostRecord(kGameRecordPath, GameRecordBody(SceneManager::lastSceneInfo));
 }
 

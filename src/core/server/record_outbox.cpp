@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "core/server/account_info.h"
 #include "core/server/exchange.h"
@@ -43,6 +44,14 @@ struct Letter {
 /// The first is on its way.
 std::deque<Letter> queue;
 
+/// Kept, and sent only in the place of the next record of its path and owner.
+struct HeldBack {
+    fs::path file;
+    fs::path folder;
+    std::string path;
+};
+std::optional<HeldBack> heldBack;
+
 /// Records that could be neither sent nor kept, as on a full disk, by their owners' folders, oldest first. They are
 /// kept or sent before their owner's next record, and at the latest at the close.
 std::vector<std::pair<fs::path, Record>> heldInMemory;
@@ -59,6 +68,7 @@ fs::path FolderOfOwner(std::string_view path, const Json& record) {
 std::string Kept(const Record& record) { return Json::Object({{"path", record.path}, {"record", record.body}}).Dump(); }
 
 bool IsQueued(const fs::path& file) { return std::ranges::find(queue, file, &Letter::file) != queue.end(); }
+bool IsHeldBack(const fs::path& file) { return heldBack && heldBack->file == file; }
 
 /// Gives the new name, or the old one where it cannot be renamed.
 fs::path Rename(const fs::path& file, std::string_view ending) {
@@ -170,7 +180,7 @@ void SendFirst() {
 int64_t LastNumber(const fs::path& folder, float timeout) {
     int64_t lastNumber = 0;
     for (const auto& [number, file] : KeptFiles(folder)) {
-        if (!IsQueued(file)) EnqueueKept(file, timeout);
+        if (!IsQueued(file) && !IsHeldBack(file)) EnqueueKept(file, timeout);
         lastNumber = number;
     }
     return lastNumber;
@@ -196,14 +206,32 @@ std::vector<Record> TakeHeld(const fs::path& folder) {
     return records;
 }
 
+/// The file of the record held back for the path and the owner's folder, which gives it up; empty when there is none.
+fs::path TakeHeldBack(std::string_view path, const fs::path& folder) {
+    if (!heldBack || heldBack->path != path || heldBack->folder != folder) return {};
+    return std::exchange(heldBack, std::nullopt)->file;
+}
+
 std::shared_ptr<HttpResponse> Post(std::string_view path, const Json& record, float timeout) {
     const bool idle = queue.empty();
     const fs::path folder = FolderOfOwner(path, record);
     std::vector<Record> records = TakeHeld(folder);
-    records.push_back({std::string(path), record});
-    EnqueueHeld(folder, std::move(records), LastNumber(folder, timeout), timeout);
+    Record sent{std::string(path), record};
+    // A held record gives its file, and so its turn among the kept, to this one.
+    const fs::path placed = TakeHeldBack(path, folder);
+    const bool rewritten = !placed.empty() && WriteFileAtomically(placed, Kept(sent));
+    if (!rewritten) Forget(placed);
+    const int64_t lastNumber = LastNumber(folder, timeout);
+    const auto letter = rewritten ? std::ranges::find(queue, placed, &Letter::file) : queue.end();
+    std::shared_ptr<HttpResponse> response = letter == queue.end() ? nullptr : letter->response;
+    if (!response) {
+        if (rewritten) Forget(placed);
+        records.push_back(std::move(sent));
+    }
+    EnqueueHeld(folder, std::move(records), lastNumber, timeout);
+    if (!response) response = queue.back().response;
     if (idle) SendFirst();
-    return queue.back().response;
+    return response;
 }
 
 }  // namespace
@@ -222,6 +250,22 @@ RecordOutbox::Fate RecordOutbox::FateOf(const HttpResponse& response) {
     if (status == kRequestTimeout || status == kTooManyRequests || status >= kFirstServerError) return Fate::Kept;
     return response.ok() && IsSuccess(Json::Parse(response.body)) ? Fate::Delivered : Fate::Refused;
 }
+
+void RecordOutbox::Hold(std::string path, const Json& record) {
+    const fs::path folder = FolderOfOwner(path, record);
+    if (heldBack && (heldBack->path != path || heldBack->folder != folder)) Release();
+    if (!heldBack) {
+        const std::map<int64_t, fs::path> kept = KeptFiles(folder);
+        const int64_t number = kept.empty() ? 1 : kept.rbegin()->first + 1;
+        heldBack = {folder / fmt::format("{}{}", number, kWaiting), folder, std::move(path)};
+    }
+    // Where it cannot be written, the record goes out when it is sent, and a run that ends first loses it.
+    if (WriteFileAtomically(heldBack->file, Kept({heldBack->path, record}))) return;
+    std::error_code missing;
+    if (!fs::exists(heldBack->file, missing)) heldBack.reset();
+}
+
+void RecordOutbox::Release() { heldBack.reset(); }
 
 void RecordOutbox::Flush(float seconds) {
     const auto start = std::chrono::steady_clock::now();

@@ -25,6 +25,13 @@ struct RecordOutbox {
 
     static Fate FateOf(const HttpResponse& response);
 
+    /// Keeps a record that is to go out later, with what it carries by then, as a game's is from its game-over card
+    /// until the game is left: the next record of the same path and owner that is sent takes its place, and this run
+    /// sends it in no other way. Holding it again rewrites it. One that a run leaves held waits as kept records do.
+    static void Hold(std::string path, const Json& record);
+    /// The held record waits for its owner's next one, as though this run had ended.
+    static void Release();
+
     /// At the close: writes what waits in memory where there is room now, and otherwise sends it, waiting at most that
     /// many seconds for it and for whatever is on its way.
     static void Flush(float seconds);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ std::shared_ptr<T> FindAsset(std::string_view name);
 /// it as a fault; what the patient sees is the application's to decide.
 struct MissingAssets {
     static inline std::function<void(const std::string& path)> onReport;
+};
+
+/// An asset that is there but does not hold together, such as a level file with a row that does not read. Where it
+/// leaves a hook, routine or handler, the guard around those logs it and tells `MissingAssets::onReport`.
+struct DamagedAsset : std::runtime_error {
+    DamagedAsset(std::string asset, const std::string& message)
+        : std::runtime_error(message), asset(std::move(asset)) {}
+    std::string asset;
 };
 
 namespace detail {

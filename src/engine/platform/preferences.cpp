@@ -1,5 +1,9 @@
 #include "engine/platform/preferences.h"
 
+#include <limits>
+#include <set>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
@@ -43,6 +47,20 @@ T Read(std::string_view key, bool (json::*isOfKind)() const noexcept, T fallback
     return found != Values().end() && ((*found).*isOfKind)() ? found->get<T>() : fallback;
 }
 
+/// A whole number that an int cannot hold, as a damaged or a hand-edited file may have, is as absent, and said once.
+int ReadInt(std::string_view key, int fallback) {
+    const auto found = Values().find(key);
+    if (found == Values().end() || !found->is_number_integer()) return fallback;
+    const bool fits = found->is_number_unsigned() ? found->get<uint64_t>() <= std::numeric_limits<int>::max()
+                                                  : std::in_range<int>(found->get<int64_t>());
+    if (fits) return found->get<int>();
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(key).second)
+        Log::Warning(
+            fmt::format("The preference {} holds {}, which is no int; it is read as absent.", key, found->dump()));
+    return fallback;
+}
+
 void Write(std::string_view key, json value) {
     json& stored = Values()[std::string(key)];
     if (stored == value && stored.is_number_float() == value.is_number_float()) return;
@@ -52,7 +70,7 @@ void Write(std::string_view key, json value) {
 
 }  // namespace
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Read(key, &json::is_number_integer, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) { return ReadInt(key, fallback); }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
     return Read(key, &json::is_number_float, fallback);

@@ -6,7 +6,8 @@
 namespace orvanta {
 
 /// Small values that stay on the device: best scores, unlocked levels, the remembered account. A key holds one kind
-/// of value; read as another kind it gives the fallback. Changes reach the disk at the end of their frame.
+/// of value; read as another kind, or as an int beyond an int's range, it gives the fallback. Changes reach the disk at
+/// the end of their frame.
 struct Preferences {
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

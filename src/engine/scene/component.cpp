@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/assets/asset.h"
 #include "engine/scene/internals.h"
 #include "engine/scene/world.h"
 
@@ -23,8 +24,12 @@ void Component::Remove() {
 void Guarded(Node where, const std::function<void()>& call) {
     try {
         call();
+    } catch (const DamagedAsset& error) {
+        Log::Fault(where ? where.path() + ": " + error.what() : error.what());
+        if (MissingAssets::onReport) MissingAssets::onReport(error.asset);
     } catch (const std::exception& error) {
         Log::Fault(where ? where.path() + ": " + error.what() : error.what());
+        if (HookFaults::onFault) HookFaults::onFault();
     }
 }
 

@@ -70,6 +70,12 @@ private:
     bool live_ = false;
 };
 
+/// Whoever must know of a fault in a hook, routine or handler, once it has been logged; a `DamagedAsset` goes to
+/// `MissingAssets::onReport` instead.
+struct HookFaults {
+    static inline std::function<void()> onFault;
+};
+
 /// Runs `call`; an exception becomes a fault that names `where`.
 void Guarded(Node where, const std::function<void()>& call);
 

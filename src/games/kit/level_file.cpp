@@ -36,19 +36,21 @@ std::string_view LevelRow::NextField() {
 }
 
 template <class T>
-T LevelRow::ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind) {
+T LevelRow::ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind, T least, T most) {
     const size_t start = (SkipBlanks(), at_);
     const std::string_view field = NextField();
-    if (const auto value = parse(field)) return *value;
+    const auto value = parse(field);
+    if (value && *value >= least && *value <= most) return *value;
     at_ = start;
-    Fail(fmt::format("\"{}\" is not {}", field, kind));
+    if (!value) Fail(fmt::format("\"{}\" is not {}", field, kind));
+    Fail(fmt::format("{} is not from {} to {}", field, least, most));
 }
 
 std::string LevelRow::Word() { return std::string(NextField()); }
 
-int LevelRow::Int() { return ReadAs(ParseInt, "a whole number"); }
+int LevelRow::Int(int least, int most) { return ReadAs(ParseInt, "a whole number", least, most); }
 
-float LevelRow::Float() { return ReadAs(ParseFloat, "a number"); }
+float LevelRow::Float(float least, float most) { return ReadAs(ParseFloat, "a number", least, most); }
 
 int LevelRow::OneOf(std::span<const std::string_view> names) {
     const size_t start = (SkipBlanks(), at_);

@@ -8,11 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/assets/asset.h"
+
 namespace orvanta::kit {
 
-/// A level file that does not read: its message names the file, the line and the column ("levels/a:3:12: ...").
-struct LevelError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+/// A level file that does not read: its message names the file first, then where it can, the line and the column
+/// ("levels/a:3:12: ..."). Where it leaves a hook, the game ends with a message, as where an asset is missing.
+struct LevelError : DamagedAsset {
+    explicit LevelError(const std::string& message) : DamagedAsset(message.substr(0, message.find(':')), message) {}
 };
 
 /// One row of a level file, read field by field from the left. Fields stand apart by blanks; a row may also hold
@@ -21,10 +26,12 @@ class LevelRow {
 public:
     LevelRow(std::string_view file, int line, std::string_view text) : file_(file), line_(line), text_(text) {}
 
-    /// The next field as a word, a whole number or a number; each throws `LevelError` where there is none.
+    /// The next field as a word, a whole number or a number; each throws `LevelError` where there is none, and
+    /// where a number lies outside its bounds. Each number has bounds that the game can use: a size, a count or an
+    /// index that it can lay out, in time and in memory.
     std::string Word();
-    int Int();
-    float Float();
+    int Int(int least, int most);
+    float Float(float least, float most);
     /// The next word, which must be one of `names`: its index.
     int OneOf(std::span<const std::string_view> names);
     /// Takes the mark if it comes next.
@@ -40,7 +47,7 @@ private:
     void SkipBlanks();
     std::string_view NextField();
     template <class T>
-    T ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind);
+    T ReadAs(std::optional<T> (*parse)(std::string_view), std::string_view kind, T least, T most);
 
     std::string_view file_;
     int line_;
@@ -51,7 +58,8 @@ private:
 /// The text of a level asset; throws `LevelError` when it is missing.
 std::string LevelAssetText(std::string_view asset);
 
-/// Reads a text of rows: one `Row` from each line that is not blank and does not start with "#".
+/// Reads a text of rows: one `Row` from each line that is not blank and does not start with "#". A text without a row
+/// is a fault.
 template <class Row>
 std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&));
 
@@ -65,10 +73,42 @@ class LevelFile {
 public:
     using Reader = Row (*)(LevelRow&);
 
-    LevelFile(std::string_view scene, std::string asset, Reader read);
+    /// A game that plays a fixed number of levels names it as `fewestRows`.
+    LevelFile(std::string_view scene, std::string asset, Reader read, int fewestRows = 1);
 
-    /// Throws `LevelError` where a row does not read, and where the file is missing.
-    std::vector<Row> Load() const { return ReadLevelText(asset_, LevelAssetText(asset_), read_); }
+    /// Throws `LevelError` where a row does not read, where there are fewer rows than the game plays, and where the
+    /// file is missing.
+    std::vector<Row> Load() const {
+        std::vector<Row> rows = ReadLevelText(asset_, LevelAssetText(asset_), read_);
+        if (std::ssize(rows) < fewestRows_)
+            throw LevelError(fmt::format("{}: {} levels of the {} that are played", asset_, rows.size(), fewestRows_));
+        return rows;
+    }
+
+    const std::string& asset() const { return asset_; }
+
+private:
+    std::string asset_;
+    Reader read_;
+    int fewestRows_;
+};
+
+/// A game's level file that its own function reads whole, such as a list or a JSON text: `read` takes the file's name
+/// and its text, and throws `LevelError` where the text does not read. Made as a static of the game's folder, it also
+/// names the file to the every-scene test.
+template <class Levels>
+class WholeLevelFile {
+public:
+    using Reader = std::function<Levels(std::string_view file, std::string_view text)>;
+
+    WholeLevelFile(std::string_view scene, std::string asset, Reader read);
+
+    /// Throws `LevelError` where the text does not read, where it holds no level, and where the file is missing.
+    Levels Load() const {
+        Levels levels = read_(asset_, LevelAssetText(asset_));
+        if (levels.empty()) throw LevelError(fmt::format("{}: there is no level in it", asset_));
+        return levels;
+    }
 
 private:
     std::string asset_;
@@ -98,12 +138,19 @@ std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row
         rows.push_back(read(row));
         row.End();
     }
+    if (rows.empty()) throw LevelError(fmt::format("{}: there is no level in it", file));
     return rows;
 }
 
 template <class Row>
-LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read)
-    : asset_(std::move(asset)), read_(read) {
+LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, int fewestRows)
+    : asset_(std::move(asset)), read_(read), fewestRows_(fewestRows) {
+    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
+}
+
+template <class Levels>
+WholeLevelFile<Levels>::WholeLevelFile(std::string_view scene, std::string asset, Reader read)
+    : asset_(std::move(asset)), read_(std::move(read)) {
     RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view kKinds[] = {"Rock", "Gold"};
 /// Entries apart by commas, as "Gold 12, Rock -3".
 std::vector<Entry> ReadEntries(LevelRow& row) {
     std::vector<Entry> entries;
-    do entries.push_back({row.OneOf(kKinds), row.Float()});
+    do entries.push_back({row.OneOf(kKinds), row.Float(-90, 90)});
     while (row.Take(','));
     return entries;
 }
@@ -37,6 +37,13 @@ TEST(LevelFile, AFaultNamesTheFileTheLineAndTheColumn) {
              {"Gold 1 2", "levels/test:1:8: \"2\" is more than the row holds"},
              {"金 Gold 1", "levels/test:1:1: \"金\" is none of Rock, Gold"},
              {"Gold 1, 金 2", "levels/test:1:9: \"金\" is none of Rock, Gold"},
+             {"", "levels/test: there is no level in it"},
+             {"# kind angle\n\n  \n# none yet\r\n", "levels/test: there is no level in it"},
+             {"\xff\xfe{[ junk", "levels/test:1:1: \"\xff\xfe{[\" is none of Rock, Gold"},
+             {"Gold 999999999", "levels/test:1:6: 999999999 is not from -90 to 90"},
+             {"Rock 90.5", "levels/test:1:6: 90.5 is not from -90 to 90"},
+             {"Rock -91", "levels/test:1:6: -91 is not from -90 to 90"},
+             {"Rock nan", "levels/test:1:6: \"nan\" is not a number"},
          }) {
         try {
             ReadLevelText("levels/test", text, ReadEntries);
@@ -48,6 +55,19 @@ TEST(LevelFile, AFaultNamesTheFileTheLineAndTheColumn) {
 }
 
 TEST(LevelFile, AMissingFileIsAFault) { EXPECT_THROW(LevelAssetText("levels/none_such"), LevelError); }
+
+TEST(LevelFile, AFaultNamesItsAsset) {
+    EXPECT_EQ(LevelError("levels/test:2:1: a field is missing").asset, "levels/test");
+    EXPECT_EQ(LevelError("levels/test: there is no level in it").asset, "levels/test");
+}
+
+TEST(LevelFile, WholeNumbersKeepTheirBounds) {
+    const auto read = [](std::string_view text) {
+        return ReadLevelText<int>("levels/test", text, [](LevelRow& row) { return row.Int(0, 9); });
+    };
+    EXPECT_THAT(read("0\n9"), testing::ElementsAre(0, 9));
+    for (const char* text : {"10", "-1", "1.5", "99999999999"}) EXPECT_THROW(read(text), LevelError) << text;
+}
 
 }  // namespace
 }  // namespace orvanta::kit

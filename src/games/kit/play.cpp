@@ -9,7 +9,6 @@
 #include "stereo/stereo_controller.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
-#include "treatment/treat_manager.h"
 
 namespace orvanta::kit {
 namespace {
@@ -75,11 +74,13 @@ public:
         FrameActions::FillLeftTopUI(extra, title, value, name.icon);
     }
 
-    void Record(int score) override { TreatManager::LastGameScore = score; }
+    // A result is a score that the card tells, also when it is 0.
+    void Record(int score) override { FrameActions::ReportScore(std::to_string(score)); }
     void OpenGameOver(Outcome outcome, std::string_view title) override {
         FrameActions::OpenGameoverPanel(outcome, title);
     }
     void CloseGameOver() override { FrameActions::CloseGameoverPanel(); }
+    void NewRound() override { TreatManager::HandInRound(); }
     void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                            bool won) override {
         FrameActions::OpenLevelCompletePanel(std::move(onButton), button, message, won);
@@ -137,13 +138,13 @@ void Play::SetScore(int points) {
     host().Show(Slot::Score, ToText(score_), {});
 }
 
-Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end, Outcome outcome) {
+Countdown& Play::RunClock(int seconds, Countdown::Steps steps, ClockEnd end, Outcome atEnd) {
     constexpr float kZeroSeconds = 1;
     return RunClock(
         seconds,
-        [this, end, outcome] {
-            if (end == ClockEnd::Zero) return GameOver(outcome);
-            clock_->After(kZeroSeconds, [this, outcome] { GameOver(outcome); });
+        [this, end, atEnd] {
+            if (end == ClockEnd::Zero) return GameOver(atEnd);
+            clock_->After(kZeroSeconds, [this, atEnd] { GameOver(atEnd); });
         },
         steps);
 }
@@ -190,9 +191,14 @@ void Play::GameOver(Outcome outcome, std::string_view title) {
     onOver();
 }
 
-void Play::Continue() {
+void Play::Continue(Round round) {
     if (!std::exchange(over_, false)) return;
     host().CloseGameOver();
+    if (round == Round::New) {
+        host().NewRound();
+        score_ = 0;
+        Record(0);
+    }
     Time::scale = 1;
     TrainingClock(true);
 }

@@ -42,6 +42,8 @@ public:
     virtual void OpenGameOver(Outcome outcome, std::string_view title) = 0;
     /// Hides the game-over panel, for a game that goes on after it.
     virtual void CloseGameOver() {}
+    /// The round that the game-over panel ended is over, and the game begins another: its record goes out now.
+    virtual void NewRound() {}
     virtual void OpenLevelComplete(std::function<void()> onButton, std::string_view button, std::string_view message,
                                    bool won) = 0;
     virtual void Replay() = 0;
@@ -98,10 +100,10 @@ public:
     /// The record's result, where it is not the score shown.
     void Record(int result) { host().Record(result); }
 
-    /// Counts whole seconds down in the time slot; at the end the game is over, as `outcome` tells: the time simply
-    /// ran out, or it ran out on a task that had to be done within it. Starts afresh when it runs already.
+    /// Counts whole seconds down in the time slot; at the end the game is over, as `atEnd` says: the round simply ran
+    /// out, or was lost where the time was the player's to finish a level in. Starts afresh when it runs already.
     Countdown& RunClock(int seconds, Countdown::Steps steps = Countdown::Steps::Frames, ClockEnd end = ClockEnd::Zero,
-                        Outcome outcome = Outcome::Ended);
+                        Outcome atEnd = Outcome::Ended);
     /// The same clock, for a game that does something else first when its time is up.
     Countdown& RunClock(int seconds, std::function<void()> onTimeUp, Countdown::Steps steps = Countdown::Steps::Frames);
     void StopClock();
@@ -136,9 +138,12 @@ public:
     /// A round whose time or moves ran out.
     void GameOver(std::string_view title = "游戏结束") { GameOver(Outcome::Ended, title); }
     bool over() const { return over_; }
+    /// What goes on after the game-over panel: the same round, as after a second life, or a new one, which has a
+    /// record of its own and starts at a score of 0.
+    enum class Round { Same, New };
     /// After the game-over panel, for a game that offers to go on (a second life, a new round on its own screen):
     /// hides the panel and lets the game's time and the training clock run again. The next `GameOver` opens it anew.
-    void Continue();
+    void Continue(Round round = Round::Same);
     /// Uploads the record as it stands and loads the game anew.
     void Replay() { host().Replay(); }
     /// Back to the game list.

@@ -69,13 +69,22 @@ TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) 
     play.GameOver();
     EXPECT_EQ(host.gameOvers, 2);
     EXPECT_TRUE(host.gameOverOpen);
+    EXPECT_EQ(host.newRounds, 0) << "a second life goes on with the same round";
+
+    play.AddScore(8);
+    play.Continue(Play::Round::New);
+    EXPECT_EQ(host.newRounds, 1);
+    EXPECT_EQ(host.result, 0);
+    EXPECT_EQ(play.score(), 0);
+    EXPECT_FALSE(host.gameOverOpen);
 }
 
-TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {
-    for (const auto end : {Play::ClockEnd::Zero, Play::ClockEnd::SecondAfterZero}) {
+TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLaterAsTheRoundRanOutOrWasLost) {
+    for (const auto& [end, outcome] :
+         {std::pair{Play::ClockEnd::Zero, Outcome::Ended}, {Play::ClockEnd::SecondAfterZero, Outcome::Lost}}) {
         Play play;
         play.Begin(game);
-        play.RunClock(2, Countdown::Steps::Frames, end);
+        play.RunClock(2, Countdown::Steps::Frames, end, outcome);
         RunSeconds(1);
         EXPECT_EQ(host.shown.at(Slot::Time), "1");
         RunSeconds(1.02f);
@@ -83,6 +92,7 @@ TEST_F(PlayTest, TheClockEndsTheGameAtZeroOrASecondLater) {
         EXPECT_EQ(play.over(), end == Play::ClockEnd::Zero);
         RunSeconds(1.02f);
         EXPECT_TRUE(play.over());
+        EXPECT_EQ(host.gameOverOutcome, outcome);
         host.gameOvers = 0;
     }
 }

@@ -100,6 +100,7 @@ void FrameActions::OpenGameoverPanel(Outcome outcome, std::string_view title) {
     Write(frame.GameOverPanel, "Panel/Title/Text", Tr(title));
     frame.levelCompletePanel.Hide();
     if (frame.GameOverPanel.activeSelf()) return;
+    TreatManager::KeepGameRecord();
     frame.GameOverPanel.MoveToLast().Show();
     frame.ShowPlayResult(frame.JudgePlay());
     // A game may add its last points after this call, in the same frame.

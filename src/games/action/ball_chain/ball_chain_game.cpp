@@ -153,7 +153,7 @@ void BallChainUIManager::OnClickNext() {
 }
 
 void BallChainUIManager::GameOver(bool isWin) {
-    if (!isWin) return game->play().GameOver("游戏结束");
+    if (!isWin) return game->play().GameOver(kit::Outcome::Lost, "游戏结束");
     const int index = BallChainGameData::LevelIndex;
     if (index + 1 >= HighLevel()) {
         Preferences::SetInt(kHighLevelKey, index + 2);

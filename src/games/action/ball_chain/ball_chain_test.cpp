@@ -430,6 +430,7 @@ TEST_F(BallChainRules, TheChainAtTheEndIsGameOverAndALowerLevelWonKeepsTheHighes
     Open("ball_chain");
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers > 0; }, 120));
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().state(), BallChainGameState::Fail);
     EXPECT_EQ(BallChainUIManager::HighLevel(), 5);
 }

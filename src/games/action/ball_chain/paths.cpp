@@ -10,6 +10,8 @@ constexpr float kCornerRadius = 1;
 constexpr int kCornerSteps = 12;
 /// Where the balls may roll: inside the box in which shots fly, and clear of the frame's bars.
 constexpr float kHalfWidth = 7.4f, kTop = 4, kBottom = -5.1f;
+/// Waypoints nearer than this lay no path between them.
+constexpr float kNearestWaypoints = 0.05f;
 
 }  // namespace
 
@@ -48,13 +50,13 @@ std::vector<Vec2> LayPath(const std::vector<Vec2>& waypoints, float spacing, flo
 ChainLevel ReadChainLevel(kit::LevelRow& row) {
     ChainLevel level;
     level.backdrop = kBackdrops[static_cast<size_t>(row.OneOf(kBackdrops))];
-    level.shooter.x = row.Float();
-    level.shooter.y = row.Float();
+    level.shooter.x = row.Float(-kHalfWidth, kHalfWidth);
+    level.shooter.y = row.Float(kBottom, kTop);
     if (!row.Take(':')) row.Fail("the waypoints follow a colon");
     do {
-        const Vec2 point{row.Float(), row.Float()};
-        if (std::abs(point.x) > kHalfWidth || point.y > kTop || point.y < kBottom)
-            row.Fail("a waypoint lies outside the field");
+        const Vec2 point{row.Float(-kHalfWidth, kHalfWidth), row.Float(kBottom, kTop)};
+        if (!level.waypoints.empty() && glm::distance(point, level.waypoints.back()) < kNearestWaypoints)
+            row.Fail("a waypoint lies on the last");
         level.waypoints.push_back(point);
     } while (row.Take(','));
     if (level.waypoints.size() < 2) row.Fail("a path needs two waypoints");

@@ -17,21 +17,24 @@ constexpr char kWinSound[] = "cup_win";
 /// The view holds the ball's corner and the farthest cup at either shape of screen.
 constexpr float kViewHalfHeight = 5, kViewHalfWidth = 8.6f;
 
+/// Where a level may put the table, and its cup on the table top, clear of its edges while it slides.
+constexpr float kTableLeftmost = 0, kTableRightmost = 11, kTableLowest = 0.5f, kTableHighest = 3, kMostLean = 15;
+constexpr float kCupFromMiddle = 1, kCupHighest = 0.5f;
+
 bool IsGround(const std::string& name) { return name == "Ground" || name == "DeskTop"; }
 
 }  // namespace
 
 CupLevel ReadCupLevel(kit::LevelRow& row) {
     CupLevel level;
-    level.deskTopPos.x = row.Float();
-    level.deskTopPos.y = row.Float();
-    level.deskTopRot = row.Float();
-    level.cupPos.x = row.Float();
-    level.cupPos.y = row.Float();
+    // The table stands on the floor to the right of the ball, inside the walls; the cup sits on its top.
+    level.deskTopPos.x = row.Float(kTableLeftmost, kTableRightmost);
+    level.deskTopPos.y = row.Float(PitchBallGameManager::kFloorY + kTableLowest, kTableHighest);
+    level.deskTopRot = row.Float(-kMostLean, kMostLean);
+    level.cupPos.x = row.Float(-kCupFromMiddle, kCupFromMiddle);
+    level.cupPos.y = row.Float(0, kCupHighest);
     static constexpr std::array<std::string_view, 2> kMoves{"still", "slides"};
     level.canMove = row.OneOf(kMoves) == 1;
-    row.End();
-    if (std::abs(level.deskTopRot) > 15) row.Fail("a table top leans at most 15 degrees");
     return level;
 }
 
@@ -291,7 +294,7 @@ void PitchBallGameManager::ShowResultPanel(bool isWin) {
             play_.LevelWon([this] { InitLevel(); }, "闯下一关", content);
             ++_currentLevel;
         } else {
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Lost, "游戏结束");
         }
     };
     if (isWin) {

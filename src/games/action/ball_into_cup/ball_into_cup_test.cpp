@@ -161,6 +161,7 @@ TEST_F(BallIntoCupRules, ALevelStartsWithTwoSpareBallsAndTheThirdLostBallEndsThe
     }
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().resultTitleText->text, "第1关，闯关失败!\n分数:0 最高分:5");
     EXPECT_EQ(Game().resultBtnText->text, "重玩");
     Tap(root.Find("Canvas/Return"));

@@ -78,7 +78,7 @@ void BallRunGameController::GameOver() {
     const int score = BallRunPlayerManager::playerScore;
     const int best = kit::Play::KeepBest(kBestKey, score);
     gameOverContent->text = fmt::format(fmt::runtime(TipsController::Text("当前分数:{0} \n 最高分:{1}")), score, best);
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 // The scrolling

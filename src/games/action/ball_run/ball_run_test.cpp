@@ -183,6 +183,7 @@ TEST_F(BallRunRules, AnEnemyBallVanishesWithoutPointsAndAWallEndsTheGameOnce) {
     EXPECT_TRUE(BallRunGameController::gameOver);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     RunSeconds(2);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.result, 0);  // no second scored after the end

@@ -536,7 +536,7 @@ void TableUIManager::GameOver(bool isWin) {
         fmt::format(fmt::runtime(format), TipsController::Text(isWin ? "恭喜你，你赢了！" : "很遗憾，你输了！"),
                     tally.score, tally.aiScore);
     Log::Info(fmt::format("Billiards over {}:{}", tally.score, tally.aiScore));
-    play_.GameOver("游戏结束");
+    play_.GameOver(isWin ? kit::Outcome::Won : kit::Outcome::Lost, "游戏结束");
 }
 
 void TableUIManager::OnClickReStart() {

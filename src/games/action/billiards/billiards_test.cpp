@@ -306,6 +306,7 @@ TEST_F(BilliardsRules, TheFifteenthBallEndsTheGameWithTheSidesPoints) {
     Ui().SetJinQiuText(true, false);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(Ui().aiJinQiuText->text, "电脑：6");
     EXPECT_EQ(Ui().gameContextText->text, "恭喜你，你赢了！\n我方进球：9\n电脑进球：6");
     EXPECT_TRUE(Ui().gameOverTitle[0].activeSelf());
@@ -343,6 +344,7 @@ TEST_F(BilliardsRules, TheBotPlaysAGameToItsEnd) {
         Open("billiards");
         PlayWithBot(1500);
         ASSERT_EQ(play.gameOvers, 1);
+        EXPECT_EQ(play.gameOverOutcome, Ui().score() > Ui().aiScore() ? Outcome::Won : Outcome::Lost);
         EXPECT_EQ(Ui().score() + Ui().aiScore(), 15);
         EXPECT_GE(Ui().score(), 5);
         World::Clear();

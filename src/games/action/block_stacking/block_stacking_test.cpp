@@ -109,6 +109,7 @@ TEST_F(BlockStackingRules, TheBotBuildsATowerThatShrinksAndTheEndDoublesItsBonus
     RunSeconds(125);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     int bonus = 0;
     for (const Node child : Game().base->node().children())
         if (child.TryGet<FKDDKCubeItem>()) bonus += Tower::HeightBonus(child.position().y);

@@ -184,7 +184,7 @@ void FDKDDGameManager::GameOver() {
     ShowScore();
     gameContextText->text = fmt::format(fmt::runtime(TipsController::Text("本次游戏分数：{0} \n 历史最高分数：{1}")),
                                         tower_.score, MaxScore());
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
 }
 
 void FDKDDGameManager::ShowScore() {

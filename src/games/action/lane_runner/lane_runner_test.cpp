@@ -116,6 +116,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     const int coins = Game().run().coins(), score = Game().run().score();
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().player().coins, coins);
     ASSERT_EQ(Game().player().highscores.size(), 1u);
     EXPECT_EQ(Game().player().highscores[0].score, score);
@@ -138,6 +139,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(Game().run().lives(), 1);
     EXPECT_FLOAT_EQ(Game().run().worldDistance(), distance);
+    EXPECT_EQ(play.newRounds, 0) << "the same run, and round, goes on";
     EXPECT_FALSE(Game().knockOut.active());
     RunState().DiamondForLife();  // once a run
     EXPECT_EQ(Game().player().diamonds, 1);
@@ -163,6 +165,7 @@ TEST_F(LaneRunnerRules, ADeathCreditsTheCoinsAndEntersTheScoreAndTheSecondWindNe
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(Game().run().worldDistance(), 0);
     EXPECT_EQ(Game().run().lives(), 3);
+    EXPECT_EQ(play.newRounds, 1) << "a new run is a round with a record of its own";
 }
 
 TEST_F(LaneRunnerRules, TheLoadoutChoosesABoughtCharacterAccessoryAndPowerUpAndTheRunTakesThem) {

@@ -114,7 +114,7 @@ void GameOverState::Enter(AState*) {
     auto& run = RunStateOf(game);
     run.CreditRun();
     run.EnterScore();
-    game.play().GameOver("游戏结束");
+    game.play().GameOver(kit::Outcome::Lost, "游戏结束");
     game.screens.gameOver.Show();
     if (QZController::UI && QZController::UI->GameOverPanel.active())
         game.screens.gameOver.Find("Panel").At(FrameActions::MakeRoomBesideGameover().center());
@@ -125,13 +125,13 @@ void GameOverState::Enter(AState*) {
 void GameOverState::Exit(AState*) { manager->screens.gameOver.Hide(); }
 
 void GameOverState::GoToLoadout() {
-    manager->play().Continue();
+    manager->play().Continue(kit::Play::Round::New);
     manager->EndRun();
     manager->SwitchState("Loadout");
 }
 
 void GameOverState::RunAgain() {
-    manager->play().Continue();
+    manager->play().Continue(kit::Play::Round::New);
     manager->EndRun();
     manager->SwitchState("Game");
 }

@@ -179,7 +179,7 @@ void GameState::Death() {
     if (game.run().isRerun()) return game.SwitchState("GameOver");
     CreditRun();
     EnterScore();
-    game.play().GameOver("游戏结束");
+    game.play().GameOver(kit::Outcome::Lost, "游戏结束");
     // The second wind, beside the frame's card: three diamonds for one more life.
     auto& screens = game.screens;
     screens.secondWind.Show();

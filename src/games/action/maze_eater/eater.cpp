@@ -186,7 +186,7 @@ void MazeEaterWinCondiction::OnFrame() {
 
 void MazeEaterWinCondiction::Death() {
     Host()->PlayLose();
-    Host()->play().GameOver("游戏结束");
+    Host()->play().GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::maze_eater

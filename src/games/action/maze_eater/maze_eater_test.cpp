@@ -154,6 +154,7 @@ TEST_F(MazeEaterWorld, TenTouchesOfAGhostEndTheGameAndASuperDotLetsTheEaterEatOn
     RunFrames(2);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Preferences::GetInt(kHighScoreKey), 100);
 }
 

@@ -47,8 +47,7 @@ Maze::Graph Maze::Waypoints() const {
 }
 
 MazeRow ReadMazeRow(kit::LevelRow& row) {
-    MazeRow read{row.Int(), row.Word()};
-    if (read.maze < 1 || read.maze > kLevels) row.Fail("a maze's number runs from 1 to 10");
+    MazeRow read{row.Int(1, kLevels), row.Word()};
     if (static_cast<int>(read.tiles.size()) != kCols) row.Fail("a row of a maze holds 15 tiles");
     if (read.tiles.find_first_not_of("X._oPG") != std::string::npos) row.Fail("tiles are X . _ o P G");
     return read;

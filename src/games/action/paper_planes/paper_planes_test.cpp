@@ -225,6 +225,7 @@ TEST_F(PaperPlanesRules, TheLastBarEndsTheGameAndOnlyAHigherScoreIsKept) {
     RunFrames(3);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_TRUE(Game().isGameOver);
     EXPECT_EQ(ZFJManager::HightScore(), 30);
     EXPECT_EQ(Game().gameContextText->text, "游戏结束！\n本次分数：10 \n最高分数：30");

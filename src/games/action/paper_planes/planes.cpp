@@ -319,7 +319,7 @@ void ZFJManager::GameOver() {
     CancelCalls(kCreateDaoJu);
     isGameOver = true;
     Log::Info("成功");
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
     bgmSound->Stop();
     const int best = kit::Play::KeepBest(kBestKey, curScore);
     gameContextText->text =

@@ -120,6 +120,7 @@ TEST_F(RopeSkippingRules, StandingStillCostsTenSecondsAtEachBottomUntilTheRunEnd
     RunSeconds(40);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_FALSE(Game().ropeLine->swinging());
 }
@@ -165,6 +166,7 @@ TEST_F(RopeSkippingRules, TheReturnButtonLeavesAndTheResultButtonStartsAnotherRu
     EXPECT_EQ(play.leaves, 1);
     RunSeconds(40);
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     // The game's own panel, which only a win would show, is filled for a replay.
     const Node panel = World::Find("main").Find("Canvas/BoardLayer/ResultPanel");
     ASSERT_TRUE(panel);

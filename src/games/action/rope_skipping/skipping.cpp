@@ -186,7 +186,7 @@ void SkippingRopeGameManager::GameResult(bool result) {
         resultPanel.Show();
         return;
     }
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
 }
 
 void SkippingRopeGameManager::OnResultButton() {

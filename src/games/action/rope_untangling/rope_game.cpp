@@ -114,7 +114,8 @@ void RopeGameManager::InitLevel() {
     ropes_.Clear();
     settling_.clear();
     calm_ = Calm{kCalmSeconds, kCalmSeconds};
-    kit::Countdown& clock = play_.RunClock(kSecondsALevel);
+    kit::Countdown& clock =
+        play_.RunClock(kSecondsALevel, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::Zero, kit::Outcome::Lost);
     if (!std::exchange(clockShown_, true))
         clock.onTick.Add([this](int seconds) {
             if (timeText) timeText->text = std::to_string(seconds);

@@ -307,11 +307,12 @@ TEST_F(RopeRules, TheBotWinsEveryLevelAndAfterTheLastTheFirstReturnsAsItsBoardGi
 
 TEST_F(RopeRules, WhenTheThreeMinutesRunOutTheGameIsOverWhateverTheRopes) {
     OpenGame();
-    Game().play().RunClock(2);
-    Tap(ScreenOf(Pin(2).position()));  // about to untangle
+    World::Find<kit::Countdown>()->Run(2);  // the level's own clock, near its end
+    Tap(ScreenOf(Pin(2).position()));       // about to untangle
     RunSeconds(2.1f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(Game().running());
     RunSeconds(2);
     EXPECT_FALSE(play.levelPanel);

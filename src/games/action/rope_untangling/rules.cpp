@@ -74,18 +74,16 @@ std::optional<std::vector<Move>> Solve(const Board& board) {
 
 Board ReadBoard(kit::LevelRow& row) {
     Board board;
-    board.holes = row.Int();
-    if (board.holes < Board::kFewestHoles || board.holes > Board::kMostHoles) row.Fail("a row has 4 to 11 holes");
+    board.holes = row.Int(Board::kFewestHoles, Board::kMostHoles);
     if (!row.Take(';')) row.Fail("a semicolon follows the number of holes");
     do {
-        const int a = row.Int(), b = row.Int();
+        const int a = row.Int(0, board.holes - 1), b = row.Int(0, board.holes - 1);
         board.ropes.push_back({a, b});
     } while (row.Take(','));
     if (board.ropes.size() > Board::kMostRopes) row.Fail("a board has at most 6 ropes");
     std::vector<bool> taken(board.holes);
     for (const auto& rope : board.ropes)
         for (const int hole : rope) {
-            if (hole < 0 || hole >= board.holes) row.Fail("a pin stands in a hole of the row");
             if (taken[hole]) row.Fail("two pins in one hole");
             taken[hole] = true;
         }

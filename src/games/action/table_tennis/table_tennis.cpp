@@ -127,7 +127,7 @@ void PingPangGameManager::GameOver() {
                                         match_.computer, match_.points());
     gameOverBtnText->text = TipsController::Text("再玩一次");
     Log::Info(fmt::format("PingPang over {}:{} in {} s", match_.player, match_.computer, match_.seconds));
-    play_.GameOver("游戏结束");
+    play_.GameOver(won ? kit::Outcome::Won : kit::Outcome::Lost, "游戏结束");
 }
 
 // The table

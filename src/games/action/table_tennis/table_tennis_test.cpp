@@ -213,6 +213,7 @@ TEST_F(TableTennisRules, AtTenAllTheNextPointEndsTheMatchAndAQuickWinIsKept) {
     Game().SetScore(true);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(play.result, 11);
     EXPECT_EQ(play.shown.at(kit::Slot::Level), "10");
     EXPECT_EQ(PingPangGameManager::HighScore(), 4);
@@ -234,6 +235,7 @@ TEST_F(TableTennisRules, ALostMatchLeavesTheKeptBestAlone) {
     Open("table_tennis");
     for (int point = 0; point < 11; ++point) Game().SetScore(false);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(PingPangGameManager::HighScore(), 30);
     EXPECT_EQ(play.result, 0);
     EXPECT_TRUE(Game().gameOverTitles[1].activeSelf());
@@ -247,6 +249,7 @@ TEST_F(TableTennisRules, TheBotWinsMatchesOverManySeeds) {
         OpenGame();
         PlayWithBot(400);
         ASSERT_EQ(play.gameOvers, 1);
+        EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
         EXPECT_EQ(play.result, 11);
         EXPECT_TRUE(Game().match().playerWon());
         EXPECT_LT(Game().match().seconds, 240);

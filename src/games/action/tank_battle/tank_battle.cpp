@@ -43,6 +43,10 @@ Map ReadMap(kit::LevelRow& row) {
         if (cells.find_first_not_of("WPE.") != std::string::npos) row.Fail("a map has only W, P, E and .");
         map.rows.push_back(std::move(cells));
     }
+    // What the view shows at either shape of screen.
+    constexpr int kMostRows = 10, kMostColumns = 14;
+    if (map.height() < 3 || map.height() > kMostRows || map.width() < 3 || map.width() > kMostColumns)
+        row.Fail("a map has 3 to 10 rows of 3 to 14 cells");
     if (map.CellsOf('P').size() != 1) row.Fail("a map has one player's tank");
     if (map.CellsOf('E').empty()) row.Fail("a map has a computer tank");
     return map;
@@ -333,7 +337,7 @@ void TankGameManager::Result(bool won) {
         if (won) {
             play_.LevelWon([this] { InitLevel(); }, "下一关", text);
         } else {
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Lost, "游戏结束");
         }
     });
 }

@@ -196,6 +196,7 @@ TEST_F(TankBattleRulesInPlay, AHitOnThePlayerOrTheEndOfTheClockEndsTheGame) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().resultContext->text, "闯关失败 \n 当前得分：0 \n 最高分：7");
     EXPECT_EQ(Game().resultBtnText->text, "重玩");
     EXPECT_EQ(TankGameManager::topScore(), 7);

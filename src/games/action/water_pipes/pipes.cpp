@@ -27,12 +27,14 @@ void OnTap(Node node, std::function<void()> tap) {
 
 Board ReadBoard(kit::LevelRow& row) {
     static constexpr std::array<std::string_view, 2> kBelow{"bowl", "drain"};
+    // As many beads as the tank holds above the plug, and a pipe piece turned up to three quarters.
+    constexpr int kMostBeads = 100, kMostTurns = 3;
     Board board;
-    board.beads = row.Int();
+    board.beads = row.Int(1, kMostBeads);
     do {
         Board::Shaft shaft;
         shaft.bowl = row.OneOf(kBelow) == 0;
-        while (!row.AtEnd() && !row.Take(',')) shaft.turns.push_back(row.Int());
+        while (!row.AtEnd() && !row.Take(',')) shaft.turns.push_back(row.Int(0, kMostTurns));
         if (shaft.turns.empty() || shaft.turns.size() > 2) row.Fail("a shaft holds one or two pipe pieces");
         board.shafts.push_back(shaft);
     } while (!row.AtEnd());
@@ -172,7 +174,7 @@ void ConnectingWaterPipeGameManager::GameResult(bool result) {
     if (result)
         play_.LevelWon([this] { InitLevel(); }, "下一关", text);
     else
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::water_pipes

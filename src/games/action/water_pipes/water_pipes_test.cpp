@@ -126,6 +126,7 @@ TEST_F(WaterPipesRules, BeadsInTheDrainLoseTheLevelWhichStillScoresAndAPlugPulls
     RunSeconds(5);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, orvanta::Outcome::Lost);
     EXPECT_EQ(play.result, 1);
     EXPECT_EQ(ConnectingWaterPipeGameManager::topScore(), 1);
     EXPECT_EQ(Game().resultContext->text, "闯关失败 \n 当前得分：1 \n 最高分：1");
@@ -145,6 +146,7 @@ TEST_F(WaterPipesRules, EightSecondsAfterThePullWithNoFullBowlTheLevelFails) {
     EXPECT_EQ(play.gameOvers, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, orvanta::Outcome::Lost);
     EXPECT_EQ(play.result, 1);
 }
 

@@ -1,11 +1,9 @@
 #include "brick_breaker.h"
 
-#include <sstream>
-
 #include "ball.h"
 #include "core/gaze/eye_tracer.h"
-#include "engine/assets/text_asset.h"
 #include "engine/platform/screen.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::brick_breaker {
 namespace {
@@ -22,6 +20,22 @@ constexpr int kDropChances = 21;
 constexpr Reward kDrops[] = {Reward::Widen,        Reward::Widen,        Reward::Narrow,      Reward::TwoBalls,
                              Reward::TwoMoreBalls, Reward::TwoMoreBalls, Reward::TwoMoreBalls};
 
+/// A row of bricks, a digit for each, the hits that it takes, and "." where there is none. The rows of a level lie
+/// between the walls and above the paddle's reach, and hold a brick.
+std::string ReadBricks(kit::LevelRow& row) {
+    constexpr int kMostColumns = 10;
+    std::string bricks = row.Word();
+    if (std::ssize(bricks) > kMostColumns) row.Fail("a row holds at most 10 bricks");
+    if (bricks.find_first_not_of(".123") != std::string::npos) row.Fail("a brick takes 1 to 3 hits, or '.' is none");
+    return bricks;
+}
+
+const kit::LevelFile<std::string> kLevelFiles[kLevels] = {{"sjjx_dazhuankuai", "levels/1", ReadBricks},
+                                                          {"sjjx_dazhuankuai", "levels/2", ReadBricks},
+                                                          {"sjjx_dazhuankuai", "levels/3", ReadBricks},
+                                                          {"sjjx_dazhuankuai", "levels/4", ReadBricks},
+                                                          {"sjjx_dazhuankuai", "levels/5", ReadBricks}};
+
 void ShowGazeRing(bool shown) { QZEyeTracer::IsShowRing = shown && QZEyeTracer::IsUseEyeTracering; }
 
 struct FallsAway : Component {
@@ -33,6 +47,14 @@ struct FallsAway : Component {
 }  // namespace
 
 void BrickBreaker::OnStarted() {
+    constexpr int kMostRows = 8;
+    for (const kit::LevelFile<std::string>& file : kLevelFiles) {
+        const std::vector<std::string>& rows = levels_.emplace_back(file.Load());
+        if (std::ssize(rows) > kMostRows || std::ranges::all_of(rows, [](const std::string& row) {
+                return row.find_first_not_of('.') == std::string::npos;
+            }))
+            throw kit::LevelError(fmt::format("{}: a level has 1 to {} rows and a brick", file.asset(), kMostRows));
+    }
     kit::BeginTraining(uiCanvas);
     SteroController::SetOrthographicSize(kViewSize);
     if (Screen::aspect() < kWideAspect) SteroController::CurrentCamera->node().At(0, -3, -5);
@@ -49,14 +71,14 @@ void BrickBreaker::OnFrame() {
     FrameActions::SetScoreText(score_);
 }
 
-/// A level's file has a digit for each brick: the hits that it takes.
 void BrickBreaker::StartLevel() {
     const int look = Random().Range(0, kBrickLooks);
-    std::istringstream rows(Asset<TextAsset>(fmt::format("levels/{}", levelNum_ + 1))->text);
     float y = kTopRow;
-    for (std::string row; rows >> row; y -= kBrickSize.y)
+    for (const std::string& row : levels_.at(levelNum_)) {
         for (size_t i = 0; i < row.size(); ++i)
             if (row[i] != '.') AddBrick({kMiddle + (i - (row.size() - 1) / 2.f) * kBrickSize.x, y}, row[i] - '0', look);
+        y -= kBrickSize.y;
+    }
     winObject.Hide();
     playing_ = true;
     Serve();

@@ -45,6 +45,8 @@ private:
 
     Node mainBall_;
     int levelNum_ = 0;
+    /// The rows of bricks of each level, from its file.
+    std::vector<std::vector<std::string>> levels_;
     int spareBalls_ = 10;
     int brickNum_ = 0;
     int score_ = 0;

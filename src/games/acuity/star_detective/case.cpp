@@ -1,20 +1,20 @@
 #include "case.h"
 
-#include <sstream>
-
-#include "engine/assets/text_asset.h"
 #include "games/kit/game.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::star_detective {
 namespace {
+
+constexpr int kPlaceRows = 5, kPlaceColumns = 8;
 
 /// A loose grid, so that no two things overlap.
 std::vector<Vec2> ShuffledPlaces() {
     constexpr Vec2 kPitch{170, 155};
     constexpr float kJitter = 25;
     std::vector<Vec2> places;
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < kPlaceRows; ++row)
+        for (int column = 0; column < kPlaceColumns; ++column) {
             const Vec2 jitter{Random().Range(-kJitter, kJitter), Random().Range(-kJitter, kJitter)};
             places.push_back(Vec2{column - 3.5f, row - 2.3f} * kPitch + jitter);
         }
@@ -22,19 +22,20 @@ std::vector<Vec2> ShuffledPlaces() {
     return places;
 }
 
+/// A level's picture, then its things: enough for the most that a level looks for, and no more than it has places.
+Case ReadCase(kit::LevelRow& row) {
+    constexpr size_t kFewestThings = 11, kPlaces = kPlaceRows * kPlaceColumns;
+    Case read{"picture_" + row.Word(), {}};
+    while (!row.AtEnd()) read.things.push_back("emoji/" + row.Word());
+    if (read.things.size() < kFewestThings || read.things.size() > kPlaces) row.Fail("a picture holds 11 to 40 things");
+    return read;
+}
+
+const kit::LevelFile<Case> kCases("stardetective", "levels/pictures", ReadCase, kLevels);
+
 }  // namespace
 
-Case Case::Load(int level) {
-    // A line for each level: its picture, then its things.
-    std::istringstream lines(Asset<TextAsset>("levels/pictures")->text);
-    std::string line, word;
-    for (int i = 0; i <= level; ++i) std::getline(lines, line);
-    std::istringstream words(line);
-    words >> word;
-    Case loaded{"picture_" + word, {}};
-    while (words >> word) loaded.things.push_back("emoji/" + word);
-    return loaded;
-}
+Case Case::Load(int level) { return kCases.Load().at(level); }
 
 void Case::Build(Node root) const {
     root.Size(kPictureSize).Add<Image>(picture);

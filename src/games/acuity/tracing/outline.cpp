@@ -1,9 +1,8 @@
 #include "outline.h"
 
-#include <sstream>
+#include <array>
 
-#include "engine/assets/asset.h"
-#include "engine/assets/text_asset.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::tracing {
 namespace {
@@ -31,21 +30,28 @@ Loop Sample(const Loop& loop) {
     return points;
 }
 
+Outline ReadOutline(kit::LevelRow& row) {
+    // In the middle of the screen, clear of the frame's bars; a trace of a few points at least.
+    constexpr float kFarthest = 60;
+    constexpr size_t kFewestPoints = 8;
+    static constexpr std::array<std::string_view, 2> kStyles{"sharp", "round"};
+    Outline outline{.name = row.Word()};
+    const bool round = row.OneOf(kStyles) == 1;
+    Loop corners;
+    while (!row.AtEnd()) {
+        const float x = row.Float(-kFarthest, kFarthest);
+        corners.push_back(Vec2{x, row.Float(-kFarthest, kFarthest)} * kFileUnit);
+    }
+    if (round) corners = CutCorners(CutCorners(CutCorners(corners)));
+    outline.points = Sample(corners);
+    if (outline.points.size() < kFewestPoints) row.Fail("an outline needs some corners and some length");
+    return outline;
+}
+
+const kit::LevelFile<Outline> kOutlines("sjjx_tracing", "levels/outlines", ReadOutline);
+
 }  // namespace
 
-std::vector<Outline> LoadOutlines() {
-    std::vector<Outline> outlines;
-    std::istringstream file(Asset<TextAsset>("levels/outlines")->text);
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream words(line);
-        std::string name, style;
-        words >> name >> style;
-        Loop corners;
-        for (Vec2 corner; words >> corner.x >> corner.y;) corners.push_back(corner * kFileUnit);
-        if (style == "round") corners = CutCorners(CutCorners(CutCorners(corners)));
-        outlines.push_back({name, Sample(corners)});
-    }
-    return outlines;
-}
+std::vector<Outline> LoadOutlines() { return kOutlines.Load(); }
 
 }  // namespace orvanta::tracing

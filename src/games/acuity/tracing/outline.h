@@ -15,7 +15,7 @@ struct Outline {
 };
 
 /// Each line of the level file is a name, "sharp" or "round", and the corners in tens of canvas units. A corner that
-/// is given twice stays sharp in a round figure.
+/// is given twice stays sharp in a round figure. Throws `kit::LevelError` where a line does not read.
 std::vector<Outline> LoadOutlines();
 
 }  // namespace orvanta::tracing

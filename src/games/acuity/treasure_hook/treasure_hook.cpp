@@ -45,12 +45,14 @@ struct Buried {
 /// A level is a row of treasures, each "<kind> <angle> <length>", apart by commas.
 std::vector<Buried> ReadLevel(kit::LevelRow& row) {
     std::vector<Buried> level;
-    do level.push_back({row.OneOf(kKindNames), row.Float(), row.Float()});
+    // Within the arm's swing and the rope's reach, and clear of the winch.
+    constexpr float kShortest = 2;
+    do level.push_back({row.OneOf(kKindNames), row.Float(-kWidestAngle, kWidestAngle), row.Float(kShortest, kLongest)});
     while (row.Take(','));
     return level;
 }
 
-const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel);
+const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel, kLastLevel);
 
 void Bury(Node parent, const Buried& buried) {
     const Kind& kind = kKinds[buried.kind];

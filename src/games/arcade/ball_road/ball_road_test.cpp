@@ -136,6 +136,7 @@ TEST_F(BallRoadGame, ABarrierEndsTheRunAndNothingMovesItAfterwardsNotEvenAtTimeS
     EXPECT_TRUE(player().crashed);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Time::scale, 0);
     const Node window = player().gameOver->node();
     EXPECT_TRUE(window.active());
@@ -154,6 +155,24 @@ TEST_F(BallRoadGame, ABarrierEndsTheRunAndNothingMovesItAfterwardsNotEvenAtTimeS
     EXPECT_FALSE(player().crashed);
     EXPECT_EQ(player().node().position(), Vec3(0, 0.5f, 0));
     EXPECT_EQ(player().run.speed, 6);
+}
+
+TEST_F(BallRoadGame, TheFinishLineEndsTheRunWon) {
+    const Node root = Open("ball_road");
+    const Node finish = root.Find("Road/Finish");
+    ASSERT_TRUE(finish);
+    const float x = player().node().position().x;
+    player().node().SetPosition({x, 0.5f, finish.position().z - 1});
+    Steer(x);
+    RunSeconds(1);
+    EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
+    const Node window = player().gameOver->node();
+    EXPECT_TRUE(window.active());
+    EXPECT_EQ(window.Find("Panel/Message").Get<Text>().text, "您赢了");
+    Tap(window.Find("Panel/NextLevel"));
+    EXPECT_EQ(play.replays, 1);
 }
 
 TEST_F(BallRoadGame, ItsHelpButtonShowsTheRulesAndItsBackButtonLeaves) {
@@ -211,6 +230,23 @@ TEST_P(BallRoad, IsSteeredByThePointerToAScoreAndToItsEnd) {
     EXPECT_GE(score, 150);
     Leave();
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+TEST_P(BallRoad, TheFinishLineIsAWinOnItsWindowAndTheCard) {
+    Enter("ball_road", GetParam().stage);
+    Step(0.5f);
+    const Node finish = Player::ins->road.Find("Finish");
+    ASSERT_TRUE(finish);
+    const Vec3 at = Player::ins->node().position();
+    Player::ins->node().SetPosition({at.x, at.y, finish.position().z - 2});
+    ASSERT_TRUE(StepUntil([] { return Player::ins->crashed; }, 2));
+    Step(0.5f);
+    SaveShot("ball_road_won");
+    const bool english = GetParam().english;
+    ExpectBesideTheFrameCard(Player::ins->gameOver->node().Find("Panel"));
+    EXPECT_TRUE(ShowsText(english ? "You won" : "您赢了"));
+    EXPECT_TRUE(ShowsText(english ? "Well done!" : "你真棒！"));
+    Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BallRoad, ScreensOf(3, 4), NameOfScreen);

@@ -118,6 +118,8 @@ void Scene(Node root) {
     kit::HelpAndBack(
         canvas, [&player] { player.illustrateWin->Open(); }, [&player] { player.play().Leave(); });
     player.gameOver = kit::ResultWindow::Add(canvas);
+    // Without the frame's card, a window of the finish line offers the road again by its second button too.
+    player.gameOver->onNextLevel.Add([&player](int) { player.play().Replay(); });
     player.illustrateWin = kit::HowToPlayWindow::Add(canvas, kRules);
 }
 

@@ -87,15 +87,17 @@ void Player::OnLateFrame() {
     if (!crashed) xiaoqiu.Rotate({0, -run.speed * Time::delta() * 20, 0});
 }
 
-void Player::ShowFloat() {
+void Player::ShowFloat(kit::Outcome outcome) {
     if (crashed) return;
     crashed = true;
     musicBg->Stop();
     gameOver->node().Show();
-    kit::PlayEffect("lose");
+    const bool won = outcome == kit::Outcome::Won;
+    kit::PlayEffect(won ? "sfx/win" : "lose");
     isShowMouse = true;
-    gameOver->SetState(false);
-    play_.GameOver("游戏结束");
+    play_.GameOver(outcome, "游戏结束");
+    // After the card, so that the window stands beside it.
+    gameOver->SetState(won);
     Time::scale = 0;
 }
 
@@ -108,7 +110,7 @@ void Player::AddBridging() {
 
 void Barrier::OnTriggerEnter(const Contact& contact) {
     Log::Info(contact.name + "碰到了我");
-    if (contact.name == "player" && Player::ins) Player::ins->ShowFloat();
+    if (contact.name == "player" && Player::ins) Player::ins->ShowFloat(kit::Outcome::Lost);
 }
 
 void Bridging::OnTriggerEnter(const Contact& contact) {
@@ -116,7 +118,7 @@ void Bridging::OnTriggerEnter(const Contact& contact) {
 }
 
 void Finsh::OnTriggerEnter(const Contact&) {
-    if (Player::ins) Player::ins->ShowFloat();
+    if (Player::ins) Player::ins->ShowFloat(kit::Outcome::Won);
 }
 
 }  // namespace orvanta::ball_road

@@ -42,7 +42,8 @@ public:
     bool crashed = false;
 
     void Restart();
-    void ShowFloat();
+    /// Ends the run at a crash, lost, or at the finish line, won.
+    void ShowFloat(kit::Outcome outcome);
     void AddBridging();
     kit::Play& play() { return play_; }
 

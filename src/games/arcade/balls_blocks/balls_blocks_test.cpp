@@ -195,6 +195,7 @@ TEST_F(BallsBlocks, TheReturnButtonActsOnceAndARowAtTheBottomEndsTheGameUnlessIt
     FireAndCallBack(Launch() + Vec3{0, 5, 0});
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers > 0; }, 5));
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_TRUE(game().isGameOver);
     // The emptied row went without a word a turn before; the one with its pickup ended the game.
     EXPECT_EQ(board().blockGroups.size(), rows - 1);

@@ -374,7 +374,7 @@ void CtrUI::AddScore(int num) {
 }
 
 void CtrUI::ShowResult() {
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
     if (bScore > topScore()) kit::Play::KeepBest(kTopScoreKey, bScore);
 }
 

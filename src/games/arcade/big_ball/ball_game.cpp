@@ -66,7 +66,7 @@ void MainAction::Lose() {
     Log::Info("游戏结束");
     isOver = true;
     play_.SetScore(growth.score);
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void MainAction::Rank() {

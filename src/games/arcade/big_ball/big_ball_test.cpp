@@ -142,6 +142,7 @@ TEST_F(BigBallGame, EatingAsBigGrowsAndABiggerBallEndsTheGame) {
     EXPECT_TRUE(game().isOver);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 1);
     // The frame's panel stops the game's time, and with it the steps that steer: the pointer shows over it all the
     // same.

@@ -156,6 +156,7 @@ TEST_F(BigFishGame, EatsFishAsBigAndGrowsAtTheThirdAndABiggerOneEndsTheGame) {
     EXPECT_TRUE(game().isOver);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 3);
     // The frame's panel stops the game's time, and with it the steps that steer the fish: the pointer is shown all
     // the same, over the panel.

@@ -72,7 +72,7 @@ void MainAction::Lose() {
     isOver = true;
     kit::PlayEffect("over");
     play_.SetScore(growth.score);
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 void MainAction::Rank() {

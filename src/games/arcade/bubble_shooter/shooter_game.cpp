@@ -1,9 +1,9 @@
 #include "shooter_game.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/ui/screen_space.h"
 #include "fall_effect.h"
+#include "games/kit/level_file.h"
 #include "games/kit/stage_look.h"
 
 namespace orvanta::bubble_shooter {
@@ -27,13 +27,18 @@ SteroSide SideOf(BubbleType type) {
     return type == Dealer::kLeftEyeType ? SteroSide::Left : SteroSide::Right;
 }
 
+const kit::WholeLevelFile<std::vector<LevelData>> kLevels("bubble_shooter", "levels/leveldata",
+                                                          [](std::string_view, std::string_view text) {
+                                                              return ReadLevels(text);
+                                                          });
+
 }  // namespace
 
 void PPLBubbleManager::OnStarted() {
     play_.Begin(node());
     scores->play = &play_;
     SteroController::SetOrthographicSize(kViewHalfHeight);
-    if (const auto text = FindAsset<TextAsset>("levels/leveldata")) levels_ = ReadLevels(text->text);
+    levels_ = kLevels.Load();
     scores->ShowBest();
     OnClickStart();
 }
@@ -153,7 +158,7 @@ void PPLBubbleManager::Lose() {
     Log::Info("输了...");
     state_ = State::Waiting;
     scores->Close();
-    play_.GameOver();
+    play_.GameOver(kit::Outcome::Lost);
 }
 
 }  // namespace orvanta::bubble_shooter

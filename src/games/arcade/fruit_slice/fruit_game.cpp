@@ -151,11 +151,11 @@ void GameController::GameCheck() {
         }
         if (FruitMissed >= 3) {
             gameOverPanel.Show();
-            return EndGame(scores.classic);
+            return EndGame(kit::Outcome::Lost, scores.classic);
         }
         return LaunchStep();
     }
-    if (roundTimer.timeLeft <= 0.01f && gameHasStarted) return EndGame(scores.current());
+    if (roundTimer.timeLeft <= 0.01f && gameHasStarted) return EndGame(kit::Outcome::Ended, scores.current());
     LaunchStep();
 }
 
@@ -243,13 +243,13 @@ void GameController::TakeFruitAndEndGame() {
     }
 }
 
-void GameController::EndGame(int score) {
+void GameController::EndGame(kit::Outcome outcome, int score) {
     if (gameModes == GameModes::Arcade)
         play_.SetScore(score);
     else
         play_.Record(score);
     kit::PlayEffect("over");
-    play_.GameOver("游戏结束");
+    play_.GameOver(outcome, "游戏结束");
     // Classic's own word of why it ended would lie under the card.
     if (gameOverPanel && gameOverPanel.activeSelf()) kit::StandBesideFrameCard(*this, gameOverPanel);
     slicerGO.Hide();

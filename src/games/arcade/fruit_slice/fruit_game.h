@@ -132,7 +132,8 @@ private:
 
     void GameCheck();
     void LaunchStep();
-    void EndGame(int score);
+    /// Ends the round: lost by the misses or a bomb of the classic mode, or its time ran out.
+    void EndGame(kit::Outcome outcome, int score);
     void RefreshScores();
     void ClockDisplay();
     void MoveComboText(Vec3 at);

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body_3d.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/input.h"
@@ -244,6 +245,7 @@ TEST_F(FruitSliceGame, ClassicShowsTheFrameAndItsMarksAndTheThirdMissEndsIt) {
             << "the mark where it fell has faded: no second row";
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(game().gameIsRunning);
     EXPECT_FALSE(game().slicerGO.activeSelf());
     EXPECT_TRUE(game().gameOverPanel.activeSelf());
@@ -289,6 +291,7 @@ TEST_F(FruitSliceGame, ClassicsBombEndsTheGameWithNoMissAndPushesTheFruitAway) {
     EXPECT_EQ(game().FruitMissed, 5);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(game().redXClassicMode[i].active());
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     RunFrames(1);
     int pieces = 0;
     for (const Node& child : game().node().children()) pieces += child.name() == "Piece";
@@ -410,6 +413,7 @@ TEST_F(FruitSliceGame, RelaxEndsWhenItsClockRunsOutAndKeepsTheBestScore) {
     game().roundTimer.timeLeft = 0.5f;
     RunSeconds(1);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.result, 5);
     EXPECT_EQ(Preferences::GetInt("highestRelaxModeScore"), 5);
     // Escape does nothing once the frame's panel holds the game.
@@ -466,19 +470,35 @@ TEST_P(FruitSlice, IsSlicedByTheMouseToAScoreAndToItsEnd) {
     EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
 }
 
-TEST_P(FruitSlice, ClassicReportsItsScoreToo) {
+TEST_P(FruitSlice, ClassicReportsItsScoreAndItsEndByMissesIsALoss) {
     Enter("fruit_classic", GetParam().stage);
     Random() = RandomSource(2);
     ASSERT_NO_FATAL_FAILURE(SliceUntil("fruit_classic", [] { return GameController::Instance->scores.classic >= 5; }));
     SaveShot("fruit_classic_play");
-    const int score = GameController::Instance->scores.classic;
-    // Left alone, three fruits fall: the game's own word of why stands beside the card.
+    // Left alone, the fruit fall: the third miss ends the round, and the card does not celebrate it; the game's own
+    // word of why stands beside the card.
+    Audio::TakeStarted();
     ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 60));
     Step(0.5f);
     ExpectBesideTheFrameCard(GameController::Instance->gameOverPanel);
     SaveShot("fruit_classic_over");
+    const int score = GameController::Instance->scores.classic;
+    EXPECT_TRUE(ShowsText(GetParam().english ? "So close! You'll do it next time!" : "差一点点，下次一定行！"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "All done!" : "训练完成"));
+    EXPECT_THAT(Audio::TakeStarted(), testing::Not(testing::Contains("sfx/applause")));
     Leave();
-    EXPECT_GE(server().GameRecords().back()["score"].Int(-1), score);
+    EXPECT_EQ(server().GameRecords().back()["score"].Int(-1), score);
+}
+
+TEST_P(FruitSlice, ARelaxRoundThatRunsOutAtNothingStillTellsItsScore) {
+    Enter("fruit_relax", GetParam().stage);
+    Step(4);  // its clock starts after three and a half seconds
+    GameController::Instance->roundTimer.timeLeft = 0.3f;
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance->gameIsRunning; }, 3));
+    Step(0.5f);
+    EXPECT_TRUE(ShowsText(GetParam().english ? "Score: 0" : "得分：0"));
+    EXPECT_FALSE(ShowsText(GetParam().english ? "All done!" : "训练完成"));
+    Leave();
 }
 
 TEST_P(FruitSlice, FreezesAndPausesOnTheScreen) {

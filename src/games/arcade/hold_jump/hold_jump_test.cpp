@@ -249,6 +249,7 @@ TEST_F(HoldJumpGame, AShortHopFallsToTheGroundAndEndsTheGameWithTheResultWindow)
     ASSERT_TRUE(RunUntil([] { return game().isLose; }, 3));
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, score);
     EXPECT_TRUE(game().floatWin->node().active());
     EXPECT_EQ(game().floatWin->node().Find("Panel/Message").Get<Text>().text, "您输了");
@@ -265,6 +266,7 @@ TEST_F(HoldJumpGame, ALandingOnTheEdgeOfTheNextBoxEndsTheGame) {
     Hold(HoldFor(glm::length(Vec2{to.x - from.x, to.z - from.z}) + halfWidth + 0.05f));
     ASSERT_TRUE(RunUntil([] { return game().isLose; }, 3));
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 0);
 }
 
@@ -277,6 +279,7 @@ TEST_F(HoldJumpGame, InVisualStimulationTheGroundIsUnseenButStillEndsTheGame) {
     Hold(HoldFor(0.75f));  // off its first box
     ASSERT_TRUE(RunUntil([] { return game().isLose; }, 3));
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
 }
 
 TEST_F(HoldJumpGame, ARestartClearsTheBoxesAndStartsAgainOnTheFirst) {

@@ -174,7 +174,7 @@ void HoldJump_Player::OnCollisionExit(const Contact&) { _enableInput = false; }
 void HoldJump_Player::GameOver() {
     Log::Info("游戏结束");
     play_.SetScore(_streak.score);
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
     floatWin->SetState(false);
     floatWin->node().Show();
     _rigidbody->Stop();

@@ -10,9 +10,12 @@ namespace orvanta::pin_circle {
 namespace {
 
 Level ReadLevel(kit::LevelRow& row) {
-    Level level{row.Float(), row.Int(), {}};
-    if (level.pins < 1) row.Fail("a level needs a pin to shoot");
-    while (!row.AtEnd()) level.preset.push_back(row.Float());
+    // A turn in a second at most, and no more pins than the wheel's rim can hold.
+    constexpr float kFastest = 360;
+    constexpr int kMostPins = 24;
+    Level level{row.Float(0, kFastest), row.Int(1, kMostPins), {}};
+    while (!row.AtEnd()) level.preset.push_back(row.Float(0, 360));
+    if (level.pins + std::ssize(level.preset) > kMostPins) row.Fail("the wheel holds at most 24 pins");
     return level;
 }
 

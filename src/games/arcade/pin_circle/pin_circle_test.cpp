@@ -182,6 +182,7 @@ TEST_F(PinCircleRules, TouchingHeadsLoseOnceAndLaterTapsScoreNothing) {
     EXPECT_FALSE(game().won());
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 2);
 
     RunFrames(60);

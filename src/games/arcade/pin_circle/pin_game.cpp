@@ -206,7 +206,7 @@ void GameManager::ToGameOver() {
     if (m_TargetCircleManager) m_TargetCircleManager->StopRotateSelf();
     Start(EndAnimation());
     kit::PlayEffect(m_IsWin ? winA : loseA);
-    if (!m_IsWin) return JianFengChaZheng::ins->play().GameOver("游戏结束");
+    if (!m_IsWin) return JianFengChaZheng::ins->play().GameOver(kit::Outcome::Lost, "游戏结束");
     floatWin->node().Show();
     floatWin->SetState(true);
 }

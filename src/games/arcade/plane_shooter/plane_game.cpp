@@ -92,7 +92,7 @@ void FJDZGameManager::GameOver() {
     spawn->StopGame();
     if (fjPlayer) fjPlayer->StopGame();
     gameState = GameState::GameOver;
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 // The spawner

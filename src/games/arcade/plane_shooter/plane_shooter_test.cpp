@@ -240,6 +240,7 @@ TEST_F(PlaneWorld, AnEnemyThatTouchesThePlaneEndsTheGameAndPanelsBehindTheEndDoN
     RunFrames(2);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(game().gameState, GameState::GameOver);
     EXPECT_FALSE(plane);
     EXPECT_TRUE(enemies().empty());

@@ -267,7 +267,7 @@ void Wujinxiaoqiu_Game_Manager::GAMEOVER() {
     frame.Record(static_cast<int>(race.Meter));
     // The frame's card offers the replay, which then starts with the run, and the way back to the game list.
     Wujinxiaoqiu_Scenes::replayStartsWithRun = true;
-    frame.GameOver("游戏结束");
+    frame.GameOver(kit::Outcome::Lost, "游戏结束");
     PlaceResult();
     result_window.Show();
     // It lies over the frame, so it steps aside while the frame's help or ranking is open.

@@ -222,6 +222,7 @@ TEST_F(SideRunnerWorld, CoinsCountAndAFallIntoTheDeathZoneEndsTheRunOnce) {
     EXPECT_EQ(runner().status, S::Die);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, static_cast<int>(game().race.Meter));
     EXPECT_TRUE(game().result_window.active());
     EXPECT_EQ(game().result_Gold_Label->text, FormatN0(float(game().GetMoney)));

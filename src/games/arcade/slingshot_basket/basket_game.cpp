@@ -14,9 +14,14 @@
 namespace orvanta::slingshot_basket {
 namespace {
 
-Vec2 ReadPoint(kit::LevelRow& row) {
-    const float x = row.Float();
-    return {x, row.Float()};
+/// Inside the view at either shape of screen.
+constexpr float kHalfWidth = 7, kHalfHeight = 5;
+/// A drag farther than this throws faster than a ball may fly.
+constexpr float kLongestDrag = Aim::kMaxSpeed / Aim::kPull;
+
+Vec2 ReadPoint(kit::LevelRow& row, float halfWidth, float halfHeight) {
+    const float x = row.Float(-halfWidth, halfWidth);
+    return {x, row.Float(-halfHeight, halfHeight)};
 }
 
 /// `basket x y  table x y  drag x y  walls x y angle, ...`
@@ -24,14 +29,18 @@ Level ReadLevel(kit::LevelRow& row) {
     Level level;
     for (const std::string_view part : {"basket", "table", "drag"}) {
         if (row.Word() != part) row.Fail(fmt::format("expected \"{}\"", part));
-        (part == "basket" ? level.basket : part == "table" ? level.table : level.drag) = ReadPoint(row);
+        const bool drag = part == "drag";
+        (part == "basket"  ? level.basket
+         : part == "table" ? level.table
+                           : level.drag) =
+            drag ? ReadPoint(row, kLongestDrag, kLongestDrag) : ReadPoint(row, kHalfWidth, kHalfHeight);
     }
     if (glm::length(Aim::kPull * level.drag) > Aim::kMaxSpeed + 1e-3f) row.Fail("the drag throws faster than 16");
     if (row.AtEnd()) return level;
     if (row.Word() != "walls") row.Fail("expected \"walls\"");
     do {
-        const Vec2 at = ReadPoint(row);
-        level.walls.push_back({at, row.Float()});
+        const Vec2 at = ReadPoint(row, kHalfWidth, kHalfHeight);
+        level.walls.push_back({at, row.Float(-180, 180)});
     } while (row.Take(','));
     row.End();
     return level;

@@ -87,7 +87,7 @@ void SwipeBasketGameManager::GameOver() {
 
 void SwipeBasketGameManager::ShowResultPanel(bool win) {
     Log::Info(fmt::format("结算:{}", win ? "win" : "lose"));
-    if (!win) return play_.GameOver("游戏结束");
+    if (!win) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     play_.LevelWon([this] { Start(ResetGame()); }, "闯下一关",
                    Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", _currentLevel + 1, _score, TopScore()));
     _currentLevel += 1;

@@ -242,6 +242,7 @@ TEST_F(Court, ABallThatMissesTheHoopEndsTheGame) {
     Swipe({-0.8f, 0.5f});
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers > 0; }, 5));
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(play.levelPanel);
     EXPECT_EQ(game().Score(), 1);
     EXPECT_EQ(play.result, 1);
@@ -258,6 +259,7 @@ TEST_F(Court, ABallThroughTheBottomWithoutTheTopDoesNotScore) {
     ball().body().velocity = {0, 3};
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers > 0 || play.levelPanel.has_value(); }, 5));
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(game().Score(), 0);
 }
 

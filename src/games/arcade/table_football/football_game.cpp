@@ -56,7 +56,7 @@ void MainAction::TimeUp() {
     CancelCalls();
     if (ball) ball->node().Destroy();
     ball = {};
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
 }
 
 void MainAction::Win() {

@@ -179,6 +179,7 @@ TEST_F(TableFootballGame, WhenTheTimeRunsOutDuringAMessageTheGameEndsAndServesNo
     RunSeconds(1.2f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     RunSeconds(2);
     EXPECT_FALSE(game().ball);
     EXPECT_TRUE(World::FindAll<FootBall>().empty());
@@ -200,6 +201,7 @@ TEST_F(TableFootballGame, TheBotPlaysAWholeMatchToAScore) {
         ASSERT_EQ(game().scoreText->text, ToText(play.result)) << frame;
     }
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_GE(play.result, 20);
     // It keeps its goal better than the computer keeps its own.

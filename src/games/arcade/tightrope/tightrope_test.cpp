@@ -225,6 +225,7 @@ TEST_F(TightropeGame, LeftAloneItFallsAndTheWalkEndsBackAtTheStartWithTheBestKep
     ASSERT_TRUE(RunUntil([] { return game().play().over(); }, 60));
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(walker().isStartMove);
     EXPECT_EQ(walker().node().position(), ZouGangSiPlayer::kStartPlayerPos);
     EXPECT_EQ(walker().balance.currentRotationZ, 0);

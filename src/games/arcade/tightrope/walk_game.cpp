@@ -62,7 +62,7 @@ void ZouGangSiGameManager::SetScore(int n) {
 
 void ZouGangSiGameManager::GameOver() {
     CancelCalls("clock");
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
     kit::Play::KeepBest(kHighScoreKey, curScore);
 }
 

@@ -1,7 +1,5 @@
-#include <sstream>
-
-#include "engine/assets/text_asset.h"
 #include "engine/ui/pointer_events.h"
+#include "games/kit/level_file.h"
 #include "games/kit/tip_line.h"
 #include "reveal_picture.h"
 #include "treatment/scene_manager.h"
@@ -21,19 +19,36 @@ void Dot(Node dot, MainAction& game) {
     star.Add<PointerEvents>().onClick.Add([&game, star](const PointerEvent&) { game.PointClick(star); });
 }
 
-/// An outline is the picture's name and its dots, "x,y" in the picture's pixels from the top left. The finished
-/// pictures line up on the left and on the right.
-Node PictureGroup(Node parent, const std::string& outline, int index, MainAction& game) {
-    std::istringstream words(outline);
+/// An outline is the picture's name and its dots, "x,y" in the picture's pixels from the top left.
+struct Outline {
     std::string name;
-    words >> name;
-    const Node group = widgets::Group(parent, name).Hide();
-    widgets::Picture(group, "BgImage", "picture_" + name, {0, 0, kPictureSize, kPictureSize});
+    std::vector<Vec2> dots;
+};
+
+Outline ReadOutline(kit::LevelRow& row) {
+    constexpr size_t kFewestDots = 3;
+    Outline outline{.name = row.Word()};
+    while (!row.AtEnd()) {
+        const float x = row.Float(0, kPictureSize);
+        if (!row.Take(',')) row.Fail("a dot reads x,y");
+        outline.dots.push_back({x, row.Float(0, kPictureSize)});
+    }
+    if (outline.dots.size() < kFewestDots) row.Fail("an outline has three dots at least");
+    return outline;
+}
+
+const kit::LevelFile<Outline> kOutlines("reveal_picture", "levels/outlines", ReadOutline);
+
+/// The finished pictures line up on the left and on the right, as many as there is room for.
+constexpr int kMostPictures = 10;
+
+Node PictureGroup(Node parent, const Outline& outline, int index, MainAction& game) {
+    const Node group = widgets::Group(parent, outline.name).Hide();
+    widgets::Picture(group, "BgImage", "picture_" + outline.name, {0, 0, kPictureSize, kPictureSize});
     group.Child("MovePoint").At(index % 2 ? 840 : -840, 330 - index / 2 * 165);
     widgets::Group(group, "Lines");
     const Node dots = group.Child("PointGroup");
-    Vec2 at;
-    for (char comma; words >> at.x >> comma >> at.y;)
+    for (const Vec2& at : outline.dots)
         Dot(dots.Child("Dot").At(at.x - kPictureSize / 2, kPictureSize / 2 - at.y), game);
     return group;
 }
@@ -57,8 +72,10 @@ void Scene(Node root) {
     kit::TipLine(canvas, "闪烁的蓝色小星星在等你点亮它。");
     // A little smaller and lower than the screen's middle, so that the stars at a picture's top stay below the tip.
     const Node pictures = widgets::Group(canvas, "Pictures").At(0, -40).SetScale(0.9f);
-    std::istringstream outlines(Asset<TextAsset>("levels/outlines")->text);
-    for (std::string outline; std::getline(outlines, outline);)
+    const std::vector<Outline> outlines = kOutlines.Load();
+    if (std::ssize(outlines) > kMostPictures)
+        throw kit::LevelError(fmt::format("levels/outlines: at most {} pictures line up", kMostPictures));
+    for (const Outline& outline : outlines)
         game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));
     game.helpTips = Hint(canvas, game);
 }

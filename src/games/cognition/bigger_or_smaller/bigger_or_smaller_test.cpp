@@ -147,6 +147,7 @@ TEST_F(BiggerOrSmallerRules, TheBotAnswersRightUntilTheClockEndsTheGameAfterAHun
     RunSeconds(0.2f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_TRUE(sawSum && sawDifference);
     EXPECT_GE(play.result, 95);
     EXPECT_EQ(kit::Play::Best("BiDaXiao_Hight_Score"), play.result);

@@ -141,6 +141,7 @@ TEST_F(FingertipPianoPlay, ARedTileTappedSoundsItsNoteAndEndsTheGame) {
     EXPECT_EQ(Notes().size(), 1u);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().run().speed, 0);
     const float y = red->node().localPosition().y;
     RunSeconds(1);
@@ -152,6 +153,7 @@ TEST_F(FingertipPianoPlay, AnUntappedPlainTileThatLeavesTheScreenEndsTheGame) {
     Open("fingertip_piano");
     for (int frame = 0; frame < 60 * 30 && play.gameOvers == 0; ++frame) RunFrames(1);
     EXPECT_EQ(play.gameOvers, 1);  // the first tile is plain, and nobody tapped it
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 0);
 }
 

@@ -99,7 +99,7 @@ void MainAction::ScoreAdd(int points) {
 void MainAction::GameOver() {
     run_.End();
     kit::PlayEffect("over");
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::fingertip_piano

@@ -158,6 +158,7 @@ TEST_F(HearAndFindRules, TheBotFindsEveryThingHeardUntilTheTimeIsUpAndTheBestSco
     }
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "sfx/lose"), 1);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     // The first sound at 5 s, then one 2 s after each tap.

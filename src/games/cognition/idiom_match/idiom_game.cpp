@@ -7,16 +7,15 @@
 namespace orvanta::idiom_match {
 namespace {
 
-std::vector<std::string> ReadIdiomFile() {
-    constexpr auto kAsset = "levels/idioms";
-    return ReadIdioms(kAsset, kit::LevelAssetText(kAsset));
+/// Enough idioms for the level that hides the most.
+std::vector<std::string> ReadEnoughIdioms(std::string_view file, std::string_view text) {
+    std::vector<std::string> idioms = ReadIdioms(file, text);
+    const int most = std::ranges::max(kLevels, {}, &Level::idioms).idioms;
+    if (std::ssize(idioms) < most) throw kit::LevelError(fmt::format("{}: a level hides {} idioms", file, most));
+    return idioms;
 }
 
-/// The every-scene test reads the idioms whole.
-const bool kRegistered = [] {
-    kit::RegisterLevelFile({"idiom_match", "levels/idioms", [] { ReadIdiomFile(); }});
-    return true;
-}();
+const kit::WholeLevelFile<std::vector<std::string>> kIdioms("idiom_match", "levels/idioms", ReadEnoughIdioms);
 
 /// A cell of the grid at the level scale 1; the tile leaves a little room around it.
 constexpr Vec2 kCell{150, 130};
@@ -50,7 +49,7 @@ void IdiomItem::SetPicked(bool picked) { tile_->sprite = picked ? "tile_picked" 
 bool IdiomItem::picked() const { return tile_->sprite->name == "tile_picked"; }
 
 void EliminatingIdiomsGameManager::OnStarted() {
-    idiomList_ = ReadIdiomFile();
+    idiomList_ = kIdioms.Load();
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
     play_.SetScore(0);
@@ -130,7 +129,7 @@ void EliminatingIdiomsGameManager::GameResult(bool result) {
     Log::Info(fmt::format("Game Over:{}", result ? "True" : "False"));
     if (result) currentLevel_ = (currentLevel_ + 1) % std::ssize(kLevels);
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
-    if (!result) return play_.GameOver();
+    if (!result) return play_.GameOver(kit::Outcome::Lost);
     bgmSound->Stop();
     play_.LevelWon([this] { InitLevel(); }, "下一关",
                    Tr("闯关成功 \n 当前得分：{} \n 最高分：{}", play_.score(), best));

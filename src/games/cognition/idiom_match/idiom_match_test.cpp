@@ -192,6 +192,7 @@ TEST_F(IdiomMatchRules, TheLevelIsLostOnTheThreeHundredthTick) {
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
 }
 
 TEST_F(IdiomMatchRules, TheBotFindsEveryIdiomOfAllFiveLevels) {

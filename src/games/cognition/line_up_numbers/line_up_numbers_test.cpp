@@ -165,6 +165,7 @@ TEST_F(LineUpNumbersRules, TheBotClearsTurnsThatGrowWhileTheBonusesKeepTheClockG
     EXPECT_EQ(play.gameOvers, 0);  // the 0 shows for its whole second
     RunSeconds(0.1f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(kit::Play::Best("BBL_Hight_Score"), 60);
 }
 

@@ -98,7 +98,7 @@ void BianBieLiManager::OnClickIndex(BianBieLiNum& button) {
 }
 
 void BianBieLiManager::SetGameTime() {
-    if (gameTime_ <= 0) return play_.GameOver();
+    if (gameTime_ <= 0) return play_.GameOver(kit::Outcome::Ended);
     --gameTime_;
     ShowTime();
 }

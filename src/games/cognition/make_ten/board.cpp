@@ -11,9 +11,11 @@ namespace {
 constexpr int kTen = 10, kSecondsLessPerLevel = 30, kShortestSeconds = 30, kThirds = 3;
 
 LevelData ReadLevel(kit::LevelRow& row) {
-    const LevelData level{row.Int(), row.Int(), row.Int(), row.Int()};
-    if (level.Time < 1 || level.RawCount < 1 || level.ConstraintCount < 2) row.Fail("a board needs time and cells");
-    if (level.PairNum < 1 || level.PairNum > level.cells() / 2) row.Fail("the pairs do not fit the board");
+    // A board that fits the screen, with cells a finger can tell apart.
+    constexpr int kMostSeconds = 600, kMostRows = 8, kMostCellsARow = 10;
+    const LevelData level{row.Int(1, kMostSeconds), row.Int(1, kMostRows), row.Int(2, kMostCellsARow),
+                          row.Int(1, kMostRows * kMostCellsARow / 2)};
+    if (level.PairNum > level.cells() / 2) row.Fail("the pairs do not fit the board");
     return level;
 }
 

@@ -194,6 +194,7 @@ TEST_F(MakeTenRules, TheFirstVerdictEndsTheLevelSoALastPairInTheClosingWaitNeith
     EXPECT_EQ(Game().pairsLeft(), 1);
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_FALSE(play.levelPanel);
     EXPECT_EQ(play.result, 0);
     EXPECT_EQ(Preferences::GetInt("NumberPairing_TopScore"), 50);
@@ -229,6 +230,7 @@ TEST_F(MakeTenRules, TheBotWinsEveryRecordAndThenLevelsOfShorterTimeThatStillRun
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "30");
     EXPECT_EQ(play.gameOvers, 0);
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers == 1; }, 31));
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
 }
 

@@ -90,7 +90,7 @@ Routine NumberPairingGameManager::ShowResultPanel(bool won) {
     const LevelData& record = levels_[std::min(currentLevel_, last)];
     if (won) play_.AddScore(LevelPoints(play_.secondsLeft(), record.Time));
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
-    if (!won) co_return play_.GameOver();
+    if (!won) co_return play_.GameOver(kit::Outcome::Lost);
 
     play_.LevelWon([this] { InitLevel(); }, "闯下一关",
                    Tr("第{}关，恭喜闯关成功!\n分数:{} 最高分:{}", currentLevel_ + 1, play_.score(), best));

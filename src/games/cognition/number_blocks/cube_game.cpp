@@ -167,7 +167,7 @@ void NumberCubeGameManager::GameOver() {
     kit::PlayEffect("sfx/game_over");
     process_.Stop();
     kit::Play::KeepBest(kBestKey, play_.score());
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Lost, "游戏结束");
 }
 
 }  // namespace orvanta::number_blocks

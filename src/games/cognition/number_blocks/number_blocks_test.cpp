@@ -108,6 +108,7 @@ TEST_F(NumberBlocksGame, WithoutAPickTheTwelfthNewLineFillsTheShaftAndEndsTheGam
     RunSeconds(0.2f);
     EXPECT_EQ(Lines(), 15);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_NEAR(Game().currentTimeDelay(), 4.4f, 1e-5f);
 }
 
@@ -136,6 +137,7 @@ TEST_F(NumberBlocksGame, ARightLaneClearsTheOldestLineAWrongOneCostsALifeAndTheL
     RunSeconds(1.05f);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     const auto heard = Audio::TakeStarted();
     EXPECT_THAT(heard, testing::Contains(testing::HasSubstr("game_over")));
     EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("wrong"))));

@@ -65,8 +65,8 @@ void ShuZiJieLongManager::GameStart() {
     InitTable();
     UpdateContext(false);
     // The first second shows 59 at once, and the 0 stays for its whole second: the level is lost 60 s after its start.
-    kit::Countdown& clock =
-        play_.RunClock(kLevelSeconds - 1, kit::Countdown::Steps::Frames, kit::Play::ClockEnd::SecondAfterZero);
+    kit::Countdown& clock = play_.RunClock(kLevelSeconds - 1, kit::Countdown::Steps::Frames,
+                                           kit::Play::ClockEnd::SecondAfterZero, kit::Outcome::Lost);
     clock.onTick.Add([this](int seconds) { ShowTime(seconds); });
     ShowTime(kLevelSeconds - 1);
 }

@@ -155,6 +155,7 @@ TEST_F(NumberChainRules, TheLevelIsLostSixtySecondsAfterItsStart) {
     RunSeconds(0.1f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
 }
 
 TEST_F(NumberChainRules, TheBotWinsLevelsUntilFourDigitNumbersShowTheirLastThree) {

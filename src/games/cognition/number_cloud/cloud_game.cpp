@@ -210,7 +210,7 @@ void NumberCloudGameManager::GameResult(bool result) {
     resultAudio->Play();
     Log::Info(fmt::format("Game Over:{}", result ? "True" : "False"));
     kit::Play::KeepBest(kBestKey, play_.score());
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
 }
 
 }  // namespace orvanta::number_cloud

@@ -192,6 +192,7 @@ TEST_F(NumberCloudGame, TheClockEndsTheRunAtZeroAndTheBestScoreIsKept) {
     RunSeconds(1.5f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_FALSE(Game().started());
     EXPECT_EQ(Avatar().body().type, BodyType::Static);

@@ -91,7 +91,7 @@ Routine FindOtherHalfGameManager::ShowResultPanel(bool right) {
     co_await Seconds(kResultSeconds);
     if (right) play_.AddScore(play_.secondsLeft() / kSecondsPerBonusPoint + 1);
     const int best = kit::Play::KeepBest("FindOtherHalf_TopScore", play_.score());
-    if (!right) co_return play_.GameOver();
+    if (!right) co_return play_.GameOver(kit::Outcome::Lost);
 
     ++currentLevel_;
     play_.LevelWon([this] { InitLevel(); }, "闯下一关",

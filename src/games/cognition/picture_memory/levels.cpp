@@ -9,9 +9,12 @@ namespace orvanta::picture_memory {
 namespace {
 
 LevelInfoData ReadLevel(kit::LevelRow& row) {
-    const LevelInfoData level{row.Int(), row.Int(), row.Int(), row.Int(), row.Int()};
+    // No more than eight cells to find, of the pictures that there are; keys in a child's count.
+    constexpr int kMostSide = 8, kMostToFind = 8, kMostKeys = 9;
+    const LevelInfoData level{row.Int(2, kMostSide), row.Int(1, kMostToFind), row.Int(1, std::ssize(kPictures)),
+                              row.Int(0, kMostKeys), row.Int(0, kMostKeys)};
     if (level.CharacterCount > level.MatrixLength * level.MatrixLength) row.Fail("more pictures than cells");
-    if (level.pictures < 1 || level.pictures > level.CharacterCount) row.Fail("the pictures do not fit the cells");
+    if (level.pictures > level.CharacterCount) row.Fail("the pictures do not fit the cells");
     return level;
 }
 

@@ -112,7 +112,7 @@ void MemoryTrainingGameManager::EndLevel(bool won) {
 
 Routine MemoryTrainingGameManager::ShowResult(bool won, int best) {
     co_await RealSeconds(kClosingSeconds);
-    if (!won) co_return play_.GameOver();
+    if (!won) co_return play_.GameOver(kit::Outcome::Lost);
 
     play_.LevelWon([this] { InitLevel(); }, "下一关", Tr("恭喜过关！！\n分数:{} 最高分:{}", play_.score(), best));
     currentLevel_ = (currentLevel_ + 1) % levels_.size();

@@ -26,10 +26,10 @@ TEST(PictureSpellingLevels, ReadSecondsAWordInCapitalsAPictureAndItsScale) {
     EXPECT_EQ(Read("9 ABCDEFGHIJKL a 1")[0].word.size(), 12u);
 
     const std::pair<const char*, const char*> wrong[] = {
-        {"0 EGG egg 1", "some seconds"},
+        {"0 EGG egg 1", "0 is not from 1 to 600"},
         {"30 ABCDEFGHIJKLM a 1", "1 to 12 letters"},
         {"30 ICE-CREAM a 1", "1 to 12 letters"},
-        {"30 EGG egg 0", "scale above 0"},
+        {"30 EGG egg 0", "0 is not from 0.1 to 2"},
         {"30 EGG egg", "words:1"},
         {"30 EGG egg 1 more", "words:1"},
     };
@@ -236,6 +236,7 @@ TEST_F(PictureSpellingRules, TheGameIsOverWhenAWordsTimeRunsOutAndTheBestIsKept)
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(kit::Play::Best(kBestKey), score) << "kept after a loss too";
     RunSeconds(2);
     EXPECT_EQ(play.gameOvers, 1);

@@ -23,13 +23,15 @@ inline constexpr int kButtons = 12;
 
 /// Reads "seconds WORD picture scale". The word is taken in capitals and must have 1 to 12 letters A to Z.
 inline Level ReadLevel(kit::LevelRow& row) {
-    Level level{.time = row.Int(), .word = row.Word(), .picture = row.Word(), .scale = row.Float()};
-    if (level.time <= 0) row.Fail("a level needs some seconds");
+    // Up to ten minutes a word, and a picture from a tenth of its place to twice it.
+    constexpr int kMostSeconds = 600;
+    constexpr float kLeastScale = 0.1f, kMostScale = 2;
+    Level level{.time = row.Int(1, kMostSeconds), .word = row.Word(), .picture = row.Word()};
+    level.scale = row.Float(kLeastScale, kMostScale);
     std::ranges::transform(level.word, level.word.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
     if (level.word.empty() || level.word.size() > kButtons ||
         !std::ranges::all_of(level.word, [](char c) { return c >= 'A' && c <= 'Z'; }))
         row.Fail("a word has 1 to 12 letters A to Z");
-    if (level.scale <= 0) row.Fail("a picture needs a scale above 0");
     return level;
 }
 

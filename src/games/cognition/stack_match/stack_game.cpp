@@ -8,16 +8,7 @@
 namespace orvanta::stack_match {
 namespace {
 
-std::vector<LayerTilesStage> ReadStageFile() {
-    constexpr auto kAsset = "levels/LayerTilesMaps";
-    return ReadStages(kAsset, kit::LevelAssetText(kAsset));
-}
-
-/// The every-scene test reads the stages whole.
-const bool kRegistered = [] {
-    kit::RegisterLevelFile({"stack_match", "levels/LayerTilesMaps", [] { ReadStageFile(); }});
-    return true;
-}();
+const kit::WholeLevelFile<std::vector<LayerTilesStage>> kStages("stack_match", "levels/LayerTilesMaps", ReadStages);
 
 /// A tile is drawn about two cells wide, so that it lies over the corners of its neighbours one layer down.
 constexpr float kTileSide = 2 * kTileSize + kGap;
@@ -45,7 +36,7 @@ void LayerTilesItem::SetFree(bool free) { image_->color = free ? colors::kWhite 
 bool LayerTilesItem::free() const { return image_->color == colors::kWhite; }
 
 void LayerTilesUIManager::OnStarted() {
-    stages_ = ReadStageFile();
+    stages_ = kStages.Load();
     Log::Info(fmt::format("stages length: {}", stages_.size()));
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmAudio->Stop(); });
@@ -153,7 +144,7 @@ void LayerTilesUIManager::UpdateTarget(int index) {
 
 void LayerTilesUIManager::GameOver(bool isWin) {
     bgmAudio->Stop();
-    if (!isWin) return play_.GameOver("游戏结束");
+    if (!isWin) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     ++curLevel_;
     play_.LevelWon([this] { OnClickStart(); }, "下一关", "你真棒！");
 }

@@ -302,6 +302,7 @@ TEST_F(StackMatchRules, SixTilesWithoutATripleEndTheGameAndLevelsPastTheFilePlay
         RunSeconds(0.35f);
     }
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().stacks().bar.size(), 6u);
 }
 

@@ -21,6 +21,13 @@ int LayerTilesStage::tallest() const {
     return tallest;
 }
 
+namespace {
+
+/// A board that the screen shows whole at the smallest scale, and a stack that a child can see through.
+constexpr int kMostCells = 20, kMostLayers = 8;
+
+}  // namespace
+
 std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view text) {
     const Json json = Json::Parse(text);
     if (!json.isList()) throw kit::LevelError(fmt::format("{}: the stages are not a JSON list", file));
@@ -34,13 +41,18 @@ std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view 
         };
         for (const Json& layerJson : entry["layers"].items()) {
             LayerTilesLayer& layer = stage.layers.emplace_back();
+            if (std::ssize(stage.layers) > kMostLayers) fail(fmt::format("it has more than {} layers", kMostLayers));
             layer.id = layerJson["id"].Int();
             layer.width = layerJson["width"].Int();
             layer.height = layerJson["height"].Int();
             for (const Json& cell : layerJson["data"].items()) layer.data.push_back(cell.Int());
             if (layer.id != static_cast<int>(stage.layers.size())) fail("layer ids count up from 1, bottom first");
-            if (layer.width <= 0 || layer.height <= 0 || std::ssize(layer.data) != layer.width * layer.height)
+            if (layer.width < 1 || layer.width > kMostCells || layer.height < 1 || layer.height > kMostCells)
+                fail(fmt::format("layer {} is 1 to {} cells across and down", layer.id, kMostCells));
+            if (std::ssize(layer.data) != layer.width * layer.height)
                 fail(fmt::format("layer {} needs width x height cells", layer.id));
+            if (std::ranges::any_of(layer.data, [](int cell) { return cell != 0 && cell != 1; }))
+                fail(fmt::format("layer {} has cells other than 0 and 1", layer.id));
             // Covering is judged on the cells of the next layer: layers of one size overlap as they are drawn.
             if (layer.width != stage.layers.front().width || layer.height != stage.layers.front().height)
                 fail(fmt::format("layer {} is not the size of the first", layer.id));

@@ -47,8 +47,8 @@ inline std::vector<std::string> MisplacedWords(std::string_view letters, const s
 /// Reads "seconds board picture LETTERS WORD...": 64 letters, and words that each stand in a row or a column and
 /// of which no two are anagrams, since a run finds the first word with its letters.
 inline Level ReadLevel(kit::LevelRow& row) {
-    Level level{.time = row.Int(), .board = row.Word(), .picture = row.Word(), .letters = row.Word()};
-    if (level.time <= 0) row.Fail("a level needs some seconds");
+    constexpr int kMostSeconds = 600;
+    Level level{.time = row.Int(1, kMostSeconds), .board = row.Word(), .picture = row.Word(), .letters = row.Word()};
     if (level.letters.size() != kCells) row.Fail("a square has 64 letters");
     while (!row.AtEnd()) level.words.push_back(row.Word());
     if (level.words.empty()) row.Fail("a level needs words to find");

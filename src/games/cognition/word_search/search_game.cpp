@@ -145,7 +145,7 @@ void FindWordsGameManager::GameResult(bool result) {
     kit::PlayEffect(result ? "sfx/win" : "sfx/lose");
     if (result) currentLevel_ = (currentLevel_ + 1) % std::ssize(levels_);
     const int best = kit::Play::KeepBest(kBestKey, play_.score());
-    if (!result) return play_.GameOver("游戏结束");
+    if (!result) return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     bgmSound->Stop();
     play_.LevelWon([this] { InitLevel(); }, "下一关",
                    Tr("闯关成功 \n 当前得分：{} \n 最高分：{}", play_.score(), best));

@@ -45,7 +45,7 @@ TEST(WordSearchLevels, ReadTheSquareAndItsWordsAndRefuseWordsOutOfPlaceAndAnagra
     EXPECT_EQ(levels[0].words, (std::vector<std::string>{"CAT", "DOG"}));
 
     const std::pair<std::string, const char*> wrong[] = {
-        {fmt::format("0 farm cow {} CAT", kSquare), "some seconds"},
+        {fmt::format("0 farm cow {} CAT", kSquare), "0 is not from 1 to 600"},
         {"90 farm cow CATDOG CAT", "64 letters"},
         {fmt::format("90 farm cow {}", kSquare), "needs words"},
         {fmt::format("90 farm cow {} GOD", kSquare), "GOD reads forward in no row"},  // upward
@@ -215,6 +215,7 @@ TEST_F(WordSearchRules, TheLevelIsLostWhenTheTimeRunsOut) {
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(kit::Play::Best(kBestKey), 1);
 }
 

@@ -109,19 +109,17 @@ constexpr std::array<std::string_view, 3> kShapeKinds{"plank", "column", "tee"};
 constexpr float kTallest = 2.5f;
 
 Gap ReadGap(kit::LevelRow& row) {
-    Gap gap{static_cast<Gap::Kind>(row.OneOf(kGapKinds)), row.Float(), row.Float()};
-    if (!gap.bottomless()) gap.depth = row.Float();
-    if (gap.width < 1) row.Fail("a gap is at least one unit wide");
-    if (gap.kind == Gap::Kind::Pit && (gap.depth < 0.5f || gap.depth > 2)) row.Fail("a pit is 0.5 to 2 units deep");
-    if (gap.kind == Gap::Kind::Step && (gap.depth < 1 || gap.depth > 2)) row.Fail("a step is 1 to 2 units deep");
+    const auto kind = static_cast<Gap::Kind>(row.OneOf(kGapKinds));
+    Gap gap{kind, row.Float(kGapsFrom, kGapsTo), row.Float(1, kGapsTo - kGapsFrom)};
+    if (kind == Gap::Kind::Pit) gap.depth = row.Float(0.5f, 2);
+    if (kind == Gap::Kind::Step) gap.depth = row.Float(1, 2);
     return gap;
 }
 
 Shape ReadShape(kit::LevelRow& row) {
-    Shape shape{static_cast<Shape::Kind>(row.OneOf(kShapeKinds)), row.Float()};
-    if (shape.kind != Shape::Kind::Plank) shape.height = row.Float();
-    if (shape.width < 1 || shape.height < 0.5f || shape.totalHeight() > kTallest)
-        row.Fail("a block is at least 1 by 0.5 and at most 2.5 tall");
+    Shape shape{static_cast<Shape::Kind>(row.OneOf(kShapeKinds)), row.Float(1, kShelfTo - kShelfFrom)};
+    if (shape.kind != Shape::Kind::Plank) shape.height = row.Float(0.5f, kTallest);
+    if (shape.height < 0.5f || shape.totalHeight() > kTallest) row.Fail("a block is at most 2.5 tall");
     return shape;
 }
 

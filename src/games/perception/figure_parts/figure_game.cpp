@@ -8,13 +8,14 @@ namespace orvanta::figure_parts {
 namespace {
 
 Part ReadPart(kit::LevelRow& row) {
+    // Inside the board of 620 units, at least a unit across.
+    constexpr float kHalfBoard = 310, kLeast = 1;
     Part part{.shape = row.OneOf(kShapes)};
-    part.x = row.Float();
-    part.y = row.Float();
-    part.width = row.Float();
-    part.height = row.Float();
-    part.degrees = row.Float();
-    if (part.width <= 0 || part.height <= 0) row.Fail("a shape needs a size");
+    part.x = row.Float(-kHalfBoard, kHalfBoard);
+    part.y = row.Float(-kHalfBoard, kHalfBoard);
+    part.width = row.Float(kLeast, 2 * kHalfBoard);
+    part.height = row.Float(kLeast, 2 * kHalfBoard);
+    part.degrees = row.Float(-360, 360);
     return part;
 }
 

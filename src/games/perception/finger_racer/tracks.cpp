@@ -6,17 +6,20 @@
 namespace orvanta::finger_racer {
 namespace {
 
+/// A road lies on the canvas and has room for a car.
+constexpr float kHalfWidth = 960, kHalfHeight = 540, kNarrowest = 60, kWidest = 400;
+constexpr int kMostCheckpoints = 12;
+
 Course ReadCourse(kit::LevelRow& row) {
     constexpr std::array<std::string_view, 2> kKinds{"open", "loop"};
-    Course course{.width = row.Float(), .checkpoints = row.Int()};
+    Course course{.width = row.Float(kNarrowest, kWidest), .checkpoints = row.Int(1, kMostCheckpoints)};
     course.loop = row.OneOf(kKinds) == 1;
     while (!row.AtEnd()) {
-        const float x = row.Float();
-        course.points.push_back({x, row.Float()});
+        const float x = row.Float(-kHalfWidth, kHalfWidth);
+        course.points.push_back({x, row.Float(-kHalfHeight, kHalfHeight)});
     }
-    if (course.width <= 0) row.Fail("a road needs a width");
-    if (course.checkpoints < 1) row.Fail("a track needs at least its finish");
     if (course.points.size() < (course.loop ? 3u : 2u)) row.Fail("too few points for a road");
+    if (course.MiddleLine().length() < 2 * Course::kStartAhead) row.Fail("the road is too short for a start");
     return course;
 }
 

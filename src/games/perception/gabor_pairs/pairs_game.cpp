@@ -7,8 +7,11 @@
 namespace orvanta::gabor_pairs {
 namespace {
 
+/// Cards along a side of the board, which keep a size that tells their stripes apart.
+constexpr int kMostCells = 10;
+
 Board ReadBoard(kit::LevelRow& row) {
-    Board level{row.Int(), row.Int(), row.Float()};
+    Board level{row.Int(1, kMostCells), row.Int(1, kMostCells), row.Float(0, 1)};
     if (level.cards() % 2 != 0) row.Fail("a board of pairs needs an even number of cards");
     return level;
 }

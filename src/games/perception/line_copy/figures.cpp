@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/assets/asset.h"
-#include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::line_copy {
 
@@ -96,16 +95,25 @@ std::string WriteMapsData(const MapsData& maps) {
 
 std::filesystem::path EditedFile() { return DataFolder() / "JsonTest.json"; }
 
+namespace {
+
+/// The game's own file, which must hold a figure.
+const kit::WholeLevelFile<std::vector<MapData>> kFigures("line_copy", "levels/figures",
+                                                         [](std::string_view file, std::string_view text) {
+                                                             ReadMaps read = ReadMapsData(text);
+                                                             if (!read.maps)
+                                                                 throw kit::LevelError(
+                                                                     fmt::format("{}: {}", file, read.problem));
+                                                             return std::move(read.maps->mapDatas);
+                                                         });
+
+}  // namespace
+
 MapsData LoadFigures(bool edited) {
-    std::string text;
-    if (edited) {
-        text = ReadFile(EditedFile()).value_or("");
-    } else if (const auto asset = FindAsset<TextAsset>("levels/figures")) {
-        text = asset->text;
-    }
-    ReadMaps read = ReadMapsData(text);
-    // An unreadable file leaves the game without a figure.
-    if (!read.maps) Log::Error((edited ? EditedFile().string() : "levels/figures") + ": " + read.problem);
+    if (!edited) return {kFigures.Load()};
+    ReadMaps read = ReadMapsData(ReadFile(EditedFile()).value_or(""));
+    // An edited file that does not read leaves the game without a figure, as the editor can mend it.
+    if (!read.maps) Log::Error(EditedFile().string() + ": " + read.problem);
     return read.maps.value_or(MapsData{});
 }
 

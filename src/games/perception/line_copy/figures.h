@@ -61,7 +61,8 @@ ReadMaps ReadMapsData(std::string_view json);
 std::string WriteMapsData(const MapsData& maps);
 /// The file that the level editor writes: "JsonTest.json" in the data folder.
 std::filesystem::path EditedFile();
-/// The game's own file, "levels/figures", or the edited one.
+/// The game's own file, "levels/figures", which throws `kit::LevelError` where it does not read or holds no figure, or
+/// the edited one.
 MapsData LoadFigures(bool edited = false);
 
 }  // namespace orvanta::line_copy

@@ -1,7 +1,7 @@
 #include "grid_game.h"
 
-#include "engine/assets/text_asset.h"
 #include "games/kit/feedback.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::number_grid {
 namespace {
@@ -20,9 +20,25 @@ Int2 BoxOf(int side) {
 
 std::string LevelAsset(int level) { return "levels/level" + std::to_string(level); }
 
+/// A level's file, read whole; one that does not read is a fault.
+ShuDuData ReadLevel(int level) {
+    const std::string asset = LevelAsset(level);
+    const std::optional<ShuDuData> read = GetEntityFromJson(kit::LevelAssetText(asset));
+    if (!read) throw kit::LevelError(asset + ": it does not read");
+    return *read;
+}
+
+/// A file for each level before the final picture. The every-scene test reads them whole.
+const bool kRegistered = [] {
+    for (int level = 1; level < Progress::kFinalLevel; ++level)
+        kit::RegisterLevelFile({"number_grid", LevelAsset(level), [level] { ReadLevel(level); }});
+    return true;
+}();
+
 }  // namespace
 
 void MainAction::OnStarted() {
+    for (int level = 1; level < Progress::kFinalLevel; ++level) levels_.push_back(ReadLevel(level));
     play_.Begin(node(), canvas);
     progress_ = Progress();
     gametime_ = 60;
@@ -37,19 +53,17 @@ void MainAction::LoadLevel() {
     nextImg.Hide();
     chooseImg.Hide();
     currentCeil_.reset();
-    const auto text = FindAsset<TextAsset>(LevelAsset(progress_.level()));
-    if (!text) {
+    if (progress_.finished()) {
         // After the last level there is none to load: the game ends, with the final picture kept.
         play_.GameOver(kit::Outcome::Won, "游戏结束");
         return;
     }
-    const std::optional<ShuDuData> level = GetEntityFromJson(text->text);
-    if (!level) return;
+    const ShuDuData& level = levels_.at(progress_.level() - 1);
     progress_.Loaded();
-    gametime_ = level->time;
+    gametime_ = level.time;
     second_.Restart();
     ShowTime();
-    board_ = Board::Deal(*level, Random());
+    board_ = Board::Deal(level, Random());
     ShowGrid();
 }
 

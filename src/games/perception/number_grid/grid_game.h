@@ -50,6 +50,8 @@ private:
     void ShowTime();
 
     Progress progress_;
+    /// Each level's grids, from its file.
+    std::vector<ShuDuData> levels_;
     std::optional<Board> board_;
     std::optional<int> currentCeil_;
     int gametime_ = 60;

@@ -1,8 +1,8 @@
 #include "spell_game.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
+#include "games/kit/level_file.h"
 #include "games/kit/scenery.h"
 
 namespace orvanta::spell_words {
@@ -16,6 +16,11 @@ Vec2 CanvasSize(Node inside) {
     while (canvas.parent() && !canvas.TryGet<Canvas>()) canvas = canvas.parent();
     return canvas.size();
 }
+
+const kit::WholeLevelFile<std::vector<Entry>> kWords("spell_words", "levels/words",
+                                                     [](std::string_view, std::string_view text) {
+                                                         return ReadWords(text);
+                                                     });
 
 }  // namespace
 
@@ -56,8 +61,8 @@ void ImageItem::OnEndDrag(const PointerEvent& event) {
 void LevelManager::OnStarted() {
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmPlayer->Stop(); });
-    words_ = ReadWords(Asset<TextAsset>("levels/words")->text);
-    if (!words_.empty()) word_ = words_[0].word;
+    words_ = kWords.Load();
+    word_ = words_[0].word;
     Start(PlayZiMuAudio(true));
     SetWordRefreshUI(word_);
     ShowTime(static_cast<int>(GameClock::kSeconds));

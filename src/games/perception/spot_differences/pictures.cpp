@@ -9,10 +9,13 @@ namespace {
 
 std::string SpriteOrNothing(std::string_view word) { return word == "-" ? "" : std::string(word); }
 
+/// In the picture, and no wider than it.
 Vec2 Place(kit::LevelRow& row) {
-    const float x = row.Float(), y = row.Float();
-    return {x, y};
+    const float x = row.Float(-kPictureSize.x / 2, kPictureSize.x / 2);
+    return {x, row.Float(-kPictureSize.y / 2, kPictureSize.y / 2)};
 }
+
+float Width(kit::LevelRow& row) { return row.Float(1, kPictureSize.x); }
 
 }  // namespace
 
@@ -22,7 +25,7 @@ PicturePair ReadPicturePair(kit::LevelRow& row) {
         if (row.AtEnd()) row.Fail("a pair needs a '|' before its differences");
         Piece piece{.sprite = row.Word()};
         piece.at = Place(row);
-        piece.width = row.Float();
+        piece.width = Width(row);
         pair.pieces.push_back(std::move(piece));
     }
     while (!row.AtEnd()) {
@@ -33,7 +36,7 @@ PicturePair ReadPicturePair(kit::LevelRow& row) {
                               SpriteOrNothing(std::string_view(both).substr(slash + 1))};
         if (difference.left == difference.right) row.Fail("both pictures show the same there");
         difference.at = Place(row);
-        difference.width = row.Float();
+        difference.width = Width(row);
         const Vec2 reach = glm::abs(difference.at) + difference.radius();
         if (reach.x > kPictureSize.x / 2 || reach.y > kPictureSize.y / 2) row.Fail("its ring leaves the picture");
         for (const Difference& other : pair.differences)

@@ -26,31 +26,34 @@ std::vector<Vec3> LevelData018::SolvedLayout() const {
 }
 
 LevelData018 ReadLevel(kit::LevelRow& row) {
+    // Stars that a child can tell apart on the board, and moves that it can count.
+    constexpr int kMostMoves = 20, kMostPoints = 30;
+    const auto place = [&row] {
+        const float x = row.Float(-kBoardHalf.x, kBoardHalf.x);
+        return Vec2{x, row.Float(-kBoardHalf.y, kBoardHalf.y)};
+    };
     LevelData018 level;
-    level.stepNumber = row.Int();
-    if (level.stepNumber < 1) row.Fail("a level allows one move or more");
+    level.stepNumber = row.Int(1, kMostMoves);
     if (!row.Take('|')) row.Fail("\"|\" comes before the points");
     do {
+        if (level.pointDatas.size() == kMostPoints) row.Fail("a level has at most 30 points");
         PointData point;
-        point.pointPos = {row.Float(), row.Float(), 0};
-        do point.bridgeIndexes.push_back(row.Int());
+        point.pointPos = Vec3{place(), 0};
+        do point.bridgeIndexes.push_back(row.Int(0, kMostPoints - 1));
         while (row.Take(','));
         level.pointDatas.push_back(std::move(point));
     } while (row.Take(';'));
     if (!row.Take('|')) row.Fail("\"|\" comes before the solution");
+    const int points = static_cast<int>(level.pointDatas.size());
     do {
         SolutionMove move;
-        move.point = row.Int();
-        move.to = {row.Float(), row.Float()};
-        if (move.point < 0 || move.point >= std::ssize(level.pointDatas)) row.Fail("the solution moves no such point");
+        move.point = row.Int(0, points - 1);
+        move.to = place();
         level.solution.push_back(move);
     } while (row.Take(';'));
 
-    const int points = static_cast<int>(level.pointDatas.size());
     for (int i = 0; i < points; ++i) {
         const PointData& point = level.pointDatas[i];
-        if (std::abs(point.pointPos.x) > kBoardHalf.x || std::abs(point.pointPos.y) > kBoardHalf.y)
-            row.Fail("a point lies off the board");
         for (int other : point.bridgeIndexes)
             if (other < 0 || other >= points || other == i) row.Fail("a point is joined to no other point");
     }

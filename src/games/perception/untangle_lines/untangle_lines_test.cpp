@@ -84,12 +84,12 @@ TEST(UntangleLevelFile, RefusesRowsThatCannotBePlayed) {
     const struct {
         const char *row, *problem;
     } cases[] = {
-        {"0 | 0 0 1; 100 0 0 | 0 10 10", "one move or more"},
+        {"0 | 0 0 1; 100 0 0 | 0 10 10", "0 is not from 1 to 20"},
         {"2 | 0 0 0; 100 0 0 | 0 10 10", "joined to no other point"},
         {"2 | 0 0 2; 100 0 0 | 0 10 10", "joined to no other point"},
-        {"2 | 0 0 1; 700 0 0 | 0 10 10", "off the board"},
+        {"2 | 0 0 1; 700 0 0 | 0 10 10", "700 is not from -600 to 600"},
         {"1 | 0 0 1; 100 0 0 | 0 10 10; 1 20 20", "more moves than are allowed"},
-        {"2 | 0 0 1; 100 0 0 | 5 10 10", "no such point"},
+        {"2 | 0 0 1; 100 0 0 | 5 10 10", "5 is not from 0 to 1"},
         {"2 | 0 0 1; 100 0 0", "before the solution"},
         {"2 | 0 0 ; 100 0 0 | 0 10 10", "a field is missing"},
     };

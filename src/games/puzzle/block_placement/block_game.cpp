@@ -186,7 +186,7 @@ void BlockController::CheckGameOver() {
 
 void BlockController::GameOver() {
     bgmAudio->Stop();
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
     if (play_.score() > HighLevel()) Preferences::SetInt(kBestKey, play_.score());
     gameContextText->text = Tr("游戏结束 \n\n你的得分：{0}\n最高分：{1}", play_.score(), HighLevel());
 }

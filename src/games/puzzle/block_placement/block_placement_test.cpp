@@ -270,6 +270,7 @@ TEST_F(BlockPlacementRules, TheGameEndsWhenNothingFitsAndKeepsTheBestScore) {
     }
     ASSERT_EQ(play.gameOvers, 1) << moves;
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     for (int slot = 0; slot < BlockController::kTraySlots; ++slot)
         EXPECT_FALSE(Game().board().FitsAnywhere(Game().item(slot).figure));
     const int best = std::max(Game().score(), 1);

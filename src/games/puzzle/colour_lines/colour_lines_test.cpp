@@ -376,6 +376,7 @@ TEST_F(ColourLinesWorld, TheClockRunsThroughLevelsAndEndsTheRunOnce) {
     ASSERT_TRUE(RunUntil([this] { return play.gameOvers > 0; }, 181));
     EXPECT_EQ(play.shown.at(kit::Slot::Time), "0");
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_THAT(Audio::TakeStarted(), testing::Contains("sfx/lose"));
     RunSeconds(2);
     EXPECT_EQ(play.gameOvers, 1);
@@ -394,6 +395,7 @@ TEST_F(ColourLinesWorld, TheBotWalksEveryMissionToLevel18OfTheLastWhichEndsTheRu
         play.levelPanel.reset();
     }
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     const int firstThree = static_cast<int>(missions[0].size() + missions[1].size() + missions[2].size()) - 3;
     EXPECT_EQ(played, firstThree + 18);
     EXPECT_EQ(Game().run().mission(), 4);

@@ -6,15 +6,13 @@ namespace orvanta::colour_lines {
 namespace {
 
 Level ReadLevel(kit::LevelRow& row) {
-    Level level{row.Int(), row.Int(), row.Int(), {}};
-    if (level.mission < 1 || level.mission > Run::kLastDifficulty) row.Fail("the missions are numbered 1 to 4");
-    if (level.rows < 2 || level.columns < 2 || level.rows > 12 || level.columns > 12)
-        row.Fail("a grid has 2 to 12 rows and columns");
+    constexpr int kMostCells = 12;
+    Level level{row.Int(1, Run::kLastDifficulty), row.Int(2, kMostCells), row.Int(2, kMostCells), {}};
     std::vector<bool> taken(level.rows * level.columns);
     while (!row.AtEnd()) {
-        DotPair pair{row.Int(), row.Int()};
+        const int lastCell = std::ssize(taken) - 1;
+        DotPair pair{row.Int(0, lastCell), row.Int(0, lastCell)};
         for (int dot : {pair.first, pair.second}) {
-            if (dot < 0 || dot >= std::ssize(taken)) row.Fail("a dot lies outside the grid");
             if (taken[dot]) row.Fail("two dots share a cell");
             taken[dot] = true;
         }
@@ -39,9 +37,12 @@ std::vector<std::vector<Level>> Missions() {
     for (const Level& level : kLevels.Load()) {
         auto& mission = missions[level.mission - 1];
         if (!mission.empty() && (mission[0].rows != level.rows || mission[0].columns != level.columns))
-            throw kit::LevelError("colour_lines: the levels of a mission share one grid size");
+            throw kit::LevelError("levels/levels: the levels of a mission share one grid size");
         mission.push_back(level);
     }
+    // A mission's last level leads on to the next one.
+    for (const auto& mission : missions)
+        if (mission.size() < 2) throw kit::LevelError("levels/levels: each mission has a level to play and one more");
     return missions;
 }
 
@@ -61,7 +62,7 @@ void GameManager::OnStarted() {
     // The clock belongs to the run: level and mission changes, and the level-complete panel, leave it running.
     play_.RunClock(Run::kSeconds, [this] {
         kit::PlayEffect("sfx/lose");
-        play_.GameOver();
+        play_.GameOver(kit::Outcome::Ended);
     });
     play_.SetLevel(run_->levelText());
     LoadStartScreen();
@@ -242,7 +243,7 @@ void GameManager::NextLevel() {
     if (!run_) return;
     const Run::Change change = run_->NextLevel();
     play_.SetLevel(run_->levelText());
-    if (change == Run::Change::GameOver) return play_.GameOver();
+    if (change == Run::Change::GameOver) return play_.GameOver(kit::Outcome::Won);
     if (change == Run::Change::Refused) return kit::PlayEffect("locked");
     CreateNewLevel();
 }

@@ -121,6 +121,7 @@ TEST_F(ColourWheelRules, AWrongFirstCatchEndsTheRunAtZeroAndNothingFallsAfter) {
     LetFall();
     ASSERT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 0);
     RunSeconds(5);
     EXPECT_FALSE(Game().ball());
@@ -139,6 +140,7 @@ TEST_F(ColourWheelRules, TheBotCatchesUntilTheClockEndsTheRunAfterThreeMinutes) 
         frames += 6;
     }
     ASSERT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_NEAR(frames / 60.f, 180.f, 1.f);
     EXPECT_GT(play.result, 20);
     EXPECT_EQ(play.result % 2, 0);

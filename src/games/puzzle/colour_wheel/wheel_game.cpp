@@ -12,7 +12,7 @@ constexpr float kRotateSpeed = 600, kBallWait = 2, kHideSeconds = 3;
 
 void GameController::OnStarted() {
     play_.Begin(node(), canvas);
-    play_.RunClock(kGameTime, [this] { GameOver(); });
+    play_.RunClock(kGameTime, [this] { GameOver(kit::Outcome::Ended); });
     wheel.Get<PointerEvents>().onDown.Add([this](const PointerEvent& event) { ClickAt(event.position); });
     rules_ = CatchRules{};
     play_.SetScore(0);
@@ -66,11 +66,11 @@ void GameController::Land() {
     landed.Destroy(kHideSeconds);
     play_.SetScore(rules_.score);
     play_.Verdict(segment.Find("Mark"), landing == CatchRules::Landing::Right);
-    if (landing == CatchRules::Landing::Over) return GameOver();
+    if (landing == CatchRules::Landing::Over) return GameOver(kit::Outcome::Lost);
     InitBalls();
 }
 
-void GameController::GameOver() {
+void GameController::GameOver(kit::Outcome outcome) {
     if (isOver_) return;
     isOver_ = true;
     CancelCalls();
@@ -78,7 +78,7 @@ void GameController::GameOver() {
     ball_ = {};
     bg->Stop();
     kit::PlayEffect("sfx/game_over");
-    play_.GameOver("游戏结束");
+    play_.GameOver(outcome, "游戏结束");
 }
 
 }  // namespace orvanta::FengKuangXuanZhuan

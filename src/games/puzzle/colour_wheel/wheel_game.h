@@ -48,7 +48,8 @@ private:
     void InitBalls();
     void UpdateNextBall(int index);
     void Land();
-    void GameOver();
+    /// Ends the run: its time ran out, or a wrong catch would take the score below 0.
+    void GameOver(kit::Outcome outcome);
 
     CatchRules rules_;
     kit::Play play_;

@@ -30,7 +30,7 @@ Routine ColouringGame::Timer() {
     while (true) {
         if (timeCount <= 0) {
             kit::PlayEffect("sfx/game_over");
-            play_.GameOver("游戏结束");
+            play_.GameOver(kit::Outcome::Ended, "游戏结束");
             co_return;
         }
         co_await Seconds(1);

@@ -1,6 +1,7 @@
 #include "colouring_game.h"
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
+#include "games/kit/level_file.h"
 #include "tests/support/app_test.h"
 #include "tests/support/world_test.h"
 
@@ -82,8 +83,9 @@ TEST(ColouringPictures, ShapesHoldWhatTheirOutlinesDraw) {
             << ShapeName(shape) << " " << angle << " " << point.x << "," << point.y;
 }
 
-TEST(ColouringPictures, TheFrontmostPartTakesAPressAndUnknownShapesAreLeftOut) {
-    const auto pictures = ParsePictures("# notes\nsun ; circle 0 0 200 200 ; square 0 0 50 50 ; cloud 1 1 1 1\n");
+TEST(ColouringPictures, TheFrontmostPartTakesAPressAndAnUnknownShapeIsAFault) {
+    EXPECT_THROW(ParsePictures("sun ; circle 0 0 200 200 ; cloud 1 1 1 1\n"), kit::LevelError);
+    const auto pictures = ParsePictures("# notes\nsun ; circle 0 0 200 200 ; square 0 0 50 50 30\n");
     ASSERT_EQ(pictures.size(), 1u);
     const auto& parts = pictures[0].parts;
     ASSERT_EQ(parts.size(), 2u);
@@ -228,6 +230,7 @@ TEST_F(ColouringWorld, TheClockRunsOnFromADonePictureUntilTheNextPickSetsItBack)
     RunSeconds(1.1f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     EXPECT_EQ(play.result, 10);
 }
 
@@ -244,6 +247,7 @@ TEST_F(ColouringWorld, TheEighteenthCheckEndsTheGameAtTheNextTick) {
     EXPECT_EQ(Game().timeCount, 0);
     RunSeconds(1.05f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
 }
 
 class Colouring : public AppTest {

@@ -1,21 +1,13 @@
 #include "pictures.h"
 
 #include <array>
-#include <sstream>
 
-#include "engine/assets/asset.h"
-#include "engine/assets/text_asset.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::colouring {
 namespace {
 
 constexpr std::array<std::string_view, 5> kShapeNames{"circle", "square", "triangle", "heart", "star"};
-
-std::optional<Shape> ShapeNamed(std::string_view name) {
-    for (size_t i = 0; i < kShapeNames.size(); ++i)
-        if (kShapeNames[i] == name) return Shape(i);
-    return std::nullopt;
-}
 
 Vec2 Rotate(Vec2 v, float degrees) {
     const Vec2 h = Heading(degrees);
@@ -54,31 +46,35 @@ bool ShapeHolds(Shape shape, Vec2 p) {
 
 std::string_view ShapeName(Shape shape) { return kShapeNames[static_cast<size_t>(shape)]; }
 
-std::vector<Picture> ParsePictures(std::string_view text) {
-    std::vector<Picture> pictures;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.front() == '#') continue;
-        std::istringstream fields(line);
-        Picture picture;
-        fields >> picture.name;
-        for (std::string item; std::getline(fields, item, ';');) {
-            std::istringstream words(item);
-            std::string shape;
-            Part part;
-            if (!(words >> shape >> part.at.x >> part.at.y >> part.size.x >> part.size.y)) continue;
-            words >> part.angle;
-            if (const auto known = ShapeNamed(shape)) {
-                part.shape = *known;
-                picture.parts.push_back(part);
-            }
+/// "name ; shape x y width height [angle] ; ...".
+Picture ReadPicture(kit::LevelRow& row) {
+    // In the picture, 800 across with its middle at the origin, and at least a unit across.
+    constexpr float kHalf = kPictureSide / 2;
+    Picture picture{.name = row.Word()};
+    if (!row.Take(';')) row.Fail("the parts follow a \";\"");
+    for (bool more = true; more;) {
+        Part part{.shape = Shape(row.OneOf(kShapeNames))};
+        const float x = row.Float(-kHalf, kHalf);
+        part.at = {x, row.Float(-kHalf, kHalf)};
+        const float width = row.Float(1, kPictureSide);
+        part.size = {width, row.Float(1, kPictureSide)};
+        more = row.Take(';');
+        if (!more && !row.AtEnd()) {
+            part.angle = row.Float(-360, 360);
+            more = row.Take(';');
         }
-        if (!picture.parts.empty()) pictures.push_back(std::move(picture));
+        picture.parts.push_back(part);
     }
-    return pictures;
+    return picture;
 }
 
-std::vector<Picture> LoadPictures() { return ParsePictures(Asset<TextAsset>("levels/pictures")->text); }
+const kit::LevelFile<Picture> kPictures("colouring", "levels/pictures", ReadPicture);
+
+std::vector<Picture> ParsePictures(std::string_view text) {
+    return kit::ReadLevelText("levels/pictures", text, ReadPicture);
+}
+
+std::vector<Picture> LoadPictures() { return kPictures.Load(); }
 
 bool Covers(const Part& part, Vec2 point) {
     const Vec2 upright = Rotate(point - part.at, -part.angle);

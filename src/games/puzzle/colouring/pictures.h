@@ -30,8 +30,10 @@ struct Picture {
 
 inline constexpr float kPictureSide = 800;
 
-/// One picture a line: its name, then parts of the form "shape x y width height [angle]" split by ";".
+/// One picture a line: its name, then parts of the form "shape x y width height [angle]" split by ";". Throws
+/// `kit::LevelError` where a line does not read.
 std::vector<Picture> ParsePictures(std::string_view text);
+/// Those of the level file.
 std::vector<Picture> LoadPictures();
 std::string_view ShapeName(Shape shape);
 

@@ -193,7 +193,7 @@ void Wuziqi_Control::End() {
     ShowIconAni({});
     BlackIcon.Show();
     WhiteIcon.Show();
-    play_.GameOver(title);
+    play_.GameOver(won ? kit::Outcome::Won : kit::Outcome::Lost, title);
     if (QZController::UI) {
         Float.At(FrameActions::MakeRoomBesideGameover().center());
         // The rank and help panels open over the card: the window gives way to them.

@@ -237,6 +237,7 @@ TEST_F(GomokuRules, TheBotWinsAndScoresWhatRoomTheBoardHadLeft) {
     EXPECT_EQ(play.result, static_cast<int>((225 - stones) / 225.f * 100));
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "你赢了！");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_TRUE(Game().Float.activeSelf());
     EXPECT_EQ(Game().Message->text, "你赢了！");
     EXPECT_EQ(Game().Message->color, Color(0, 1, 0, 1));
@@ -261,6 +262,7 @@ TEST_F(GomokuRules, FiveWhiteStonesLoseWithoutAScore) {
     ASSERT_TRUE(Game().isEnd());
     EXPECT_EQ(Game().state(), Wuziqi_Control::State::WhiteWin);
     EXPECT_EQ(play.gameOverTitle, "你输了！");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 0);
     EXPECT_EQ(play.shown.at(kit::Slot::Score), "0");
     EXPECT_EQ(Game().Message->color, Color(1, 0, 0, 1));
@@ -280,6 +282,7 @@ TEST_F(GomokuRules, TheSideWhoseHalfHourRunsOutLoses) {
     EXPECT_EQ(Game().BlackTime->text, "00:00.00");
     EXPECT_EQ(Game().WhiteTime->text, "30:00.00");
     EXPECT_EQ(play.gameOverTitle, "你输了！");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
 }
 
 TEST_F(GomokuRules, PressesOnItsWindowsOrWhileTimeStandsStillPlaceNothing) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/scene/input.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
@@ -214,6 +215,7 @@ TEST_F(MinesweeperRules, TheBoardWaitsForItsStartAndTheBotDigsEverySafeCellToAWi
     for (int move = 0; move < 600 && !play.gameOvers; ++move) Tap(bot().value().from);
     ASSERT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Won);
     EXPECT_EQ(Game().field().state(), State::Won);
     EXPECT_EQ(play.result, SafeCells());
     EXPECT_EQ(Game().floatWin->node().Find("Panel/Message").Get<Text>().text, "您赢了");
@@ -239,6 +241,7 @@ TEST_F(MinesweeperRules, AMineLosesAndKeepsThePointsWhileFurtherPressesDoNothing
     EXPECT_EQ(play.result, points) << "nothing opens meanwhile";
     RunSeconds(0.2f);
     EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(Game().floatWin->node().Find("Panel/Message").Get<Text>().text, "您输了");
     Tap(PointOf(*Find(false)));
     EXPECT_EQ(play.result, points);
@@ -302,6 +305,14 @@ TEST_F(MinesweeperRules, PressesThatStartOnAWindowOrComeWhileTimeStandsStillOpen
     EXPECT_GT(Game().field().opened(), 0);
 }
 
+/// The gold stars on the frame's game-over card.
+int GoldStars() {
+    int stars = 0;
+    for (const Node star : QZController::UI->GameOverPanel.Find("Panel/Stars").children())
+        stars += star.Find("Gold").active();
+    return stars;
+}
+
 class Minesweeper : public AppTest, public testing::WithParamInterface<int> {
 protected:
     Minesweeper() {
@@ -346,6 +357,7 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
             SaveShot("minesweeper_playing");
         }
         const auto next = bot();
+        Audio::TakeStarted();
         next ? Tap(next->from) : Step(0.1f);
     }
     ASSERT_TRUE(The<Saolei_GameManager>().isGameOver());
@@ -355,6 +367,10 @@ TEST_P(Minesweeper, ATapPlayedGameScoresEverySafeCellAndEndsInAWin) {
     const bool english = GetParam() >= 2;
     EXPECT_TRUE(ShowsText(english ? "Game over" : "游戏结束"));
     EXPECT_TRUE(ShowsText(english ? "You won" : "您赢了"));
+    // The frame's card praises the win, with all its stars and the applause.
+    EXPECT_TRUE(ShowsText(english ? "Well done!" : "你真棒！"));
+    EXPECT_EQ(GoldStars(), 3);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("sfx/applause"));
     const int safe = 600 - The<Saolei_GameManager>().field().mines();
     EXPECT_EQ(Score(), safe);
     EXPECT_FALSE(ClockRuns());
@@ -374,6 +390,7 @@ TEST_F(MinesweeperLost, AMineEndsTheGameAndTheRecordKeepsThePointsReached) {
     for (int x = 0; x < 30 && !The<Saolei_GameManager>().isGameOver(); ++x)
         for (int y = 0; y < 20; ++y)
             if (field[Int2(x, y)].mine) {
+                Audio::TakeStarted();
                 Tap(The<Saolei_GameManager>().CellNode({x, y}));
                 break;
             }
@@ -386,6 +403,12 @@ TEST_F(MinesweeperLost, AMineEndsTheGameAndTheRecordKeepsThePointsReached) {
     EXPECT_TRUE(ShowsText("游戏结束"));
     ExpectBesideTheFrameCard(World::Find("BesideCard/ResultWindow/Panel"));
     EXPECT_TRUE(ShowsText("您输了"));
+    // A loss with points is not celebrated: a kind word, one star, and no applause, however new the score.
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
+    EXPECT_FALSE(ShowsText("你真棒"));
+    EXPECT_FALSE(ShowsText("新纪录"));
+    EXPECT_EQ(GoldStars(), 1);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Not(testing::Contains("sfx/applause")));
     EXPECT_EQ(Score(), points);
     Leave();
     ASSERT_EQ(server().GameRecords().size(), 1u);

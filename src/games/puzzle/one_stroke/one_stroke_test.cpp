@@ -200,6 +200,7 @@ TEST_F(OneStrokeWorld, TheClockShows239AfterASecondAndEndsTheGameAtZero) {
     EXPECT_EQ(play.shown[kit::Slot::Time], "0");
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
 }
 
 TEST_F(OneStrokeWorld, EveryFigureOnTheScreenAndTheBotDrawsOneAfterAnotherForTenPointsEach) {

@@ -9,16 +9,16 @@
 
 namespace orvanta::one_stroke {
 Stroke ReadStroke(kit::LevelRow& row) {
+    constexpr int kNodes = 100;
     Stroke stroke;
-    stroke.nodes.push_back(row.Int());
+    stroke.nodes.push_back(row.Int(1, kNodes));
     while (!row.AtEnd()) {
         stroke.oneWay.push_back(row.Take('>'));
-        stroke.nodes.push_back(row.Int());
+        stroke.nodes.push_back(row.Int(1, kNodes));
     }
     const auto columnRow = [](int node) { return Int2{node % 10, (node - 1) / 10}; };
     for (size_t i = 0; i + 1 < stroke.nodes.size(); ++i) {
         const int a = stroke.nodes[i], b = stroke.nodes[i + 1];
-        if (a < 1 || a > 100 || b < 1 || b > 100) row.Fail("nodes are numbered 1 to 100");
         const Int2 d = glm::abs(columnRow(a) - columnRow(b));
         if (std::gcd(d.x, d.y) != 1) row.Fail("an edge may not pass over another node or join a node to itself");
     }
@@ -170,7 +170,7 @@ void OneStrokeGame::OnFrame() {
             play_.Show(kit::Slot::Time, std::to_string(time_));
             if (time_ == 0) {
                 Effect("over");
-                play_.GameOver("游戏结束");
+                play_.GameOver(kit::Outcome::Ended, "游戏结束");
             }
         }
     }

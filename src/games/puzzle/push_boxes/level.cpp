@@ -126,7 +126,7 @@ LevelModel ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel);
+const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel, kLevelCount);
 
 LevelModel LoadLevel(int levelId) {
     std::vector<LevelModel> levels = kLevels.Load();

@@ -54,6 +54,8 @@ struct LevelModel {
 /// box, "*" a box on a target, "P" the figure, "+" the figure on a target, "-" outside the walls. The map is placed
 /// with its middle near tile (8, 8).
 LevelModel ReadLevel(kit::LevelRow& row);
+/// The levels offered, each a row of the file.
+inline constexpr int kLevelCount = 32;
 extern const kit::LevelFile<LevelModel> kLevels;
 /// Level `levelId`, counted from 1.
 LevelModel LoadLevel(int levelId);

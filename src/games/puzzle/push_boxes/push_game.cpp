@@ -400,7 +400,7 @@ void SokobanUIManager::GameOver(bool isWin) {
     if (!isWin) {
         gameContextText = "很遗憾，闯关失败！";
         repalyBtnLabel = "重新开始";
-        play_.GameOver("游戏结束");
+        play_.GameOver(kit::Outcome::Lost, "游戏结束");
         return;
     }
     const DataConfig& data = DataConfig::Ins();

@@ -29,7 +29,7 @@ struct DataConfig {
     /// The level in play, from 1.
     int CurLevel = 1;
     /// The levels offered.
-    int MaxLevel = 32;
+    int MaxLevel = kLevelCount;
 };
 
 /// A wall, a target, a box or the figure on its tile. Its picture is on its first child.

@@ -1,5 +1,7 @@
 #include "steady_game.h"
 
+#include <limits>
+
 #include "engine/scene/input.h"
 #include "engine/ui/screen_space.h"
 
@@ -7,10 +9,10 @@ namespace orvanta::steady_maze {
 namespace {
 
 MazeLevel ReadMaze(kit::LevelRow& row) {
-    MazeLevel level{row.Int(), row.Int(), static_cast<uint64_t>(row.Int())};
-    if (level.columns < 2 || level.rows < 2) row.Fail("a maze needs at least two columns and two rows");
-    if (level.columns > 16 || level.rows > 8) row.Fail("a maze of more than 16 by 8 cells leaves no room to pass");
-    return level;
+    // A maze of more than 16 by 8 cells leaves no room to pass.
+    constexpr int kMostColumns = 16, kMostRows = 8;
+    const int columns = row.Int(2, kMostColumns), rows = row.Int(2, kMostRows);
+    return {columns, rows, static_cast<uint64_t>(row.Int(0, std::numeric_limits<int>::max()))};
 }
 
 constexpr float kMostPitch = 200, kWallShare = 0.14f;

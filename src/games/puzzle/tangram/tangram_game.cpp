@@ -19,11 +19,14 @@ void ForStageInTurn(Node node, int index, SteroSide even, SteroSide odd, SteroLa
 }
 
 Figure ReadFigure(kit::LevelRow& row) {
+    // A figure of the seven pieces, which hang together, spans no more than this from the lattice's origin; a shape
+    // has at most eight turns, and `FaultOf` checks each shape's own.
+    constexpr int kFarthest = 8, kMostTurns = 8;
     Figure figure{row.Word(), row.Word(), {}};
     for (Placement& piece : figure.pieces) {
-        piece.at.x = row.Int();
-        piece.at.y = row.Int();
-        piece.turn = row.Int();
+        piece.at.x = row.Int(-kFarthest, kFarthest);
+        piece.at.y = row.Int(-kFarthest, kFarthest);
+        piece.turn = row.Int(0, kMostTurns - 1);
     }
     if (const auto fault = FaultOf(figure)) row.Fail(*fault);
     return figure;
@@ -100,7 +103,7 @@ void TangramSplicingManager::ShowResultPanel(bool won) {
     start_ = false;
     if (!won) {
         kit::Play::KeepBest(kTopScoreKey, play_.score());
-        return play_.GameOver("游戏结束");
+        return play_.GameOver(kit::Outcome::Lost, "游戏结束");
     }
     play_.AddScore(WinBonus(play_.secondsLeft()));
     const int best = kit::Play::KeepBest(kTopScoreKey, play_.score());

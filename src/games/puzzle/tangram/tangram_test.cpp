@@ -201,6 +201,7 @@ TEST_F(TangramWorld, NinetySecondsRunOutIntoTheGameOverAndTheBestIsKept) {
     RunSeconds(0.6f);
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Lost);
     EXPECT_EQ(play.result, 4);
     EXPECT_EQ(kit::Play::Best(kTopScoreKey), 4);
     EXPECT_FALSE(Game().playing());

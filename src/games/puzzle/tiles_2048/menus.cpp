@@ -179,7 +179,7 @@ void GameOverController_2048::OnStarted() {
 }
 
 void GameOverController_2048::Display() {
-    Screen().play().GameOver("游戏结束");
+    Screen().play().GameOver(kit::Outcome::Ended, "游戏结束");
     saveScoreButton_.Get<Button>().interactable = true;
     overScore_->text = mainScore_->text;
     // It comes to rest on its parent, which may have moved since: beside the frame's card.

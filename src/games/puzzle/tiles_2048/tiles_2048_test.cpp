@@ -140,6 +140,7 @@ TEST_F(Tiles2048Rules, TheBotPlaysToTheEndWhichShowsTheResultWindowAndKeepsTheBe
     ASSERT_TRUE(Screen().play().over());
     EXPECT_EQ(play.gameOvers, 1);
     EXPECT_EQ(play.gameOverTitle, "游戏结束");
+    EXPECT_EQ(play.gameOverOutcome, Outcome::Ended);
     const int score = Board().core().Score;
     EXPECT_GT(score, 200);
     EXPECT_EQ(play.result, score);

@@ -185,7 +185,7 @@ Node UIManager_2048::GetUIByName(Node parent, std::string_view childName) {
 
 void UIManager_2048::ShowResult() {
     kit::PlayEffect("sfx/win");
-    play_.GameOver("游戏结束");
+    play_.GameOver(kit::Outcome::Ended, "游戏结束");
     if (QZController::UI) {
         floatWin.parent().At(FrameActions::MakeRoomBesideGameover().center());
         // Beside the card, whose buttons replay and leave: the window keeps only what is its own, its ranking and the
