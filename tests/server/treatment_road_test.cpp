@@ -256,7 +256,7 @@ TEST_F(TreatmentRoad, ARoundIsKeptAsItsCardOpensAndGoesOutOnceWithItsFinalScore)
          [this](kit::Play& play) {
              play.Continue();
              play.AddScore(5);
-             play.GameOver();
+             play.GameOver(kit::Outcome::Ended);
              StepFrames();
              EXPECT_THAT(KeptScores(), ElementsAre("20"));
              Leave();
@@ -268,7 +268,7 @@ TEST_F(TreatmentRoad, ARoundIsKeptAsItsCardOpensAndGoesOutOnceWithItsFinalScore)
              play.Continue(Round::New);
              Settle();
              play.AddScore(7);
-             play.GameOver();
+             play.GameOver(kit::Outcome::Ended);
              StepFrames();
              Leave();
          },
@@ -298,7 +298,7 @@ TEST_F(TreatmentRoad, ARoundIsKeptAsItsCardOpensAndGoesOutOnceWithItsFinalScore)
         const size_t before = server().GameRecords().size();
         kit::Play play;
         play.SetScore(10);
-        play.GameOver();
+        play.GameOver(kit::Outcome::Ended);
         play.AddScore(5);  // in the same frame
         StepFrames();
         EXPECT_THAT(KeptScores(), ElementsAre("15"));

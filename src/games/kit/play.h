@@ -135,8 +135,6 @@ public:
     /// Stops the game's clock and opens the game-over panel, once, whatever calls it. The card says how the round
     /// ended, with praise and applause only for a win or a good result.
     void GameOver(Outcome outcome, std::string_view title = "游戏结束");
-    /// A round whose time or moves ran out.
-    void GameOver(std::string_view title = "游戏结束") { GameOver(Outcome::Ended, title); }
     bool over() const { return over_; }
     /// What goes on after the game-over panel: the same round, as after a second life, or a new one, which has a
     /// record of its own and starts at a score of 0.

@@ -43,12 +43,13 @@ TEST_F(PlayTest, TheGameIsOverOnceWhateverEndsIt) {
     play.onOver.Add([&overs] { ++overs; });
     play.Begin(game);
     play.RunClock(2);
-    play.GameOver();
-    play.GameOver("再来一次");
+    play.GameOver(Outcome::Lost);
+    play.GameOver(Outcome::Won, "再来一次");
     RunSeconds(3);
     EXPECT_EQ(host.gameOvers, 1);
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(host.gameOverTitle, "游戏结束");
+    EXPECT_EQ(host.gameOverOutcome, Outcome::Lost) << "the first end holds";
     EXPECT_TRUE(play.over());
 }
 
@@ -57,7 +58,7 @@ TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) 
     play.Begin(game);
     play.Continue();  // not over: nothing to close
     EXPECT_TRUE(host.trainingClock);
-    play.GameOver();
+    play.GameOver(Outcome::Lost);
     Time::scale = 0;
     EXPECT_TRUE(host.gameOverOpen);
     EXPECT_FALSE(host.trainingClock);
@@ -66,7 +67,7 @@ TEST_F(PlayTest, AGameThatGoesOnAfterTheEndClosesThePanelAndRestartsBothClocks) 
     EXPECT_TRUE(host.trainingClock);
     EXPECT_EQ(Time::scale, 1);
     EXPECT_FALSE(play.over());
-    play.GameOver();
+    play.GameOver(Outcome::Lost);
     EXPECT_EQ(host.gameOvers, 2);
     EXPECT_TRUE(host.gameOverOpen);
     EXPECT_EQ(host.newRounds, 0) << "a second life goes on with the same round";
