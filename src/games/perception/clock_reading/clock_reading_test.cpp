@@ -1,4 +1,5 @@
 #include "clock_game.h"
+#include "core/panels/timer.h"
 #include "games/kit/bot.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
@@ -171,6 +172,8 @@ protected:
 
 TEST_P(ClockReading, IsPlayedToAScoreAndEndsWithAWrongPickAtNought) {
     Enter("clock_reading", GetParam().stage);
+    for (const char* button : {"Canvas/Illustrate", "Canvas/Back"})
+        EXPECT_FALSE(Timer::Covers(ScreenRect(FindControl(button)))) << button << " under the remaining training time";
     const kit::Bot& bot = *kit::BotOf("clock_reading");
     for (int answer = 0; answer < 3; ++answer) {
         Tap(bot().value().from);

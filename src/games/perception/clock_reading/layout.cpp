@@ -10,6 +10,8 @@ namespace {
 using Game = Kanshijian_Control;
 
 constexpr float kClockY = -100, kClockSpacing = 570, kBottomRowY = -440;
+/// The two buttons beside the score stand clear of the remaining training time at the bottom right.
+constexpr float kBottomRowX = 320;
 constexpr const char* kDials[Game::kChoices] = {"orange", "blue", "pink"};
 
 void Display(Node canvas, Game& game) {
@@ -37,13 +39,13 @@ void Faces(Node canvas, Game& game) {
 void BottomRow(Node canvas, Game& game) {
     using namespace widgets;
     IconButton(
-        canvas, "Illustrate", "icons/help", {-420, kBottomRowY, 112, 112}, [&game] { game.Illustrate(); },
+        canvas, "Illustrate", "icons/help", {-kBottomRowX, kBottomRowY, 112, 112}, [&game] { game.Illustrate(); },
         palette::kPurple);
     const Node badge = Pill(canvas, "Score", {0, kBottomRowY, 260, 104}, palette::kWhite).node();
     Picture(badge, "Star", "ui/gold_star", {-70, 0, 80, 80});
     game.scoreTex = Label(badge, "Value", "", {40, 0, 140, 90}, {.size = 60});
     IconButton(
-        canvas, "Back", "icons/back", {420, kBottomRowY, 112, 112}, [] { FrameActions::BackMainGame(); },
+        canvas, "Back", "icons/back", {kBottomRowX, kBottomRowY, 112, 112}, [] { FrameActions::BackMainGame(); },
         palette::kOrange);
 }
 

@@ -11,7 +11,7 @@ using Game = UIManager;
 
 /// Each segment's length, and the gap between the two.
 constexpr float kSegmentLength = 220, kGap = 30;
-constexpr float kPairY = 50, kButtonsY = -410, kHintY = -285;
+constexpr float kPairY = 50, kButtonsY = -400, kHintY = -285;
 /// Dark enough that its white words stand out for each eye through either glass.
 const Color kHintColor = Color::Hex(0x6E1A28);
 

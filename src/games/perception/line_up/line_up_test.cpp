@@ -1,3 +1,4 @@
+#include "core/panels/timer.h"
 #include "engine/audio/audio.h"
 #include "games/kit/bot.h"
 #include "mainscene/frame/ui_frame.h"
@@ -161,6 +162,8 @@ protected:
 
 TEST_P(LineUp, IsPlayedToAScoreAndEndsAfterTwoMinutes) {
     Enter("line_up", GetParam().stage);
+    for (const char* button : {"Move", "Confirm"})
+        EXPECT_FALSE(Timer::Covers(ScreenRect(FindControl(button)))) << button << " under the remaining training time";
     SaveShot("line_up_start");
     EXPECT_EQ(SteroController::steroType, GetParam().stage == 3 ? 4 : 5);
     const kit::Bot& bot = *kit::BotOf("line_up");
