@@ -192,11 +192,11 @@ void TreatManager::KeepGameRecord() {
         Loading::softWareType == SoftwareType::Online && SceneManager::currentSceneInfo.sceneType == SceneType::Train;
     if (!handsIn || roundRecord_ == RoundRecord::HandedIn) return;
     roundRecord_ = RoundRecord::Kept;
-    const auto keep = [] { RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo)); };
-    keep();
-    // A game may add its last points after its card opens, in the same frame.
-    World::AtEndOfFrame([keep] {
-        if (roundRecord_ == RoundRecord::Kept) keep();
+    // At the end of the frame, as a game may add its last points after its card opens; a round left before then goes
+    // out as it is sent.
+    World::AtEndOfFrame([] {
+        if (roundRecord_ == RoundRecord::Kept)
+            RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo));
     });
 }
 

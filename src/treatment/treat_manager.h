@@ -108,8 +108,8 @@ public:
 
     /// At the start of every visit to a scene. A record kept at a card and never sent waits for the next one.
     static void BeginRound();
-    /// The game-over card has opened: the round's record is kept now, so that a run that ends at the card loses
-    /// nothing, and goes out when the game is left or replayed, with what it carries then.
+    /// The game-over card has opened: the round's record is kept at the frame's end, so that a run that ends at the
+    /// card loses nothing, and goes out when the game is left or replayed, with what it carries then.
     static void KeepGameRecord();
     /// As a game record is about to go out: whether the round still has one to send, which it has until the one kept
     /// at its card has gone. That one is then gone.
