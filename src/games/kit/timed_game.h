@@ -25,8 +25,8 @@ protected:
     void AddScore(int points);
     /// Opens the game-over panel, once, with the game's own sound of the end, if any, beside the card's.
     void End(Outcome outcome, const Asset<AudioClip>& sound = {});
-    /// The time simply ran out: the card tells how good the score was, and plays its own sound for it.
-    virtual void OnTimeUp() { End(Outcome::Ended); }
+    /// The time simply ran out: the card tells how good the score was, beside the game's sound of a time-out.
+    virtual void OnTimeUp() { End(Outcome::Ended, "sfx/game_over"); }
 
 private:
     Ref<Canvas> canvas_;

@@ -128,9 +128,9 @@ void Training::ShowVerdict(bool right) const { kit::ShowVerdict(pad_, right); }
 
 void Training::ShowResult(const std::string& text, ResultPlace place) {
     TipsController::StopPlay();
+    kit::PlayEffect("sfx/game_over");
     if (choice_) choice_->Close();  // an open list would lie over the end panel
     if (place == ResultPlace::Alone) {
-        kit::PlayEffect("sfx/game_over");
         music_->Stop();
         QZController::StopTime();
         // Narrow enough to leave the frame's time card free.

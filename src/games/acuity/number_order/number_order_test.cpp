@@ -38,6 +38,10 @@ TEST_F(NumberOrder, EveryPictureIsRevealedAndTheScoreAddsUp) {
     }
     ASSERT_TRUE(StepUntil([] { return !ClockRuns(); }, 240));
     EXPECT_EQ(Score(), 220);
+    // Not all the numbers were found in time: a loss, with no praise.
+    Step(0.5f);
+    EXPECT_TRUE(ShowsText("差一点点，下次一定行！"));
+    EXPECT_FALSE(ShowsText("你真棒！"));
 }
 
 }  // namespace

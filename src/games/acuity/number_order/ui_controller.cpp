@@ -9,8 +9,11 @@ void UIController::OnStarted() {
     constexpr int kSeconds = 240;
     kit::BeginTraining(uiCanvas);
     AddScore(0);
-    // The time simply runs out: the card tells how good the score was, with its own sound.
-    countdown->onEnd.Add([] { FrameActions::OpenGameoverPanel(Outcome::Ended); });
+    // The numbers were not all found in time: the round is lost.
+    countdown->onEnd.Add([] {
+        kit::PlayEffect("sfx/lose");
+        FrameActions::OpenGameoverPanel(Outcome::Lost);
+    });
     countdown->Run(kSeconds);
 }
 

@@ -73,8 +73,11 @@ void LevelManager::OnFixedStep() {
     const GameClock::Step step = clock_.Advance(Time::delta());
     // The bar's label says what the frame's slot says, at the same step.
     if (step.frameShows) ShowTime(*step.frameShows);
-    // The time is simply up, however many words were spelled: the card's sound tells how well it went.
-    if (step.ended) play_.GameOver(kit::Outcome::Ended, "游戏结束");
+    // The time is simply up, however many words were spelled.
+    if (step.ended) {
+        kit::PlayEffect("sfx/game_over");
+        play_.GameOver(kit::Outcome::Ended, "游戏结束");
+    }
 }
 
 void LevelManager::ShowTime(int seconds) {
