@@ -192,8 +192,10 @@ void LevelManager::OnFixedStep() {
     if (times > 0) return ShowTime();
     gameOver = true;
     times = originTimes;
-    // The figure was not copied within its time: the round is lost, and the card's own sound tells it.
+    // The figure was not copied within its time: the round is lost, as the card tells. The game's own clip here is
+    // its win clip, as its rules have it.
     play_.GameOver(kit::Outcome::Lost, "游戏结束");
+    kit::PlayEffect("sfx/win");
 }
 
 void LevelManager::CheckResult() {
