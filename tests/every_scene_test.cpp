@@ -315,22 +315,54 @@ void Rewrite(const fs::path& bundle, const std::string& entry, const std::string
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
 }
 
-/// The ways in which a level file is damaged, each with its name.
-std::vector<std::pair<std::string, std::string>> DamagedTexts(const std::string& shipped) {
+/// A level file damaged in one way: its name, its text, and whether it may still read, as numbers that stay within
+/// their bounds or a file cut to rows that are all that its game needs.
+struct Damage {
+    std::string name, text;
+    bool mayRead = false;
+};
+
+/// The ways in which a level file is damaged, for a file that may hold `mostRows` rows or levels: emptied, garbled, its
+/// numbers changed, cut short, and repeated far past that bound.
+std::vector<Damage> DamagedTexts(const std::string& shipped, int mostRows) {
     const std::regex number("[0-9]+(\\.[0-9]+)?");
-    return {{"empty", ""},
-            {"only comments", "# the levels\n\n# none yet\n"},
-            {"junk", "@@ {x} \xff\xfe 金, ;;\n~"},
-            {"large numbers", std::regex_replace(shipped, number, "999999999")},
-            {"negative numbers", std::regex_replace(shipped, number, "-$&")},
-            {"numbers of -1", std::regex_replace(shipped, number, "-1")}};
+    std::vector<std::string> rows;
+    for (const std::string& line : Split(shipped, "\n"))
+        if (line.find_first_not_of(" \t\r") != std::string::npos && !line.starts_with('#')) rows.push_back(line);
+    const auto firstRows = [&rows](size_t count) {
+        std::string text;
+        for (size_t row = 0; row < count; ++row) text += rows[row] + "\n";
+        return text;
+    };
+    // Each copy of the file holds a level at least, whatever a level's rows are.
+    std::string repeated;
+    for (int copy = 0; copy <= mostRows; ++copy) repeated += shipped + "\n";
+    std::vector<Damage> damages{{"empty", ""},
+                                {"only comments", "# the levels\n\n# none yet\n"},
+                                {"junk", "@@ {x} \xff\xfe 金, ;;\n~"},
+                                {"large numbers", std::regex_replace(shipped, number, "999999999"), true},
+                                {"negative numbers", std::regex_replace(shipped, number, "-$&"), true},
+                                {"numbers of -1", std::regex_replace(shipped, number, "-1"), true},
+                                {"its first row", firstRows(1), true},
+                                {"rows repeated past the bound", repeated}};
+    if (rows.size() / 2 > 1) damages.push_back({"half its rows", firstRows(rows.size() / 2), true});
+    return damages;
 }
 
 /// A scene that carries a level file gives up its start where the file is damaged: the message box and the lobby,
-/// no record, and nothing left behind, whenever the game reads the file. Numbers made large or negative may still
-/// read; the game then plays as with any file that reads. One application for all, to keep it quick.
+/// no record, and nothing left behind, whenever the game reads the file. Numbers made large or negative, and a file
+/// cut to rows that are all that its game needs, may still read; the game then plays as with any file that reads, and
+/// must not fault. One application for all, to keep it quick.
 class DamagedLevelFiles : public AppTest {
 protected:
+    /// Files that still read are played a little, for long enough all told that the usual day's training would end.
+    DamagedLevelFiles() {
+        constexpr int kLongDay = 36000;
+        std::vector<StandInServer::Project> projects;
+        for (int stage = 0; stage <= 4; ++stage) projects.push_back({.stage = stage, .seconds = kLongDay});
+        server().SetPlan(projects);
+    }
+
     void ExpectEachDamageToEndInTheLobby(const fs::path& bundles, const Json& scene,
                                          const kit::RegisteredLevelFile& file, size_t roots) {
         const fs::path bundle =
@@ -338,11 +370,11 @@ protected:
         const fs::path installed = fs::canonical(bundle);
         const std::string entry = "text/" + file.asset;
         const std::string shipped = Archive(installed).Read(entry);
-        for (const auto& [damage, text] : DamagedTexts(shipped)) {
-            SCOPED_TRACE(fmt::format("{} {} {}", file.scene, file.asset, damage));
+        for (const Damage& damage : DamagedTexts(shipped, file.mostRows)) {
+            SCOPED_TRACE(fmt::format("{} {} {}", file.scene, file.asset, damage.name));
             fs::remove(bundle);
             fs::copy_file(installed, bundle);
-            ASSERT_NO_FATAL_FAILURE(Rewrite(bundle, entry, text));
+            ASSERT_NO_FATAL_FAILURE(Rewrite(bundle, entry, damage.text));
             const size_t records = server().GameRecords().size();
             Driver::Enter(file.scene, scene["treatmentType"][0].Int());
             if (StepUntil([] { return SceneName() == "mainscene"; }, 5)) {
@@ -354,7 +386,7 @@ protected:
                 EXPECT_EQ(server().GameRecords().size(), records);
                 CloseBoxes();
             } else {
-                ExpectToPlayOn(file, damage.find("numbers") != std::string::npos);
+                ExpectToPlayOn(file, damage.mayRead);
             }
             Step(0.5f);
             ExpectTheLobbyAsItWas(roots, ClockRuns());

@@ -92,6 +92,13 @@ std::vector<RegisteredLevelFile> LevelFilesOf(std::string_view scene) {
 
 void RegisterLevelFile(RegisteredLevelFile file) { Registry().push_back(std::move(file)); }
 
+void CheckLevelCount(std::string_view file, ptrdiff_t count, LevelRows rows) {
+    if (count < rows.fewest)
+        throw LevelError(fmt::format("{}: {} levels of the {} that are played", file, count, rows.fewest));
+    if (count > rows.most)
+        throw LevelError(fmt::format("{}: {} levels, and the game uses at most {}", file, count, rows.most));
+}
+
 std::string LevelAssetText(std::string_view asset) {
     const auto text = FindAsset<TextAsset>(asset);
     if (!text) throw LevelError(fmt::format("{}: there is no such level file", asset));

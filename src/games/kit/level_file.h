@@ -58,10 +58,29 @@ private:
 /// The text of a level asset; throws `LevelError` when it is missing.
 std::string LevelAssetText(std::string_view asset);
 
+/// The most rows or levels that a level file holds unless its game names another: well above what a game plays, and
+/// few enough that a game that lays out or keeps all of them stays quick and small.
+inline constexpr int kMostLevelRows = 100;
+
+/// How many rows a game reads from its file: at least those that it plays, and at most those that it can use, such as
+/// its level picker's places, or a few times the shipped rows where they come round again. A file outside them is a
+/// fault, found before the game lays out any of them.
+struct LevelRows {
+    int fewest = 1;
+    int most = kMostLevelRows;
+
+    /// A game that plays just so many rows, each once.
+    static constexpr LevelRows Exactly(int rows) { return {.fewest = rows, .most = rows}; }
+};
+
+/// Throws `LevelError` unless `count` levels lie within `rows`.
+void CheckLevelCount(std::string_view file, ptrdiff_t count, LevelRows rows);
+
 /// Reads a text of rows: one `Row` from each line that is not blank and does not start with "#". A text without a row
-/// is a fault.
+/// is a fault, and so is one of more than `most` rows, which is found at the first row too many.
 template <class Row>
-std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&));
+std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&),
+                               int most = kMostLevelRows);
 
 /// A game's file of levels, such as "levels/treasures", read by one function a row. Made as a static of the game's
 /// folder, it also names the file to the every-scene test, which reads every one.
@@ -73,15 +92,15 @@ class LevelFile {
 public:
     using Reader = Row (*)(LevelRow&);
 
-    /// A game that plays a fixed number of levels names it as `fewestRows`.
-    LevelFile(std::string_view scene, std::string asset, Reader read, int fewestRows = 1);
+    /// A game that plays a fixed number of levels names it as `rows.fewest`; one that can use fewer rows than the kit's
+    /// most names that as `rows.most`.
+    LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows = {});
 
-    /// Throws `LevelError` where a row does not read, where there are fewer rows than the game plays, and where the
-    /// file is missing.
+    /// Throws `LevelError` where a row does not read, where there are fewer rows than the game plays or more than it
+    /// can use, and where the file is missing.
     std::vector<Row> Load() const {
-        std::vector<Row> rows = ReadLevelText(asset_, LevelAssetText(asset_), read_);
-        if (std::ssize(rows) < fewestRows_)
-            throw LevelError(fmt::format("{}: {} levels of the {} that are played", asset_, rows.size(), fewestRows_));
+        std::vector<Row> rows = ReadLevelText(asset_, LevelAssetText(asset_), read_, rows_.most);
+        CheckLevelCount(asset_, std::ssize(rows), rows_);
         return rows;
     }
 
@@ -90,41 +109,45 @@ public:
 private:
     std::string asset_;
     Reader read_;
-    int fewestRows_;
+    LevelRows rows_;
 };
 
 /// A game's level file that its own function reads whole, such as a list or a JSON text: `read` takes the file's name
 /// and its text, and throws `LevelError` where the text does not read. Made as a static of the game's folder, it also
-/// names the file to the every-scene test.
+/// names the file to the every-scene test. `rows` bounds the levels that it holds, as for a `LevelFile`.
 template <class Levels>
 class WholeLevelFile {
 public:
     using Reader = std::function<Levels(std::string_view file, std::string_view text)>;
 
-    WholeLevelFile(std::string_view scene, std::string asset, Reader read);
+    WholeLevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows = {});
 
-    /// Throws `LevelError` where the text does not read, where it holds no level, and where the file is missing.
+    /// Throws `LevelError` where the text does not read, where it holds fewer levels than the game plays or more than
+    /// it can use, and where the file is missing.
     Levels Load() const {
         Levels levels = read_(asset_, LevelAssetText(asset_));
         if (levels.empty()) throw LevelError(fmt::format("{}: there is no level in it", asset_));
+        CheckLevelCount(asset_, std::ssize(levels), rows_);
         return levels;
     }
 
 private:
     std::string asset_;
     Reader read_;
+    LevelRows rows_;
 };
 
-/// The level files of a scene, each with a check that reads it whole.
+/// The level files of a scene, each with a check that reads it whole, and the most rows that it may hold.
 struct RegisteredLevelFile {
     std::string scene, asset;
     std::function<void()> check;
+    int mostRows = kMostLevelRows;
 };
 std::vector<RegisteredLevelFile> LevelFilesOf(std::string_view scene);
 void RegisterLevelFile(RegisteredLevelFile file);
 
 template <class Row>
-std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&)) {
+std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&), int most) {
     std::vector<Row> rows;
     int line = 0;
     for (size_t start = 0; start <= text.size();) {
@@ -135,6 +158,7 @@ std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row
         start = end + 1;
         if (content.find_first_not_of(" \t") == std::string_view::npos || content.starts_with('#')) continue;
         LevelRow row(file, line, content);
+        if (std::ssize(rows) == most) row.Fail(fmt::format("the game uses at most {} rows", most));
         rows.push_back(read(row));
         row.End();
     }
@@ -143,15 +167,15 @@ std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row
 }
 
 template <class Row>
-LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, int fewestRows)
-    : asset_(std::move(asset)), read_(read), fewestRows_(fewestRows) {
-    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
+LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows)
+    : asset_(std::move(asset)), read_(read), rows_(rows) {
+    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }, rows_.most});
 }
 
 template <class Levels>
-WholeLevelFile<Levels>::WholeLevelFile(std::string_view scene, std::string asset, Reader read)
-    : asset_(std::move(asset)), read_(std::move(read)) {
-    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }});
+WholeLevelFile<Levels>::WholeLevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows)
+    : asset_(std::move(asset)), read_(std::move(read)), rows_(rows) {
+    RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }, rows_.most});
 }
 
 }  // namespace orvanta::kit

@@ -54,6 +54,37 @@ TEST(LevelFile, AFaultNamesTheFileTheLineAndTheColumn) {
     }
 }
 
+// A file is read no further than the rows that its game can use, and holds those that it plays.
+TEST(LevelFile, TooFewOrTooManyRowsAreAFault) {
+    const auto read = [](std::string_view text, int most) {
+        return ReadLevelText<int>(
+            "levels/test", text, [](LevelRow& row) { return row.Int(0, 9); }, most);
+    };
+    EXPECT_THAT(read("1\n# note\n2\n", 2), testing::ElementsAre(1, 2));
+    for (const auto& [text, most, message] : {
+             std::tuple{"1\n2\n3", 2, "levels/test:3:1: the game uses at most 2 rows"},
+             // The rest is not read: the first row too many is the fault, and not what follows.
+             {"1\n\n2\n3\njunk\n", 2, "levels/test:4:1: the game uses at most 2 rows"},
+         }) {
+        try {
+            read(text, most);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const LevelError& error) {
+            EXPECT_EQ(error.what(), std::string(message));
+        }
+    }
+    EXPECT_NO_THROW(CheckLevelCount("levels/test", 5, {.fewest = 5, .most = 5}));
+    for (const auto& [count, message] : {std::pair{4, "levels/test: 4 levels of the 5 that are played"},
+                                         {6, "levels/test: 6 levels, and the game uses at most 5"}}) {
+        try {
+            CheckLevelCount("levels/test", count, {.fewest = 5, .most = 5});
+            ADD_FAILURE() << count;
+        } catch (const LevelError& error) {
+            EXPECT_EQ(error.what(), std::string(message));
+        }
+    }
+}
+
 TEST(LevelFile, AMissingFileIsAFault) { EXPECT_THROW(LevelAssetText("levels/none_such"), LevelError); }
 
 TEST(LevelFile, AFaultNamesItsAsset) {

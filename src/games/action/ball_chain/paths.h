@@ -21,7 +21,9 @@ struct ChainLevel {
 std::vector<Vec2> LayPath(const std::vector<Vec2>& waypoints, float spacing, float cornerRadius);
 
 ChainLevel ReadChainLevel(kit::LevelRow& row);
-inline const kit::LevelFile<ChainLevel> kChainLevels("ball_chain", "levels/paths", ReadChainLevel);
+/// A path for each place of the level picker.
+inline const kit::LevelFile<ChainLevel> kChainLevels("ball_chain", "levels/paths", ReadChainLevel,
+                                                     kit::LevelRows::Exactly(kMaxLevel));
 
 /// The backdrops that a level may name.
 inline constexpr std::string_view kBackdrops[] = {"meadow", "sand", "pond"};

@@ -15,7 +15,8 @@
 namespace orvanta::ball_into_cup {
 
 CupLevel ReadCupLevel(kit::LevelRow& row);
-inline const kit::LevelFile<CupLevel> kCupLevels("ball_into_cup", "levels/cups", ReadCupLevel);
+/// The levels come round again; four times those shipped.
+inline const kit::LevelFile<CupLevel> kCupLevels("ball_into_cup", "levels/cups", ReadCupLevel, {.most = 64});
 
 /// A cup that slides its local x to and fro about its place, one sweep each way in `sweep` seconds.
 class PitchBallCupSway : public Component {

@@ -7,7 +7,9 @@ namespace {
 
 const Int2 kSides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-const kit::LevelFile<MazeRow> kMazes("maze_eater", "levels/mazes", ReadMazeRow);
+/// The rows of every maze, and no more.
+constexpr int kMazeRows = kLevels * kRows;
+const kit::LevelFile<MazeRow> kMazes("maze_eater", "levels/mazes", ReadMazeRow, kit::LevelRows::Exactly(kMazeRows));
 
 }  // namespace
 

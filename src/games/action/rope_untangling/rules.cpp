@@ -91,6 +91,7 @@ Board ReadBoard(kit::LevelRow& row) {
     return board;
 }
 
-const kit::LevelFile<Board> kBoards("rope_untangling", "levels/boards", ReadBoard);
+/// The boards come round again; four times those shipped.
+const kit::LevelFile<Board> kBoards("rope_untangling", "levels/boards", ReadBoard, {.most = 40});
 
 }  // namespace orvanta::rope_untangling

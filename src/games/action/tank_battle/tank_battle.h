@@ -17,7 +17,8 @@
 namespace orvanta::tank_battle {
 
 Map ReadMap(kit::LevelRow& row);
-inline const kit::LevelFile<Map> kMaps("tank_battle", "levels/maps", ReadMap);
+/// The maps come round again; four times those shipped.
+inline const kit::LevelFile<Map> kMaps("tank_battle", "levels/maps", ReadMap, {.most = 20});
 
 class TankLevelManager;
 

@@ -15,7 +15,8 @@
 namespace orvanta::water_pipes {
 
 Board ReadBoard(kit::LevelRow& row);
-inline const kit::LevelFile<Board> kBoards("water_pipes", "levels/boards", ReadBoard);
+/// The boards come round again; four times those shipped.
+inline const kit::LevelFile<Board> kBoards("water_pipes", "levels/boards", ReadBoard, {.most = 32});
 
 class ConnectingWaterPipeLevel;
 

@@ -30,11 +30,13 @@ std::string ReadBricks(kit::LevelRow& row) {
     return bricks;
 }
 
-const kit::LevelFile<std::string> kLevelFiles[kLevels] = {{"sjjx_dazhuankuai", "levels/1", ReadBricks},
-                                                          {"sjjx_dazhuankuai", "levels/2", ReadBricks},
-                                                          {"sjjx_dazhuankuai", "levels/3", ReadBricks},
-                                                          {"sjjx_dazhuankuai", "levels/4", ReadBricks},
-                                                          {"sjjx_dazhuankuai", "levels/5", ReadBricks}};
+/// A level's rows of bricks, from the top, clear of the paddle.
+constexpr kit::LevelRows kBrickRows{.most = 8};
+const kit::LevelFile<std::string> kLevelFiles[kLevels] = {{"sjjx_dazhuankuai", "levels/1", ReadBricks, kBrickRows},
+                                                          {"sjjx_dazhuankuai", "levels/2", ReadBricks, kBrickRows},
+                                                          {"sjjx_dazhuankuai", "levels/3", ReadBricks, kBrickRows},
+                                                          {"sjjx_dazhuankuai", "levels/4", ReadBricks, kBrickRows},
+                                                          {"sjjx_dazhuankuai", "levels/5", ReadBricks, kBrickRows}};
 
 void ShowGazeRing(bool shown) { QZEyeTracer::IsShowRing = shown && QZEyeTracer::IsUseEyeTracering; }
 
@@ -47,13 +49,11 @@ struct FallsAway : Component {
 }  // namespace
 
 void BrickBreaker::OnStarted() {
-    constexpr int kMostRows = 8;
     for (const kit::LevelFile<std::string>& file : kLevelFiles) {
         const std::vector<std::string>& rows = levels_.emplace_back(file.Load());
-        if (std::ssize(rows) > kMostRows || std::ranges::all_of(rows, [](const std::string& row) {
-                return row.find_first_not_of('.') == std::string::npos;
-            }))
-            throw kit::LevelError(fmt::format("{}: a level has 1 to {} rows and a brick", file.asset(), kMostRows));
+        if (std::ranges::all_of(rows,
+                                [](const std::string& row) { return row.find_first_not_of('.') == std::string::npos; }))
+            throw kit::LevelError(fmt::format("{}: a level has a brick", file.asset()));
     }
     kit::BeginTraining(uiCanvas);
     SteroController::SetOrthographicSize(kViewSize);

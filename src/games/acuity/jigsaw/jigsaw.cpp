@@ -78,7 +78,8 @@ Routine Jigsaw::FinishPicture() {
     if (++level_ == std::ssize(kCuts)) co_return End(Outcome::Won, "sfx/win");
     kit::PlayEffect("sfx/level_up");
     Deal();
-    QZController::Instance->Start(TreatManager::UpgameRecordLogInGame());
+    // Each picture is a round of its own, whose record goes up now.
+    TreatManager::HandInRound();
     FrameActions::SetScoreText(score());
 }
 

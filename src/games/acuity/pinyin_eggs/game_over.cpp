@@ -9,7 +9,7 @@ namespace orvanta::pinyin_eggs {
 
 void GameOver::OnClickBtnRestart() {
     // The upload outlives the game, and takes the record before the score is cleared.
-    QZController::Instance->Start(TreatManager::UpgameRecordLogInGame());
+    TreatManager::HandInRound();
     TreatManager::LastGameScore = 0;
     // Dropped without the way back through the main scene, which would hand the record in again.
     SceneManager::AbandonGame();

@@ -31,7 +31,8 @@ Case ReadCase(kit::LevelRow& row) {
     return read;
 }
 
-const kit::LevelFile<Case> kCases("stardetective", "levels/pictures", ReadCase, kLevels);
+/// A case for each level of the map.
+const kit::LevelFile<Case> kCases("stardetective", "levels/pictures", ReadCase, kit::LevelRows::Exactly(kLevels));
 
 }  // namespace
 

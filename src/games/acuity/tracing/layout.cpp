@@ -1,4 +1,5 @@
 #include "games/kit/feedback.h"
+#include "games/kit/level_picker.h"
 #include "games/kit/press.h"
 #include "screenshot.h"
 #include "tool_box.h"
@@ -53,10 +54,11 @@ Node Verdict(Node canvas, const char* name, const char* emoji, const char* text)
 
 Node Chooser(Node canvas, Studio& studio) {
     const Node panel = widgets::Dialog(canvas, "Chooser", "选一幅图", {1440, 800});
+    // Above the buttons of the modes, as many as the file of outlines may hold.
+    const kit::CardGrid cards = kit::LayCards(std::ssize(studio.pictures), {0, 50, 1340, 530}, {315, 245}, {20, 15}, 4);
     for (int i = 0; i < std::ssize(studio.pictures); ++i) {
-        const widgets::Place place{(i % 4 - 1.5f) * 335, 185.f - i / 4 * 260, 315, 245};
-        const Node card = widgets::Card(panel, fmt::format("Picture{}", i), place).node();
-        Dots(card, studio.pictures[i].outline, 26, "preview/").At(0, 4).SetScale(0.25f);
+        const Node card = widgets::Card(panel, fmt::format("Picture{}", i), cards.places[i]).node();
+        Dots(card, studio.pictures[i].outline, 26, "preview/").At(0, 4 * cards.scale).SetScale(0.25f * cards.scale);
         widgets::Pressable(card, [&studio, i] { studio.OnClickPicture(i); });
     }
     const Node mark = widgets::Pill(panel, "Chosen", {-190, -285, 360, 136}, palette::kYellow).node();

@@ -34,11 +34,14 @@ Outline ReadOutline(kit::LevelRow& row) {
     // In the middle of the screen, clear of the frame's bars; a trace of a few points at least.
     constexpr float kFarthest = 60;
     constexpr size_t kFewestPoints = 8;
+    // Enough for any figure a child traces; the dots that a trace lays out follow from them.
+    constexpr size_t kMostCorners = 64;
     static constexpr std::array<std::string_view, 2> kStyles{"sharp", "round"};
     Outline outline{.name = row.Word()};
     const bool round = row.OneOf(kStyles) == 1;
     Loop corners;
     while (!row.AtEnd()) {
+        if (corners.size() == kMostCorners) row.Fail(fmt::format("an outline has at most {} corners", kMostCorners));
         const float x = row.Float(-kFarthest, kFarthest);
         corners.push_back(Vec2{x, row.Float(-kFarthest, kFarthest)} * kFileUnit);
     }
@@ -48,7 +51,9 @@ Outline ReadOutline(kit::LevelRow& row) {
     return outline;
 }
 
-const kit::LevelFile<Outline> kOutlines("sjjx_tracing", "levels/outlines", ReadOutline);
+/// As many as the chooser holds: three times the outlines shipped.
+constexpr int kMostOutlines = 24;
+const kit::LevelFile<Outline> kOutlines("sjjx_tracing", "levels/outlines", ReadOutline, {.most = kMostOutlines});
 
 }  // namespace
 

@@ -52,7 +52,9 @@ std::vector<Buried> ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel, kLastLevel);
+/// A row for each level, to the last.
+const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel,
+                                                  kit::LevelRows::Exactly(kLastLevel));
 
 void Bury(Node parent, const Buried& buried) {
     const Kind& kind = kKinds[buried.kind];

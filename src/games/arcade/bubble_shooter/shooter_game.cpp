@@ -27,10 +27,12 @@ SteroSide SideOf(BubbleType type) {
     return type == Dealer::kLeftEyeType ? SteroSide::Left : SteroSide::Right;
 }
 
+/// A board is drawn from them at random; four times those shipped.
 const kit::WholeLevelFile<std::vector<LevelData>> kLevels("bubble_shooter", "levels/leveldata",
                                                           [](std::string_view, std::string_view text) {
                                                               return ReadLevels(text);
-                                                          });
+                                                          },
+                                                          {.most = 56});
 
 }  // namespace
 

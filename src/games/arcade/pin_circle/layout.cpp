@@ -19,7 +19,7 @@ Level ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<Level> kLevels("pin_circle", "levels/wheels", ReadLevel);
+const kit::LevelFile<Level> kWheels("pin_circle", "levels/wheels", ReadLevel, kit::LevelRows::Exactly(kLevels));
 
 constexpr const char* kRules =
     "圆盘一直在转。点一下屏幕，下面等着的针就飞上去插在圆盘上。把这一关的针全部插上就赢了；针头碰到别的针头就输了。";
@@ -83,7 +83,7 @@ void Scene(Node root) {
     result.onNextLevel.Add([](int next) { JianFengChaZheng::ins->ShowLevel(next); });
     auto& rules = kit::HowToPlayWindow::Add(windows, kRules);
 
-    const std::vector<Level> levels = kLevels.Load();
+    const std::vector<Level> levels = kWheels.Load();
     for (int i = 0; i < std::ssize(levels); ++i) {
         const Node level = root.Child("Level" + std::to_string(i)).Hide();
         World(level, levels[i]);
@@ -107,6 +107,6 @@ const RegisterScene kScene("pin_circle", Scene);
 
 }  // namespace
 
-std::vector<Level> Levels() { return kLevels.Load(); }
+std::vector<Level> Levels() { return kWheels.Load(); }
 
 }  // namespace orvanta::pin_circle

@@ -12,7 +12,6 @@
 namespace orvanta::pin_circle {
 namespace {
 
-constexpr int kLevels = 5;
 constexpr const char* kProgressKey = "121-jianfengchazhen-curLevel";
 constexpr float kPlayingSize = 5;
 

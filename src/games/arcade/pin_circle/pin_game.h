@@ -20,6 +20,9 @@
 
 namespace orvanta::pin_circle {
 
+/// The levels that are played, one after another, each a row of the file of wheels.
+inline constexpr int kLevels = 5;
+
 class GameManager;
 
 /// The levels of the game's file, in their order.

@@ -15,6 +15,7 @@ BlockRow ReadBlock(kit::LevelRow& row) {
     return block;
 }
 
-const kit::LevelFile<BlockRow> kBlocks("side_runner", "levels/blocks", ReadBlock);
+/// The kinds of block that the track draws from; four times those shipped.
+const kit::LevelFile<BlockRow> kBlocks("side_runner", "levels/blocks", ReadBlock, {.most = 20});
 
 }  // namespace orvanta::side_runner

@@ -46,7 +46,8 @@ Level ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<Level> kLevels("slingshot_basket", "levels/courts", ReadLevel);
+/// The courts come round again; four times those shipped.
+const kit::LevelFile<Level> kLevels("slingshot_basket", "levels/courts", ReadLevel, {.most = 24});
 
 /// A new step of the stage's disparity sequence; the other stages have none, and no check to read it from.
 float NextOffset() {

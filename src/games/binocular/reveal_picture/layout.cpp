@@ -37,10 +37,9 @@ Outline ReadOutline(kit::LevelRow& row) {
     return outline;
 }
 
-const kit::LevelFile<Outline> kOutlines("reveal_picture", "levels/outlines", ReadOutline);
-
 /// The finished pictures line up on the left and on the right, as many as there is room for.
 constexpr int kMostPictures = 10;
+const kit::LevelFile<Outline> kOutlines("reveal_picture", "levels/outlines", ReadOutline, {.most = kMostPictures});
 
 Node PictureGroup(Node parent, const Outline& outline, int index, MainAction& game) {
     const Node group = widgets::Group(parent, outline.name).Hide();
@@ -73,8 +72,6 @@ void Scene(Node root) {
     // A little smaller and lower than the screen's middle, so that the stars at a picture's top stay below the tip.
     const Node pictures = widgets::Group(canvas, "Pictures").At(0, -40).SetScale(0.9f);
     const std::vector<Outline> outlines = kOutlines.Load();
-    if (std::ssize(outlines) > kMostPictures)
-        throw kit::LevelError(fmt::format("levels/outlines: at most {} pictures line up", kMostPictures));
     for (const Outline& outline : outlines)
         game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));
     game.helpTips = Hint(canvas, game);

@@ -23,7 +23,8 @@ std::string ReadPhrase(kit::LevelRow& row) {
     }
     return phrase;
 }
-const kit::LevelFile<std::string> kTune("fingertip_piano", "levels/melody", ReadPhrase);
+/// The phrases of one tune, played round again; four times those shipped.
+const kit::LevelFile<std::string> kTune("fingertip_piano", "levels/melody", ReadPhrase, {.most = 64});
 
 }  // namespace
 

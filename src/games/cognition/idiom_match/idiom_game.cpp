@@ -15,7 +15,8 @@ std::vector<std::string> ReadEnoughIdioms(std::string_view file, std::string_vie
     return idioms;
 }
 
-const kit::WholeLevelFile<std::vector<std::string>> kIdioms("idiom_match", "levels/idioms", ReadEnoughIdioms);
+const kit::WholeLevelFile<std::vector<std::string>> kIdioms("idiom_match", "levels/idioms", ReadEnoughIdioms,
+                                                            {.most = kMostIdioms});
 
 /// A cell of the grid at the level scale 1; the tile leaves a little room around it.
 constexpr Vec2 kCell{150, 130};

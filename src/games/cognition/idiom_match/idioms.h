@@ -12,9 +12,12 @@
 
 namespace orvanta::idiom_match {
 
+/// The idioms that the levels draw from, at most: four times those shipped.
+inline constexpr int kMostIdioms = 600;
+
 /// Reads the idiom text: idioms parted by "、", with the line breaks in it left out, and the first empty piece (that
 /// after a closing "、") passed over. Throws `kit::LevelError` for a piece that is not four characters long, or that
-/// comes twice.
+/// comes twice, and for more than `kMostIdioms`.
 inline std::vector<std::string> ReadIdioms(std::string_view file, std::string_view text) {
     std::vector<std::string> idioms;
     bool skippedEmpty = false;
@@ -28,6 +31,8 @@ inline std::vector<std::string> ReadIdioms(std::string_view file, std::string_vi
         const auto fail = [&](std::string_view problem) {
             throw kit::LevelError(fmt::format("{}: idiom {} \"{}\" {}", file, idioms.size() + 1, piece, problem));
         };
+        if (std::ssize(idioms) == kMostIdioms)
+            fail(fmt::format("is one more than the {} that levels draw from", kMostIdioms));
         if (CharacterCount(piece) != 4) fail("is not four characters long");
         if (std::ranges::find(idioms, piece) != idioms.end()) fail("comes twice");
         idioms.push_back(std::move(piece));

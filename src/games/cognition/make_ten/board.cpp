@@ -19,7 +19,8 @@ LevelData ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<LevelData> kLevels("make_ten", "levels/levels", ReadLevel);
+/// The last level is played again and again; four times those shipped.
+const kit::LevelFile<LevelData> kLevels("make_ten", "levels/levels", ReadLevel, {.most = 24});
 
 /// A digit from 1 to 9.
 int Digit(RandomSource& random) { return random.Range(1, kTen); }

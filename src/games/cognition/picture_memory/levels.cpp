@@ -18,7 +18,8 @@ LevelInfoData ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<LevelInfoData> kLevels("picture_memory", "levels/levels", ReadLevel);
+/// The levels come round again; four times those shipped.
+const kit::LevelFile<LevelInfoData> kLevels("picture_memory", "levels/levels", ReadLevel, {.most = 48});
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 namespace orvanta::picture_spelling {
 namespace {
 
-const kit::LevelFile<Level> kLevels("picture_spelling", "levels/words", ReadLevel);
+/// The words come round again; four times those shipped.
+const kit::LevelFile<Level> kLevels("picture_spelling", "levels/words", ReadLevel, {.most = 100});
 
 constexpr Vec2 kButton{150, 150}, kSlot{200, 230};
 /// The answer slots show at half the size of their template.

@@ -8,7 +8,9 @@
 namespace orvanta::stack_match {
 namespace {
 
-const kit::WholeLevelFile<std::vector<LayerTilesStage>> kStages("stack_match", "levels/LayerTilesMaps", ReadStages);
+/// Four times the stages shipped.
+const kit::WholeLevelFile<std::vector<LayerTilesStage>> kStages("stack_match", "levels/LayerTilesMaps", ReadStages,
+                                                                {.most = 44});
 
 /// A tile is drawn about two cells wide, so that it lies over the corners of its neighbours one layer down.
 constexpr float kTileSide = 2 * kTileSize + kGap;

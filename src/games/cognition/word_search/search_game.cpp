@@ -6,7 +6,8 @@
 namespace orvanta::word_search {
 namespace {
 
-const kit::LevelFile<Level> kLevels("word_search", "levels/squares", ReadLevel);
+/// The squares come round again; four times those shipped.
+const kit::LevelFile<Level> kLevels("word_search", "levels/squares", ReadLevel, {.most = 40});
 
 /// Letters stand this far apart, across and down.
 constexpr float kPitch = 100;

@@ -148,6 +148,6 @@ Road ReadRoad(kit::LevelRow& row) {
     return road;
 }
 
-const kit::LevelFile<Road> kRoads("block_road", "levels/roads", ReadRoad);
+const kit::LevelFile<Road> kRoads("block_road", "levels/roads", ReadRoad, kit::LevelRows::Exactly(kRoadCount));
 
 }  // namespace orvanta::block_road

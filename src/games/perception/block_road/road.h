@@ -109,6 +109,8 @@ struct Road {
 
 /// A row of the level file; throws `kit::LevelError` when the row is not a road that can be won but not untouched.
 Road ReadRoad(kit::LevelRow& row);
+/// The levels that are played, and the places of the level picker: a road for each.
+inline constexpr int kRoadCount = 20;
 extern const kit::LevelFile<Road> kRoads;
 
 }  // namespace orvanta::block_road

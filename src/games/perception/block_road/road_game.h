@@ -53,7 +53,7 @@ public:
     static int HighLevel();
     static void SetHighLevel(int levels);
     static constexpr const char* kHighLevelKey = "JiMuGongLu_MaxLevel";
-    static constexpr int kLevels = 20;
+    static constexpr int kLevels = kRoadCount;
     /// The runner's speed, in units per second.
     static constexpr float kRunSpeed = 5;
     /// Below this the runner has fallen off the world.

@@ -10,6 +10,7 @@ namespace orvanta::clock_reading {
 namespace {
 
 /// One hour's faces a row.
+constexpr int kHours = 12;
 std::vector<ClockTime> ReadHour(kit::LevelRow& row) {
     std::vector<ClockTime> faces;
     while (!row.AtEnd()) {
@@ -21,7 +22,8 @@ std::vector<ClockTime> ReadHour(kit::LevelRow& row) {
     return faces;
 }
 
-const kit::LevelFile<std::vector<ClockTime>> kFaces("clock_reading", "levels/faces", ReadHour);
+/// A row for each hour of the dial.
+const kit::LevelFile<std::vector<ClockTime>> kFaces("clock_reading", "levels/faces", ReadHour, {.most = kHours});
 
 constexpr float kNextQuestionSeconds = 1;
 /// Where the marks sit on their place.

@@ -43,7 +43,8 @@ Figure ReadFigure(kit::LevelRow& row) {
     return figure;
 }
 
-const kit::LevelFile<Figure> kFigures("figure_parts", "levels/figures", ReadFigure);
+/// The figures come round again; four times those shipped.
+const kit::LevelFile<Figure> kFigures("figure_parts", "levels/figures", ReadFigure, {.most = 48});
 
 void TuXingFenJieImage::OnStarted() {
     tglT->onValueChanged.Add(*this, [this](bool on) { IsSelect = on; });

@@ -25,6 +25,7 @@ Course ReadCourse(kit::LevelRow& row) {
 
 }  // namespace
 
-const kit::LevelFile<Course> kTracks("finger_racer", "levels/tracks", ReadCourse);
+/// Every track is laid out when the game starts; four times those shipped.
+const kit::LevelFile<Course> kTracks("finger_racer", "levels/tracks", ReadCourse, {.most = 40});
 
 }  // namespace orvanta::finger_racer

@@ -16,7 +16,8 @@ Board ReadBoard(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<Board> kLevels("gabor_pairs", "levels/boards", ReadBoard);
+/// The boards come round again; four times those shipped.
+const kit::LevelFile<Board> kLevels("gabor_pairs", "levels/boards", ReadBoard, {.most = 36});
 constexpr int kFirstSeconds = 60, kMoreSecondsPerLevel = 30;
 constexpr float kGridHeight = 850, kCardShare = 0.93f, kTableRim = 14;
 

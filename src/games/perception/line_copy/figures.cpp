@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -66,8 +67,11 @@ std::string Problem(const Json& root, MapsData& maps) {
         if (figure.lineDatas.empty()) return name + " has no line";
         if (SegmentsOf(figure).size() != figure.lineDatas.size()) return name + " has a line twice";
     }
+    std::set<int> numbers;
+    for (const MapData& map : maps.mapDatas) numbers.insert(map.Level);
     for (int level = 0; level < static_cast<int>(maps.mapDatas.size()); ++level)
-        if (!maps.Find(level)) return "the figures are not numbered 0 to " + std::to_string(maps.mapDatas.size() - 1);
+        if (!numbers.contains(level))
+            return "the figures are not numbered 0 to " + std::to_string(maps.mapDatas.size() - 1);
     return {};
 }
 
@@ -97,7 +101,8 @@ std::filesystem::path EditedFile() { return DataFolder() / "JsonTest.json"; }
 
 namespace {
 
-/// The game's own file, which must hold a figure.
+/// The game's own file, which must hold a figure, and four times the figures shipped at most.
+constexpr int kMostFigures = 100;
 const kit::WholeLevelFile<std::vector<MapData>> kFigures("line_copy", "levels/figures",
                                                          [](std::string_view file, std::string_view text) {
                                                              ReadMaps read = ReadMapsData(text);
@@ -105,7 +110,8 @@ const kit::WholeLevelFile<std::vector<MapData>> kFigures("line_copy", "levels/fi
                                                                  throw kit::LevelError(
                                                                      fmt::format("{}: {}", file, read.problem));
                                                              return std::move(read.maps->mapDatas);
-                                                         });
+                                                         },
+                                                         {.most = kMostFigures});
 
 }  // namespace
 

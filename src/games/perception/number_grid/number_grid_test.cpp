@@ -35,10 +35,21 @@ TEST(NumberGridLevel, ReadsALevelTextAndRefusesWhatIsNoLevel) {
              R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[1, 2], [2, 1]], [[1]]]})",
              R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[1, "a"], [2, 1]]]})",
              R"({"nums": 2, "time": 30, "ceilNums": 4, "list": []})",
+             // Grids that cannot be won: digits that the pad does not offer, or no blank to fill.
+             R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[7, 7], [7, 7]]]})",
+             R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[1, 2], [2, 1]], [[0, 1], [1, 2]]]})",
+             R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[1, -2], [2, 1]]]})",
+             R"({"nums": 0, "time": 30, "ceilNums": 4, "list": [[[1, 2], [2, 1]]]})",
          }) {
         EXPECT_FALSE(GetEntityFromJson(bad)) << bad;
         EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::StartsWith("提取错误: "))) << bad;
     }
+    // A few times the grids shipped, and no more.
+    std::string grids = R"({"nums": 2, "time": 30, "ceilNums": 4, "list": [[[1, 2], [2, 1]])";
+    for (int grid = 1; grid < 16; ++grid) grids += R"(, [[2, 1], [1, 2]])";
+    EXPECT_TRUE(GetEntityFromJson(grids + "]}"));
+    EXPECT_FALSE(GetEntityFromJson(grids + R"(, [[2, 1], [1, 2]]]})"));
+    errors.clear();
 }
 
 TEST(NumberGridLevel, BlanksAreDistinctAndDrawnFromTheFirstCeilNumsCells) {

@@ -26,6 +26,9 @@ std::string Problem(std::string_view json, ShuDuData& level) {
     level.time = *time;
     level.ceilNums = *ceilNums;
     if (!root["list"].isList() || root["list"].items().empty()) return "\"list\" holds no grid";
+    // One of them is picked at each load; a few times those shipped are plenty.
+    constexpr size_t kMostGrids = 16;
+    if (root["list"].items().size() > kMostGrids) return "\"list\" holds more than 16 grids";
     for (const Json& grid : root["list"].items()) {
         auto& rows = level.list.emplace_back();
         for (const Json& row : grid.items()) {
@@ -46,6 +49,13 @@ std::string Problem(std::string_view json, ShuDuData& level) {
     if (level.nums < 0 || level.ceilNums < 0 || level.ceilNums > cells)
         return "\"ceilNums\" must lie between 0 and the cells of a grid";
     if (level.nums > level.ceilNums) return "\"nums\" exceeds \"ceilNums\"";
+    // The pad offers the digits of the grid's side, and a level is won once its blanks hold their own numbers; so
+    // every cell holds one of those digits, and some cell is blank.
+    if (level.nums < 1) return "\"nums\" must blank a cell at least";
+    for (const auto& grid : level.list)
+        for (const auto& row : grid)
+            for (const int number : row)
+                if (number < 1 || number > level.side()) return "a cell holds a digit from 1 to the side of its grid";
     return {};
 }
 

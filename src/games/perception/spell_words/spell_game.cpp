@@ -17,10 +17,12 @@ Vec2 CanvasSize(Node inside) {
     return canvas.size();
 }
 
+/// Played in turn until the time is up; four times those shipped.
 const kit::WholeLevelFile<std::vector<Entry>> kWords("spell_words", "levels/words",
                                                      [](std::string_view, std::string_view text) {
                                                          return ReadWords(text);
-                                                     });
+                                                     },
+                                                     {.most = 96});
 
 }  // namespace
 

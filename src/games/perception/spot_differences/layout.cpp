@@ -23,7 +23,7 @@ void Bar(Node canvas, MainAction& game) {
 void LevelPanel(Node canvas, MainAction& game) {
     const Node panel = widgets::Dialog(canvas, "LevelPanel", "选一组图片", {900, 620});
     game.nextUI = panel.parent();
-    game.levelButtons = widgets::Group(panel, "Levels", {0, -30, 760, 420});
+    game.levelButtons = widgets::Group(panel, "Levels", {0, -30, kLevelsArea.x, kLevelsArea.y});
     kit::InOwnColors(game.nextUI);
     game.nextUI.Hide();
 }

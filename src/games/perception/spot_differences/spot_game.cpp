@@ -5,16 +5,19 @@
 #include "engine/ui/screen_space.h"
 #include "games/kit/feedback.h"
 #include "games/kit/level_file.h"
+#include "games/kit/level_picker.h"
 
 namespace orvanta::spot_differences {
 namespace {
 
-const kit::LevelFile<PicturePair> kLevels("spot_differences", "levels/pictures", ReadPicturePair);
+/// As many as the level panel holds: twice the pairs shipped.
+constexpr int kMostPairs = 16;
+const kit::LevelFile<PicturePair> kLevels("spot_differences", "levels/pictures", ReadPicturePair, {.most = kMostPairs});
 
 /// The pictures' middles in the pair, and the gap between them.
 constexpr float kPictureX = kPictureSize.x / 2 + 18;
 constexpr float kMissSeconds = 2, kPictureDoneSeconds = 2, kShowAllSeconds = 2;
-constexpr float kLevelButton = 150, kLevelPitch = 180;
+constexpr float kLevelButton = 150, kLevelGap = 30;
 
 std::string Fraction(int found) { return std::to_string(found) + " / " + std::to_string(kDifferences); }
 
@@ -62,10 +65,10 @@ void MainAction::OnStarted() {
 void MainAction::ShowLevelPanel() {
     levelButtons.DestroyChildren();
     const int count = std::ssize(levels_);
-    const Int2 grid{std::min(count, 4), (count + 3) / 4};
+    const kit::CardGrid buttons =
+        kit::LayCards(count, {0, 0, kLevelsArea.x, kLevelsArea.y}, Vec2(kLevelButton), Vec2(kLevelGap), 4);
     for (int level = 1; level <= count; ++level) {
-        const Vec2 at = (Vec2{(level - 1) % grid.x, (level - 1) / grid.x} - Vec2(grid - 1) / 2.f) * kLevelPitch;
-        const widgets::Place place{at.x, -at.y, kLevelButton, kLevelButton};
+        const widgets::Place& place = buttons.places[level - 1];
         const std::string number = std::to_string(level);
         if (unlocks_.Locked(level)) {
             widgets::IconButton(

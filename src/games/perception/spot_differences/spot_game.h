@@ -7,6 +7,9 @@
 
 namespace orvanta::spot_differences {
 
+/// The level panel's buttons stand in this, however many the file of pictures holds.
+inline constexpr Vec2 kLevelsArea{760, 420};
+
 /// Shows a chosen pair of pictures and takes the presses on them: on a difference's ring a find, anywhere else on
 /// the pictures a miss that costs 4 seconds. Five finds finish the picture and bring the level panel back; when the
 /// time runs out every difference shows, and the game ends.

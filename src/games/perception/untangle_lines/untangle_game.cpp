@@ -9,7 +9,8 @@
 namespace orvanta::untangle_lines {
 namespace {
 
-const kit::LevelFile<LevelData018> kLevels("untangle_lines", "levels/tangles", ReadLevel);
+/// The tangles come round again; four times those shipped.
+const kit::LevelFile<LevelData018> kLevels("untangle_lines", "levels/tangles", ReadLevel, {.most = 60});
 
 /// A held point grows a little, so that the child sees which one it has.
 constexpr float kHeldScale = 1.2f, kGrowSeconds = 0.08f;

@@ -30,7 +30,9 @@ const std::vector<Color> kPairColours{Color::Hex(0xE8413C), Color::Hex(0x2F7DE1)
                                       Color::Hex(0x21C4C4), Color::Hex(0xF06EAA), Color::Hex(0x8D5B3A)};
 const Color kMissionColours[4]{Color::Hex(0x4FB3F6), Color::Hex(0x7BD36A), Color::Hex(0xFFB347), Color::Hex(0xF07C9A)};
 
-const kit::LevelFile<Level> kLevels("colour_lines", "levels/levels", ReadLevel);
+/// No mission goes past its last level.
+const kit::LevelFile<Level> kLevels("colour_lines", "levels/levels", ReadLevel,
+                                    {.most = Run::kLastDifficulty * Run::kLastLevel});
 
 std::vector<std::vector<Level>> Missions() {
     std::vector<std::vector<Level>> missions(Run::kLastDifficulty);

@@ -1,5 +1,6 @@
 #include "colouring_game.h"
 #include "games/kit/frame_button.h"
+#include "games/kit/level_picker.h"
 #include "games/kit/press.h"
 #include "games/kit/scenery.h"
 #include "games/kit/tool_shelf.h"
@@ -111,13 +112,16 @@ Node TrashDialog(Node canvas, ColouringGame& game) {
 
 Node LevelPanel(Node canvas, ColouringGame& game) {
     const Node panel = widgets::Dialog(canvas, "LevelImg", "选一幅画来涂色", {1240, 900});
+    // Below the title, as many as the file of pictures may hold.
+    const kit::CardGrid cards = kit::LayCards(std::ssize(game.pictures), {0, -25, 1160, 740}, {260, 230}, {30, 20}, 4);
     for (int i = 0; i < std::ssize(game.pictures); ++i) {
-        const widgets::Place place{(i % 4 - 1.5f) * 290, 230.f - i / 4 * 250, 260, 230};
-        const Node button = widgets::Card(panel, std::to_string(i), place, palette::kPaper).node();
-        Image& thumb = widgets::Box(button, "Picture", {0, 0, 236, 206}, colors::kWhite);
+        const float scale = cards.scale;
+        const Node button = widgets::Card(panel, std::to_string(i), cards.places[i], palette::kPaper).node();
+        Image& thumb = widgets::Box(button, "Picture", {0, 0, 236 * scale, 206 * scale}, colors::kWhite);
         thumb.raycastTarget = false;
-        PartsOf(thumb.node(), game.pictures[i].picture, 0.26f, true);
-        widgets::Picture(button, "lockImg", "icons/lock", {90, -80, 56, 56}, palette::kInk);
+        PartsOf(thumb.node(), game.pictures[i].picture, 0.26f * scale, true);
+        widgets::Picture(button, "lockImg", "icons/lock", {90 * scale, -80 * scale, 56 * scale, 56 * scale},
+                         palette::kInk);
         widgets::Pressable(button, [&game, i] { game.OnClickLevel(i); });
         game.levelButtons.push_back(button);
     }

@@ -50,9 +50,12 @@ std::string_view ShapeName(Shape shape) { return kShapeNames[static_cast<size_t>
 Picture ReadPicture(kit::LevelRow& row) {
     // In the picture, 800 across with its middle at the origin, and at least a unit across.
     constexpr float kHalf = kPictureSide / 2;
+    // Each part is a picture in the game and in its thumbnail, and a region that a fill looks through.
+    constexpr size_t kMostParts = 48;
     Picture picture{.name = row.Word()};
     if (!row.Take(';')) row.Fail("the parts follow a \";\"");
     for (bool more = true; more;) {
+        if (picture.parts.size() == kMostParts) row.Fail(fmt::format("a picture has at most {} parts", kMostParts));
         Part part{.shape = Shape(row.OneOf(kShapeNames))};
         const float x = row.Float(-kHalf, kHalf);
         part.at = {x, row.Float(-kHalf, kHalf)};
@@ -68,10 +71,12 @@ Picture ReadPicture(kit::LevelRow& row) {
     return picture;
 }
 
-const kit::LevelFile<Picture> kPictures("colouring", "levels/pictures", ReadPicture);
+/// As many as the picker holds: twice the pictures shipped.
+constexpr int kMostPictures = 24;
+const kit::LevelFile<Picture> kPictures("colouring", "levels/pictures", ReadPicture, {.most = kMostPictures});
 
 std::vector<Picture> ParsePictures(std::string_view text) {
-    return kit::ReadLevelText("levels/pictures", text, ReadPicture);
+    return kit::ReadLevelText("levels/pictures", text, ReadPicture, kMostPictures);
 }
 
 std::vector<Picture> LoadPictures() { return kPictures.Load(); }

@@ -43,7 +43,9 @@ void Effect(const char* name) {
 
 }  // namespace
 
-const kit::LevelFile<Stroke> kFigures("one_stroke", "levels/figures", ReadStroke);
+/// A figure for each level of a package.
+const kit::LevelFile<Stroke> kFigures("one_stroke", "levels/figures", ReadStroke,
+                                      kit::LevelRows::Exactly(kLevelsPerPackage));
 
 void Pulse::Restart() {
     scale = 0.6f;

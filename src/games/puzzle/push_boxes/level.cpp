@@ -126,7 +126,9 @@ LevelModel ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel, kLevelCount);
+/// A level for each place of the picker.
+const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel,
+                                         kit::LevelRows::Exactly(kLevelCount));
 
 LevelModel LoadLevel(int levelId) {
     std::vector<LevelModel> levels = kLevels.Load();

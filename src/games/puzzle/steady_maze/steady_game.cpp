@@ -19,7 +19,8 @@ constexpr float kMostPitch = 200, kWallShare = 0.14f;
 
 }  // namespace
 
-const kit::LevelFile<MazeLevel> kMazes("steady_maze", "levels/mazes", ReadMaze);
+/// Every maze is laid out when the game starts; four times those shipped.
+const kit::LevelFile<MazeLevel> kMazes("steady_maze", "levels/mazes", ReadMaze, {.most = 32});
 
 Maze MazeLevel::Carved() const {
     RandomSource random(seed);

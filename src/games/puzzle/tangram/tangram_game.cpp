@@ -34,7 +34,8 @@ Figure ReadFigure(kit::LevelRow& row) {
 
 }  // namespace
 
-const kit::LevelFile<Figure> kFigures("tangram", "levels/figures", ReadFigure);
+/// The figures come round again; four times those shipped.
+const kit::LevelFile<Figure> kFigures("tangram", "levels/figures", ReadFigure, {.most = 28});
 
 void TangramSloicingDramItem::OnCreated() {
     // Its place is the one at its own position among the places.
