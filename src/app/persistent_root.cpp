@@ -7,6 +7,7 @@
 #include "core/gaze/eye_tracer.h"
 #include "core/localisation/tips_controller.h"
 #include "core/panels/timer.h"
+#include "core/server/record_courier.h"
 #include "core/startup/loading_screen.h"
 #include "core/startup/main_controller.h"
 #include "core/update/software_update.h"
@@ -19,7 +20,7 @@ namespace orvanta {
 
 // Components run in this order, before those of any scene.
 void PersistentRoot(Node root) {
-    root.With<LogManager>().With<MainController>().With<TreatManager>().With<SoftwareUpdate>();
+    root.With<LogManager>().With<MainController>().With<TreatManager>().With<SoftwareUpdate>().With<RecordCourier>();
     root.Child("Gaze", QZEyeTracer::Build);
     root.Child("Tips").With<AudioSource>().With<TipsController>();
     root.Child("Gamepad").Add<JoystickWatcher>();

@@ -6,6 +6,7 @@
 #include "core/panels/timer.h"
 #include "core/server/bll.h"
 #include "core/server/game_param.h"
+#include "core/server/record_outbox.h"
 #include "core/startup/loading.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
@@ -217,6 +218,8 @@ Routine MainScene::from4to2Ansyc() {
     co_await BLL::UpdateTreatPlan();
     co_await BLL::TreatPlanByUser();
     EndSync();
+    // A scene that had no record to send still takes the waiting ones.
+    RecordOutbox::SendWaiting();
 
     TreatManager::SetCurrentStage();
     lobby1->MiddleTip();
@@ -245,6 +248,7 @@ Routine MainScene::from4to3Ansyc() {
         co_await BLL::UpdateTreatPlan();
         co_await BLL::TreatPlanByUser();
         EndSync();
+        RecordOutbox::SendWaiting();
         lobby2->ShowScences();
         lobby2->TipsEyeRule2();
         TreatManager::SetCurrentStage();

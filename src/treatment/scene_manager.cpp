@@ -43,7 +43,8 @@ bool assetFailurePending = false;
 std::set<std::string> toldOutsideGames;
 
 /// A game that lacks a picture, a sound or a level cannot be trained with: the clock stops, the patient is told and
-/// taken back to the game list, and no record is sent for the game.
+/// taken back to the game list. A round that was trained until then goes out as it stands, with its score; one that
+/// failed as it started sends nothing.
 void OnMissingAsset(const std::string& path) {
     // The game gets no further hook in this frame: what it would do with what it could not read is undefined.
     if (SceneManager::game_root) SceneManager::game_root.Hide();
@@ -54,7 +55,8 @@ void OnMissingAsset(const std::string& path) {
         if (!inGame && !toldOutsideGames.insert(path).second) return;
         if (inGame) {
             QZController::StopTime();
-            // Taken from the way back, so that the main scene finds no game to hand in.
+            TreatManager::HandInTrainedRound();
+            // Taken from the way back, so that the main scene finds no game to hand in again.
             SceneManager::AbandonGame();
             TreatManager::BackToMain();
         }

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
+#include "core/server/bll.h"
 #include "core/server/http_api.h"
 #include "core/server/record_bodies.h"
 #include "core/server/record_outbox.h"
@@ -26,6 +27,10 @@ using Plan = TreatManager::TreatPlan;
 constexpr std::array<int, kStageCount> kLobbyOrder{3, 4, 0, 1, 2};
 constexpr int kLobbyPositionOfOthers = 3;
 constexpr float kEndingSeconds = 3;
+/// A round in play is kept on the device this often, in seconds of training time.
+constexpr float kKeepRoundSeconds = 5;
+/// A round that counted less than this was never trained.
+constexpr float kLeastRoundSeconds = 1;
 
 /// How a module ends: what is said, what is shown, and where the patient is taken.
 struct Ending {
@@ -86,6 +91,9 @@ void TreatManager::OnCreated() { lastTrainTime = loginTime = Time::Now(); }
 
 void TreatManager::OnFrame() {
     if (!HasCountdown() || !FilePath::IsPLAY) return;
+    roundSeconds_ += Time::delta();
+    secondsSinceKept_ += Time::delta();
+    if (secondsSinceKept_ >= kKeepRoundSeconds) KeepRoundInProgress();
     if (UseTime > 0) {
         UseTime -= Time::delta();
         S = 1;
@@ -169,47 +177,75 @@ void TreatManager::RightEyeFinish() {
 
 Routine TreatManager::UpgameRecordLogInGame() {
     if (Loading::softWareType == SoftwareType::Offline || !TakeRoundRecord()) co_return;
+    const DateTime start = lastTrainTime, end = Time::Now();
+    // Unless a game has been entered meanwhile, which starts a training of its own.
+    const auto startNextAt = [start](DateTime moment) {
+        if (lastTrainTime == start) lastTrainTime = moment;
+    };
     try {
         const Json reply = co_await HttpApi::WgameRecordLog(GameRecordBody(SceneManager::currentSceneInfo));
+        // A record that the server refuses is never sent again: the next one covers its time.
         if (!IsSuccess(reply)) co_return;
         Log::Info("上传训练记录成功！");
-        UpdateLastTrainTime();
+        startNextAt(Time::Now());
     } catch (const RequestError& error) {
+        // One that goes out later, or may have arrived, carries its own time; the next round starts where it ended.
+        if (const auto* notTaken = dynamic_cast<const RecordNotTaken*>(&error); notTaken && notTaken->waits)
+            startNextAt(end);
         MessageBox::ShowMessageBox(Tr("网络连接异常，请检查网络后重试") + "\n" + error.what(), {}, {},
                                    MessageBox::Style::OKAndClose);
     }
 }
 
 void TreatManager::BeginRound() {
-    // Left some other way, as by a check link: it goes out with the patient's next record.
-    if (roundRecord_ == RoundRecord::Kept) RecordOutbox::Release();
+    // A record kept of the last round and never sent, as where the game was left by a check link, goes out with the
+    // patient's next one.
+    RecordOutbox::Release();
     roundRecord_ = RoundRecord::Open;
+    // Kept first once it has become a round that was trained.
+    roundSeconds_ = 0;
+    secondsSinceKept_ = kKeepRoundSeconds - kLeastRoundSeconds;
+}
+
+bool TreatManager::HandsInGameRecords() {
+    return Loading::softWareType == SoftwareType::Online &&
+           SceneManager::currentSceneInfo.sceneType == SceneType::Train;
 }
 
 void TreatManager::KeepGameRecord() {
     // Only where leaving hands a game record in, and once a round.
-    const bool handsIn =
-        Loading::softWareType == SoftwareType::Online && SceneManager::currentSceneInfo.sceneType == SceneType::Train;
-    if (!handsIn || roundRecord_ == RoundRecord::HandedIn) return;
+    if (!HandsInGameRecords() || roundRecord_ == RoundRecord::HandedIn) return;
     roundRecord_ = RoundRecord::Kept;
     // At the end of the frame, as a game may add its last points after its card opens; a round left before then goes
     // out as it is sent.
     World::AtEndOfFrame([] {
-        if (roundRecord_ == RoundRecord::Kept)
-            RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo));
+        if (roundRecord_ == RoundRecord::Kept) KeepOnTheDevice();
     });
 }
 
+void TreatManager::KeepRoundInProgress() {
+    secondsSinceKept_ = 0;
+    if (HandsInGameRecords() && roundRecord_ == RoundRecord::Open && SceneManager::game_root) KeepOnTheDevice();
+}
+
+void TreatManager::KeepOnTheDevice() {
+    RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo));
+    BLL::KeepProgress();
+}
+
 bool TreatManager::TakeRoundRecord() {
-    if (roundRecord_ == RoundRecord::HandedIn) return false;
-    if (roundRecord_ == RoundRecord::Kept) roundRecord_ = RoundRecord::HandedIn;
-    return true;
+    // Once taken, the round has no record left to send or to keep, even while its own goes out.
+    return std::exchange(roundRecord_, RoundRecord::HandedIn) != RoundRecord::HandedIn;
 }
 
 void TreatManager::HandInRound() {
     // On the controller, which outlasts the game.
     QZController::Instance->Start(UpgameRecordLogInGame());
     BeginRound();
+}
+
+void TreatManager::HandInTrainedRound() {
+    if (HandsInGameRecords() && roundSeconds_ >= kLeastRoundSeconds) HandInRound();
 }
 
 void TreatManager::UpdateLastTrainTime() { lastTrainTime = Time::Now(); }

@@ -116,6 +116,9 @@ public:
     static bool TakeRoundRecord();
     /// The game goes on with a new round on its own screen: the last round's record goes out now, as on a replay.
     static void HandInRound();
+    /// The game ends before its round does, as where it lacks an asset: a round that was trained, a second at least,
+    /// hands its record in as it stands. A game that fails as it starts has none.
+    static void HandInTrainedRound();
 
     /// The check scene and the name of the present stage; empty outside the five.
     static std::string CurrentCheckScene();
@@ -205,6 +208,16 @@ private:
     /// How far the record of the round in play has come.
     enum class RoundRecord { Open, Kept, HandedIn };
     static inline RoundRecord roundRecord_ = RoundRecord::Open;
+    /// Training time that the round has counted, and that has passed since it was last kept on the device.
+    static inline float roundSeconds_ = 0, secondsSinceKept_ = 0;
+
+    /// Keeps the round's record as it would go out now, and the module's progress, so that a run that ends before the
+    /// round does loses little of either.
+    static void KeepRoundInProgress();
+    /// The round's record as it would go out now, held in the outbox, and the module's progress.
+    static void KeepOnTheDevice();
+    /// Online, in a game: leaving the scene hands a game record in.
+    static bool HandsInGameRecords();
 
     void EndModule();
     static Routine CloseAfterSeconds(Ref<MessageBoxUnit> box, float seconds);

@@ -13,6 +13,10 @@
 
 #include "core/server/account_info.h"
 #include "core/server/bll.h"
+#include "core/server/record_bodies.h"
+#include "core/server/record_outbox.h"
+#include "core/server/records.h"
+#include "core/settings/setting.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -83,6 +87,8 @@ protected:
         ListenForUnconfirmed();
         options.server = server;
         Boot();
+        // Every run starts the clock at the same hour; runs whose rounds must lie apart set it on.
+        Time::UseVirtualClock(Time::Now().PlusSeconds(clockAhead_));
         const Json patient = StandInServer::DefaultSeed()["patients"][0];
         Driver::Login(patient["account"].Text(), patient["password"].Text());
     }
@@ -92,6 +98,14 @@ protected:
     /// run, against a server that reads what the other kept, hands in whatever waits.
     void KillAndHandIn(int rounds, const std::function<void(int round, int ready)>& play,
                        const std::function<int(int round)>& killAfterMs, const std::function<void()>& afterKill) {
+        ASSERT_NO_FATAL_FAILURE(Kill(rounds, play, killAfterMs, afterKill));
+        Restart();
+        LeaveGameWith(0);
+    }
+
+    /// The runs of `KillAndHandIn`, and the server's end.
+    void Kill(int rounds, const std::function<void(int round, int ready)>& play,
+              const std::function<int(int round)>& killAfterMs, const std::function<void()>& afterKill) {
         fs::create_directories(folder_);
         server_ = StartServer();
         for (int round = 1; round <= rounds; ++round) {
@@ -120,11 +134,13 @@ protected:
             afterKill();
         }
         StopServer();
+    }
 
+    /// The last run, on the same data folder, against a server that reads what the other kept.
+    void Restart() {
         lastServer_ =
             std::make_unique<StandInServer>(StandInServer::Options{.database = (folder_ / "records.sqlite").string()});
         BootAndLogIn(lastServer_->url());
-        LeaveGameWith(0);
     }
 
     /// How often each score reached the server.
@@ -181,8 +197,48 @@ protected:
         for (;;) StepFrames();
     }
 
+    /// What a killed round was doing when it died: waiting between two frames of play, leaving the game, or keeping
+    /// its record and progress on the device at every frame.
+    enum class Death { BetweenFrames, Leaving, KeepingItself };
+
+    /// The training time that the lobby shows as left at the login of each run, oldest first.
+    std::vector<int> LeftAtLogins() const {
+        std::vector<int> left;
+        for (const std::string& line : Split(ReadFile(folder_ / "lobby").value_or(""), "\n"))
+            if (const auto seconds = ParseInt(line)) left.push_back(static_cast<int>(*seconds));
+        return left;
+    }
+
+    static int LeftInTheLobby() {
+        const TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(kStimulation);
+        return project ? project->treatTime : -1;
+    }
+
+    /// Logs in, notes the training time left, trains `seconds` of a round of number_grid, tells `ready`, and goes on
+    /// as `death` says until it is killed.
+    [[noreturn]] void TrainUntilKilled(float seconds, Death death, int ready) {
+        BootAndLogIn(url_);
+        const int lobby = open((folder_ / "lobby").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string left = fmt::format("{}\n", LeftInTheLobby());
+        write(lobby, left.data(), left.size());
+        Driver::Enter("number_grid", kStimulation);
+        Step(seconds);
+        write(ready, "!", 1);
+        if (death == Death::Leaving) QZController::UI->OnBtnQuitClick();
+        for (;;) {
+            if (death == Death::BetweenFrames) pause();
+            if (death == Death::KeepingItself) {
+                RecordOutbox::Hold(kGameRecordPath, GameRecordBody(SceneManager::currentSceneInfo));
+                BLL::KeepProgress();
+            }
+            StepFrames();
+        }
+    }
+
     static RoutineHandle StartUpload(int score) {
         SceneManager::lastSceneInfo = Scene("game", SceneType::Train);
+        // A round of its own, as a game that is entered begins one.
+        TreatManager::BeginRound();
         TreatManager::LastGameScore = score;
         return Node::Create("Upload").Add<Component>().Start(BLL::UpRecord());
     }
@@ -213,6 +269,9 @@ protected:
         return scores;
     }
 
+    static constexpr int kStimulation = 4;
+    /// Seconds that the clock is set on after a boot.
+    double clockAhead_ = 0;
     const fs::path folder_ = fs::path(testing::TempDir()) / ("outbox_kills_" + std::to_string(getpid()));
     std::string url_;
     pid_t server_ = 0;
@@ -273,6 +332,127 @@ TEST_F(OutboxKills, AGameKilledAtItsCardReachesTheClinicOnceAfterARestart) {
     ExpectAllHandedIn(arrivals);
     std::cout << keptAcrossAKill.size() << " of " << kCardKills << " rounds were kept across a kill, and "
               << unconfirmed.size() << " went unconfirmed\n";
+}
+
+TEST_F(OutboxKills, ARoundKilledInItsCourseReachesTheClinicOnceAndItsTrainingTimeCounts) {
+    /// Seconds trained before the kill may come, and the latest that it comes after that, in real time.
+    struct Run {
+        float seconds;
+        Death death;
+        int killWithinMs;
+    };
+    // Short of number_grid's first clock, which ends its round at a minute.
+    const Run runs[] = {{2, Death::BetweenFrames, 100},
+                        {50, Death::BetweenFrames, 100},
+                        {25, Death::Leaving, 60},
+                        {20, Death::KeepingItself, 300},
+                        {40, Death::BetweenFrames, 100}};
+    const int count = std::ssize(runs);
+    // Each run an hour of its own, so that the rounds of different runs lie apart on the clock.
+    constexpr double kHour = 3600;
+    /// At most this much training is not yet kept when a round dies.
+    constexpr double kUnkept = 5 + 1;
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    ASSERT_NO_FATAL_FAILURE(Kill(
+        count,
+        [&](int round, int ready) {
+            clockAhead_ = round * kHour;
+            const Run& run = runs[round - 1];
+            TrainUntilKilled(run.seconds, run.death, ready);
+        },
+        [&](int round) { return std::uniform_int_distribution(0, runs[round - 1].killWithinMs)(random); }, [] {}));
+    clockAhead_ = (count + 1) * kHour;
+    Restart();
+    const DateTime morning = Time::Now().PlusSeconds(-clockAhead_);
+    std::vector<int> leftAtLogins = LeftAtLogins();
+    leftAtLogins.push_back(LeftInTheLobby());
+    Step(30);
+
+    // A round is known by the hour of its run.
+    const auto roundAt = [&morning](std::string_view time) {
+        return static_cast<int>(DateTime::Parse(time).value_or(morning).SecondsSince(morning) / kHour);
+    };
+    std::set<int> unconfirmed;
+    for (const std::string& line : Split(ReadFile(folder_ / "log").value_or(""), "\n"))
+        if (const size_t at = line.find(R"("loginTime":")"); at != std::string::npos)
+            unconfirmed.insert(roundAt(line.substr(at + 13, 19)));
+    std::vector<std::pair<DateTime, DateTime>> spans;
+    std::map<int, int> arrivals;
+    for (const Json& record : lastServer_->GameRecords()) {
+        const int round = roundAt(record["loginTime"].Text());
+        const DateTime start = *DateTime::Parse(record["loginTime"].Text());
+        const DateTime end = *DateTime::Parse(record["logoutTime"].Text());
+        ASSERT_TRUE(round >= 1 && round <= count) << record.Dump();
+        ++arrivals[round];
+        spans.emplace_back(start, end);
+        EXPECT_EQ(record["gameName"].Text(), "number_grid");
+        EXPECT_GE(end.SecondsSince(start), runs[round - 1].seconds - kUnkept) << "round " << round << " is cut short";
+    }
+    for (int round = 1; round <= count; ++round)
+        EXPECT_TRUE(arrivals[round] == 1 || (arrivals[round] == 0 && unconfirmed.contains(round)))
+            << "round " << round << " arrived " << arrivals[round] << " times";
+    std::ranges::sort(spans);
+    for (size_t i = 1; i < spans.size(); ++i) {
+        EXPECT_GE(spans[i].first, spans[i - 1].second) << "rounds overlap";
+    }
+
+    // Each run's login counted the time that the run before it trained, once, before its lobby showed; a round killed
+    // between frames trained just so long.
+    ASSERT_EQ(leftAtLogins.size(), size_t{count + 1});
+    for (int round = 1; round <= count; ++round) {
+        const Run& run = runs[round - 1];
+        const int before = leftAtLogins[round - 1], after = leftAtLogins[round];
+        EXPECT_LE(after, before - (run.seconds - kUnkept)) << "the time of round " << round << " is lost";
+        if (run.death == Death::BetweenFrames) {
+            EXPECT_GE(after, before - run.seconds - 1) << "the time of round " << round << " counts twice";
+        }
+    }
+    int left = -1;
+    const Json plan = lastServer_->Plan();
+    for (const Json& entry : plan.items())
+        if (entry["project"]["id"].Int() == kStimulation + 1) left = entry["treatTime"].Int();
+    EXPECT_EQ(leftAtLogins.back(), left);
+    std::cout << spans.size() << " rounds arrived, " << unconfirmed.size() << " went unconfirmed, and "
+              << leftAtLogins.front() - left << " s of training counted\n";
+}
+
+TEST_F(OutboxKills, RecordsKeptWhileTheClinicWasDownArriveSoonAfterTheNextLogin) {
+    constexpr int kRounds = 3;
+    constexpr float kSeconds = 5;
+    ASSERT_NO_FATAL_FAILURE(Kill(
+        1,
+        [this](int, int ready) {
+            BootAndLogIn(url_);
+            const std::string clinic = Setting::CurrentServerURL;
+            for (int round = 0; round < kRounds; ++round) {
+                // The clinic lets each game be entered, and is away for everything after that.
+                Setting::CurrentServerURL = clinic;
+                Driver::Enter("number_grid", kStimulation);
+                Setting::CurrentServerURL = "http://127.0.0.1:1/api/";
+                Step(kSeconds);
+                QZController::UI->OnBtnQuitClick();
+                if (!StepUntil([] { return SceneName() == "mainscene"; })) std::_Exit(1);
+                Settle();
+                CloseBoxes();
+            }
+            write(ready, "!", 1);
+            for (;;) pause();
+        },
+        [](int) { return 0; }, [] {}));
+    clockAhead_ = 3600;
+    Restart();
+    Step(30);
+
+    const std::vector<Json> records = lastServer_->GameRecords();
+    ASSERT_EQ(records.size(), size_t{kRounds});
+    DateTime lastEnd;
+    for (const Json& record : records) {
+        const DateTime start = *DateTime::Parse(record["loginTime"].Text());
+        const DateTime end = *DateTime::Parse(record["logoutTime"].Text());
+        EXPECT_NEAR(end.SecondsSince(start), kSeconds, 1.5);
+        EXPECT_GE(start, lastEnd) << "rounds overlap";
+        lastEnd = end;
+    }
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ protected:
 
     void LeaveGameWith(int score) {
         SceneManager::lastSceneInfo = Scene("game", SceneType::Train);
+        // A round of its own, as a game that is entered begins one.
+        TreatManager::BeginRound();
         TreatManager::LastGameScore = score;
         Await(BLL::UpRecord());
         TakeBoxes();

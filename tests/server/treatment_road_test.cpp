@@ -30,6 +30,8 @@ class TreatmentRoad : public ServerTest {
 protected:
     void LeaveGameWith(int score) {
         SceneManager::lastSceneInfo = Scene("game", SceneType::Train);
+        // A round of its own, as a game that is entered begins one.
+        TreatManager::BeginRound();
         TreatManager::LastGameScore = score;
         Await(BLL::UpRecord());
     }
@@ -172,11 +174,13 @@ TEST_F(TreatmentRoad, RecordsThatNeverLeftGoOutInOrderAndOnlyForTheirOwner) {
     LeaveGameWith(1);
     EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("ConnectionError")));
     SceneManager::currentSceneInfo = SceneManager::lastSceneInfo;
+    TreatManager::BeginRound();
     TreatManager::LastGameScore = 2;
-    const DateTime start = TreatManager::lastTrainTime;
+    const DateTime start = TreatManager::lastTrainTime = Time::Now().PlusSeconds(-60);
     Await(TreatManager::UpgameRecordLogInGame());
     EXPECT_THAT(TakeBoxes(), ElementsAre("网络连接异常，请检查网络后重试\nCouldn't connect to server"));
-    EXPECT_EQ(TreatManager::lastTrainTime, start);
+    // The record waits with its own time, and the next round starts where it ended.
+    EXPECT_GT(TreatManager::lastTrainTime, start);
     Await(BLL::UpdateTreatPlan());
 
     server().SetReachable(true);
@@ -185,9 +189,11 @@ TEST_F(TreatmentRoad, RecordsThatNeverLeftGoOutInOrderAndOnlyForTheirOwner) {
     EXPECT_THAT(server().RequestsTo("gameRecord2023"), SizeIs(1));
 
     AccountInfo::id -= 1;
+    TreatManager::BeginRound();
     TreatManager::LastGameScore = 3;
+    const DateTime second = TreatManager::lastTrainTime = start;
     Await(TreatManager::UpgameRecordLogInGame());
-    EXPECT_GT(TreatManager::lastTrainTime, start);
+    EXPECT_GT(TreatManager::lastTrainTime, second);
     LeaveGameWith(4);
     EXPECT_THAT(Scores(server().GameRecords()), ElementsAre("1", "2", "3", "4"));
     EXPECT_THAT(server().RequestsTo("newUpdateTreatInfo"), IsEmpty());

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_P(DamagedAssets, EndTheGameWithAMessageAndNoRecord) {
+TEST_P(DamagedAssets, EndTheGameWithAMessageAndOnlyATrainedRoundsRecord) {
     const DamagedEntry& damaged = GetParam();
     Damage(UseCopyOfBundles() / fmt::format("prefabs_scenes_{}.bundle", damaged.scene), damaged.entry);
     if (damaged.heard) Audio::SetOutput(Audio::Output::Loopback);
@@ -61,7 +61,9 @@ TEST_P(DamagedAssets, EndTheGameWithAMessageAndNoRecord) {
     const float timeLeft = TreatManager::UseTime;
     Step(2);
     EXPECT_EQ(TreatManager::UseTime, timeLeft);
-    EXPECT_THAT(server().GameRecords(), testing::IsEmpty());
+    // A sound is damaged only once the round has run a while: that round was trained, and goes out once.
+    const size_t trained = damaged.heard ? 1 : 0;
+    EXPECT_THAT(server().GameRecords(), testing::SizeIs(trained));
     EXPECT_THAT(Log::TakeFaults(), testing::Contains(testing::HasSubstr("damaged")));
 
     // The list goes on: another game plays and is handed in.
@@ -69,7 +71,7 @@ TEST_P(DamagedAssets, EndTheGameWithAMessageAndNoRecord) {
     Enter("tss_dacaidan", 0);
     Step(1);
     Leave();
-    EXPECT_THAT(server().GameRecords(), testing::SizeIs(1));
+    EXPECT_THAT(server().GameRecords(), testing::SizeIs(trained + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

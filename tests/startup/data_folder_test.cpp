@@ -72,6 +72,8 @@ protected:
 
     void LeaveGameWith(int score) {
         SceneManager::lastSceneInfo = Scene("game", SceneType::Train);
+        // A round of its own, as a game that is entered begins one.
+        TreatManager::BeginRound();
         TreatManager::LastGameScore = score;
         Await(BLL::UpRecord());
         TakeBoxes();
@@ -180,13 +182,14 @@ TEST_F(KeptFiles, AKillAtAnyMomentLeavesEveryFileWholeAndEachKeptRecordGoesOnce)
 
     // What a kill in the middle of a write leaves, which the kills above seldom hit.
     WriteFileAtomically(fmt::format("{}.{}.tmp", Edata::File().string(), lastRun), "{\"round\":");
+    // Counted before the login, which sends them.
+    const size_t kept = FilesEndingIn(".json", DataFolder() / "outbox").size();
     Login();
     EXPECT_THAT(FilesEndingIn(".tmp"), testing::IsEmpty());
     EXPECT_THAT(FilesEndingIn(".damaged"), testing::IsEmpty());
     EXPECT_LE(Edata::GetInt("round", 0), kRounds);
     EXPECT_LE(Preferences::GetInt("round", 0), kRounds);
 
-    const size_t kept = FilesEndingIn(".json", DataFolder() / "outbox").size();
     LeaveGameWith(1);
     std::vector<int> scores = Scores();
     ASSERT_EQ(scores.size(), kept + 1);

@@ -11,36 +11,96 @@
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/scene/time.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kOfflineEditions[] = {"QZ-1B", "QZ-2B", "QZ-3B", "QZ-2B-DIS"};
 
 Routine PostJson(std::string path, Json body) { co_await HTTPAPI::POST(path, body.Dump()); }
 
-/// Progress reports that did not go through, one for each project, and whose they are. A report holds the seconds
-/// left, not those trained, so sending it again counts nothing twice.
+/// Progress reports that have not gone through yet, at most one for each project of a user, with the day that they
+/// are of. They stay in the data folder until the server has them, so that a run that ends first, as a flat battery
+/// ends it, leaves them for the next login of that day. A report holds the seconds left, not those trained, so
+/// sending one again counts nothing twice.
 struct UnsentProgress {
     int userId = 0;
     std::string account;
+    std::string day;
     Json report;
 };
-std::vector<UnsentProgress> unsentProgress;
+
+fs::path ProgressFile() { return DataFolder() / "progress.json"; }
+std::string Today() { return Time::Now().Format("%Y-%m-%d"); }
+int ProjectOf(const UnsentProgress& unsent) { return unsent.report["projectId"].Int(); }
+bool IsOwn(const UnsentProgress& unsent) {
+    return unsent.userId == AccountInfo::id && unsent.account == AccountInfo::Account;
+}
+
+/// Read from the data folder at its first use in a folder; a report of another day is of a plan that is gone.
+std::vector<UnsentProgress>& Unsent() {
+    static std::vector<UnsentProgress> unsent;
+    static fs::path readFrom;
+    if (readFrom == ProgressFile()) return unsent;
+    readFrom = ProgressFile();
+    unsent.clear();
+    const Json kept = Json::Parse(ReadFile(readFrom, kMostSettingsBytes).value_or(""));
+    for (const Json& entry : kept["reports"].items())
+        if (entry["day"].Text() == Today() && entry["report"]["projectId"].TryInt())
+            unsent.push_back({entry["userId"].Int(), entry["account"].Text(), entry["day"].Text(), entry["report"]});
+    return unsent;
+}
+
+void SaveUnsent() {
+    Json reports = Json::Array();
+    for (const UnsentProgress& unsent : Unsent())
+        reports.Append(Json::Object(
+            {{"userId", unsent.userId}, {"account", unsent.account}, {"day", unsent.day}, {"report", unsent.report}}));
+    if (!WriteFileAtomically(ProgressFile(), Json::Object({{"reports", reports}}).Dump()))
+        Log::Error("The progress still to be reported could not be kept: " + reports.Dump());
+}
+
+/// In the place of the user's report of the same project.
+void KeepReport(Json report) {
+    const int project = report["projectId"].Int();
+    std::erase_if(Unsent(),
+                  [project](const UnsentProgress& unsent) { return IsOwn(unsent) && ProjectOf(unsent) == project; });
+    Unsent().push_back({AccountInfo::id, AccountInfo::Account, Today(), std::move(report)});
+    SaveUnsent();
+}
+
+void ForgetReport(int project) {
+    const auto forgotten = std::erase_if(
+        Unsent(), [project](const UnsentProgress& unsent) { return IsOwn(unsent) && ProjectOf(unsent) == project; });
+    if (forgotten > 0) SaveUnsent();
+}
+
+/// The user's reports of today, oldest first, but for the project's.
+std::vector<Json> OwnReports(int exceptProject = 0) {
+    std::vector<Json> reports;
+    for (const UnsentProgress& unsent : Unsent())
+        if (IsOwn(unsent) && unsent.day == Today() && ProjectOf(unsent) != exceptProject)
+            reports.push_back(unsent.report);
+    return reports;
+}
 
 Routine ReportProgressOf(Json report) {
     co_await PostJson("newUpdateTreatInfo", report);
-    if (HTTPAPI::ERROR_STATE == 0) co_return;
-    std::erase_if(unsentProgress, [&report](const UnsentProgress& unsent) {
-        return unsent.report["projectId"].Int() == report["projectId"].Int();
-    });
-    unsentProgress.push_back({AccountInfo::id, AccountInfo::Account, std::move(report)});
+    if (HTTPAPI::ERROR_STATE == 0)
+        ForgetReport(report["projectId"].Int());
+    else
+        KeepReport(std::move(report));
 }
 
-/// Also notes in the plan that an eye is done.
-Json ReportProgress(TreatManager::TreatPlan& project) {
+/// The report that the project's progress gives now. A module that is used up completes the project, or one eye of
+/// it.
+Json ProgressOf(const TreatManager::TreatPlan& project) {
     bool completed = false;
     int status = project.eyeCompletedStatus;
     if (TreatManager::UseTime <= 0 && project.trainEyeType != eye_rule::kRightThenLeft) {
@@ -48,12 +108,20 @@ Json ReportProgress(TreatManager::TreatPlan& project) {
         status = eye_rule::kNoEyeDone;
     } else if (TreatManager::UseTime <= 0 && status >= eye_rule::kNoEyeDone && status <= eye_rule::kBothEyesDone) {
         completed = status != eye_rule::kNoEyeDone;
-        status = project.eyeCompletedStatus = completed ? eye_rule::kBothEyesDone : eye_rule::kRightEyeDone;
+        status = completed ? eye_rule::kBothEyesDone : eye_rule::kRightEyeDone;
     }
     return Json::Object({{"projectId", project.Projectid},
                          {"treatTime", TreatManager::UseTime},
                          {"completed", completed},
                          {"eyeCompletedStatus", status}});
+}
+
+/// Also notes in the plan that an eye is done.
+Json ReportProgress(TreatManager::TreatPlan& project) {
+    Json report = ProgressOf(project);
+    if (project.trainEyeType == eye_rule::kRightThenLeft)
+        project.eyeCompletedStatus = report["eyeCompletedStatus"].Int();
+    return report;
 }
 
 }  // namespace
@@ -115,13 +183,24 @@ Routine BLL::TreatPlanByUser() {
 
 Routine BLL::UpdateTreatPlan() {
     TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage);
-    // Earlier projects' reports, such as the one that ended a module during an outage, go first; one of this
-    // project is replaced by the new report. Another user's are dropped.
-    for (UnsentProgress& unsent : std::exchange(unsentProgress, {}))
-        if (unsent.userId == AccountInfo::id && unsent.account == AccountInfo::Account &&
-            (!project || unsent.report["projectId"].Int() != project->Projectid))
-            co_await ReportProgressOf(std::move(unsent.report));
-    if (project) co_await ReportProgressOf(ReportProgress(*project));
+    // Kept before it goes, so that a run that ends meanwhile still has it. Earlier reports, such as the one that ended
+    // a module during an outage, go first; one of this project is replaced by the new report.
+    const Json report = project ? ReportProgress(*project) : Json();
+    if (project) KeepReport(report);
+    for (Json& earlier : OwnReports(project ? project->Projectid : 0)) co_await ReportProgressOf(std::move(earlier));
+    if (project) co_await ReportProgressOf(report);
+}
+
+void BLL::KeepProgress() {
+    if (const TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage))
+        KeepReport(ProgressOf(*project));
+}
+
+Routine BLL::ReportKeptProgress() {
+    std::vector<Json> reports = OwnReports();
+    if (reports.empty()) co_return;
+    for (Json& report : reports) co_await ReportProgressOf(std::move(report));
+    co_await TreatPlanByUser();
 }
 
 Routine BLL::UpRecord() {

@@ -62,8 +62,14 @@ struct BLL {
     static Routine BaseConfig();
     static Routine CaseInfo();
     static Routine TreatPlanByUser();
-    /// Reports the progress of the present stage's project.
+    /// Reports the progress of the present stage's project, after the reports of this user's that are still to go.
     static Routine UpdateTreatPlan();
+    /// Keeps the present project's progress as it would be reported now, in the data folder: a run that ends before
+    /// the report goes out leaves it for the same user's next login of the day.
+    static void KeepProgress();
+    /// After a login: reports what an earlier run kept and never reported, and then fetches the plan, so that the
+    /// lobby counts it.
+    static Routine ReportKeptProgress();
     /// Uploads the record of the scene just left. A check that was left without a result has none.
     static Routine UpRecord();
     static Routine UpGameRecord();

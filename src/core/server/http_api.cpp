@@ -59,7 +59,11 @@ Json HttpApi::FindPassword(const Json& form) { return Post("findPass", form); }
 Task<Json> HttpApi::WgameRecordLog(Json record) {
     record.Set("id", TreatManager::gameRecordId);
     const HttpResponse response = co_await RecordOutbox::Send(kGameRecordPath, record, exchange::kTaskTimeout);
-    co_return Extensions::ToHashtble(exchange::ReadOrThrow(response));
+    try {
+        co_return Extensions::ToHashtble(exchange::ReadOrThrow(response));
+    } catch (const RequestError& error) {
+        throw RecordNotTaken(error.what(), RecordOutbox::FateOf(response) != RecordOutbox::Fate::Refused);
+    }
 }
 
 Task<Json> HttpApi::CheckIsNeedReCheck(std::string type) {

@@ -14,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/md5.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
@@ -51,6 +52,9 @@ struct HeldBack {
     std::string path;
 };
 std::optional<HeldBack> heldBack;
+
+/// Sendings in a row that found the server away.
+int failures = 0;
 
 /// Records that could be neither sent nor kept, as on a full disk, by their owners' folders, oldest first. They are
 /// kept or sent before their owner's next record, and at the latest at the close.
@@ -149,6 +153,7 @@ void OnFirstDone(const HttpResponse& response) {
     if (!response.ok()) Log::Warning("A record was not accepted: " + response.error);
     // A server that is away will not take the others either: they stay kept, in their order.
     const bool stopsQueue = fate == Fate::Kept;
+    failures = stopsQueue ? failures + 1 : 0;
     {
         Letter& letter = queue.front();
         switch (fate) {
@@ -212,6 +217,13 @@ fs::path TakeHeldBack(std::string_view path, const fs::path& folder) {
     return std::exchange(heldBack, std::nullopt)->file;
 }
 
+/// Everything of the owner's that waits, kept or held in memory, behind whatever is on its way.
+void SendAllOf(const fs::path& owner) {
+    const bool idle = queue.empty();
+    EnqueueHeld(owner, TakeHeld(owner), LastNumber(owner, exchange::kTaskTimeout), exchange::kTaskTimeout);
+    if (idle && !queue.empty()) SendFirst();
+}
+
 std::shared_ptr<HttpResponse> Post(std::string_view path, const Json& record, float timeout) {
     const bool idle = queue.empty();
     const fs::path folder = FolderOfOwner(path, record);
@@ -267,16 +279,28 @@ void RecordOutbox::Hold(std::string path, const Json& record) {
 
 void RecordOutbox::Release() { heldBack.reset(); }
 
+bool RecordOutbox::SendWaiting() {
+    if (AccountInfo::LoginToken.empty()) return false;
+    std::vector<fs::path> owners{FolderOfOwner(kGameRecordPath, Json::Object({{"userId", AccountInfo::id}}))};
+    if (!TreatManager::admin_acc.empty())
+        owners.push_back(FolderOfOwner(kAdminRecordPath, Json::Object({{"userId", TreatManager::admin_acc}})));
+    bool waiting = false;
+    for (const fs::path& owner : owners) {
+        SendAllOf(owner);
+        waiting =
+            waiting || std::ranges::any_of(queue, [&owner](const Letter& letter) { return letter.folder == owner; });
+    }
+    return waiting;
+}
+
+int RecordOutbox::Failures() { return failures; }
+
 void RecordOutbox::Flush(float seconds) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<fs::path> owners;
     for (const auto& [owner, held] : heldInMemory)
         if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
-    for (const fs::path& owner : owners) {
-        const bool idle = queue.empty();
-        EnqueueHeld(owner, TakeHeld(owner), LastNumber(owner, exchange::kTaskTimeout), exchange::kTaskTimeout);
-        if (idle && !queue.empty()) SendFirst();
-    }
+    for (const fs::path& owner : owners) SendAllOf(owner);
 
     const auto left = [&start, seconds] {
         return seconds - std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();

@@ -15,6 +15,7 @@ namespace orvanta {
 /// with any other code moves it to "outbox/refused", with the reply beside it, and it is not sent again by itself. Only
 /// when the whole body went out and no answer came may the server have it: then it is logged whole and not sent again.
 /// A record that a full disk keeps out of the folder waits in memory instead, and goes out at the latest at the close.
+/// What waits also goes out on its own, as `SendWaiting` asks, without waiting for another record.
 struct RecordOutbox {
     /// What became of a record that was sent.
     enum class Fate { Delivered, Kept, Refused, Unconfirmed };
@@ -31,6 +32,12 @@ struct RecordOutbox {
     static void Hold(std::string path, const Json& record);
     /// The held record waits for its owner's next one, as though this run had ended.
     static void Release();
+
+    /// Sends what waits for the present user, and for the administrator of a check-mode link, in its order and behind
+    /// whatever is on its way; nothing without a token. Whether anything waits.
+    static bool SendWaiting();
+    /// How many sendings in a row found the server away, and so how long to leave it before the next try.
+    static int Failures();
 
     /// At the close: writes what waits in memory where there is room now, and otherwise sends it, waiting at most that
     /// many seconds for it and for whatever is on its way.

@@ -10,6 +10,7 @@
 #include "core/server/exchange.h"
 #include "core/server/game_param.h"
 #include "core/server/http_request.h"
+#include "core/server/record_outbox.h"
 #include "core/startup/loading.h"
 #include "engine/base/strings.h"
 #include "engine/platform/credential_store.h"
@@ -128,8 +129,15 @@ Routine LoginForm::LoginAnsyc() {
     LogManager::SetUserID(account);
 
     const Json reply = co_await HTTPAPI::POST("login_20240220", RequestBody(account, password), "", false);
+    if (HTTPAPI::ERROR_STATE != 0 || !Admit(reply, account, password)) {
+        SetLogging(false);
+        co_return;
+    }
+    // What an earlier run could not send, as one that ended in the middle of a round: its records go out, and the
+    // time that it trained counts before the lobby shows what is left.
+    RecordOutbox::SendWaiting();
+    co_await BLL::ReportKeptProgress();
     SetLogging(false);
-    if (HTTPAPI::ERROR_STATE != 0 || !Admit(reply, account, password)) co_return;
 
     TreatManager::IsLogin = true;
     GameParam::ResetFlag();

@@ -1,0 +1,126 @@
+// Every round that is played reaches the clinic once, with its own start and end, whatever the clinic does meanwhile.
+
+#include "engine/assets/asset.h"
+#include "engine/base/date_time.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "mainscene/frame/frame_actions.h"
+#include "tests/support/app_test.h"
+#include "treatment/treat_manager.h"
+
+namespace orvanta {
+namespace {
+
+/// A round's time as the clinic has it.
+struct Span {
+    DateTime start, end;
+    double seconds() const { return end.SecondsSince(start); }
+};
+
+/// The game records that reached the clinic, oldest first.
+std::vector<Span> Spans(const StandInServer& server) {
+    std::vector<Span> spans;
+    for (const Json& record : server.GameRecords())
+        spans.push_back({DateTime::Parse(record["loginTime"].Text()).value_or(DateTime{}),
+                         DateTime::Parse(record["logoutTime"].Text()).value_or(DateTime{})});
+    return spans;
+}
+
+void ExpectOneAfterAnother(const std::vector<Span>& spans, double secondsEach) {
+    for (size_t i = 0; i < spans.size(); ++i) {
+        SCOPED_TRACE(fmt::format("round {}: {} to {}", i + 1, spans[i].start.Format(), spans[i].end.Format()));
+        // The clinic's times are whole seconds.
+        EXPECT_NEAR(spans[i].seconds(), secondsEach, 1.5);
+        if (i > 0) {
+            EXPECT_GE(spans[i].start, spans[i - 1].end) << "it overlaps the round before";
+        }
+    }
+}
+
+/// Of three rounds of five seconds, played and replayed, the first so many meet a clinic that answers 500.
+struct Outage {
+    const char* name;
+    int failingRounds;
+};
+
+class RoundsAfterFailedUploads : public AppTest, public testing::WithParamInterface<Outage> {};
+
+TEST_P(RoundsAfterFailedUploads, FollowOneAnotherAndEachArrivesOnce) {
+    constexpr int kRounds = 3;
+    constexpr float kSeconds = 5;
+    Enter("paddle_ball");
+    for (int round = 1; round <= kRounds; ++round) {
+        if (round <= GetParam().failingRounds)
+            server().SetReply("gameRecord2023", {.body = R"({"message":"down"})", .status = 500});
+        else
+            server().ClearReplies();
+        Step(kSeconds);
+        if (round < kRounds) {
+            FrameActions::ReplayGame();
+            Settle();
+            CloseBoxes();
+            ASSERT_TRUE(StepUntil([] { return SceneName() == "paddle_ball"; }));
+        } else {
+            Leave();
+            CloseBoxes();
+        }
+    }
+    server().ClearReplies();
+    // What waits goes out by itself, without another round.
+    ASSERT_TRUE(StepUntil([this] { return server().GameRecords().size() >= kRounds; }, 20 * 60));
+    Step(2);
+    const std::vector<Span> spans = Spans(server());
+    EXPECT_EQ(spans.size(), size_t{kRounds});
+    ExpectOneAfterAnother(spans, kSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clinic, RoundsAfterFailedUploads,
+                         testing::Values(Outage{"down_once", 1}, Outage{"down_all_session", 3}),
+                         [](const testing::TestParamInfo<Outage>& info) { return std::string(info.param.name); });
+
+class RoundRecords : public AppTest {};
+
+TEST_F(RoundRecords, ARoundThatAMissingPictureEndsGoesOutOnceWithItsScore) {
+    Enter("paddle_ball");
+    Step(4.5f);
+    FrameActions::SetScoreText(30);
+    // As a level row that names a picture which the bundle lacks, once the round is under way.
+    const Asset<Sprite> missing("emoji/sunn");
+    ASSERT_TRUE(StepUntil([] { return SceneName() == "mainscene"; }));
+    Settle();
+    EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : emoji/sunn"));
+    EXPECT_THAT(Log::TakeFaults(), testing::Contains(testing::HasSubstr("emoji/sunn")));
+    CloseBoxes();
+
+    // Another round follows, and the first is not sent again.
+    Enter("paddle_ball");
+    Step(3);
+    Leave();
+    const std::vector<Json> records = server().GameRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["score"].Text(), "30");
+    EXPECT_EQ(records[0]["gameName"].Text(), "paddle_ball");
+    const std::vector<Span> spans = Spans(server());
+    EXPECT_NEAR(spans[0].seconds(), 4.5, 1.5);
+    EXPECT_NEAR(spans[1].seconds(), 3, 1.5);
+}
+
+TEST_F(RoundRecords, AReplayWhoseUploadOutlastsTheModuleSendsTheRoundOnce) {
+    // Replayed during play, and the module ends, and the game is left, while the round's record is still on its way.
+    Enter("paddle_ball");
+    Step(3);
+    TreatManager::UseTime = 1.5f;
+    server().SetLatency("gameRecord2023", std::chrono::milliseconds(1500));
+    waitsForRequests = false;
+    FrameActions::ReplayGame();
+    ASSERT_TRUE(StepUntil([] { return SceneName() == "mainscene"; }));
+    waitsForRequests = true;
+    Settle();
+    Step(3);
+    Settle();
+    CloseBoxes();
+    EXPECT_EQ(server().GameRecords().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvanta
