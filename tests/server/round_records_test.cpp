@@ -75,7 +75,7 @@ TEST_P(RoundsAfterFailedUploads, FollowOneAnotherAndEachArrivesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clinic, RoundsAfterFailedUploads,
-                         testing::Values(Outage{"down_once", 1}, Outage{"down_all_session", 3}),
+                         testing::Values(Outage{"down_once", 1}, Outage{"down_for_every_round", 3}),
                          [](const testing::TestParamInfo<Outage>& info) { return std::string(info.param.name); });
 
 class RoundRecords : public AppTest {};
