@@ -23,6 +23,7 @@
 #include "engine/platform/preferences.h"
 #include "mainscene/frame/ui_frame.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/round_spans.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
@@ -443,16 +444,9 @@ TEST_F(OutboxKills, RecordsKeptWhileTheClinicWasDownArriveSoonAfterTheNextLogin)
     Restart();
     Step(30);
 
-    const std::vector<Json> records = lastServer_->GameRecords();
-    ASSERT_EQ(records.size(), size_t{kRounds});
-    DateTime lastEnd;
-    for (const Json& record : records) {
-        const DateTime start = *DateTime::Parse(record["loginTime"].Text());
-        const DateTime end = *DateTime::Parse(record["logoutTime"].Text());
-        EXPECT_NEAR(end.SecondsSince(start), kSeconds, 1.5);
-        EXPECT_GE(start, lastEnd) << "rounds overlap";
-        lastEnd = end;
-    }
+    const std::vector<Span> spans = Spans(lastServer_->GameRecords());
+    ASSERT_EQ(spans.size(), size_t{kRounds});
+    ExpectOneAfterAnother(spans, kSeconds);
 }
 
 }  // namespace

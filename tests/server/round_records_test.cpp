@@ -1,41 +1,15 @@
 // Every round that is played reaches the clinic once, with its own start and end, whatever the clinic does meanwhile.
 
 #include "engine/assets/asset.h"
-#include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "mainscene/frame/frame_actions.h"
 #include "tests/support/app_test.h"
+#include "tests/support/round_spans.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
-
-/// A round's time as the clinic has it.
-struct Span {
-    DateTime start, end;
-    double seconds() const { return end.SecondsSince(start); }
-};
-
-/// The game records that reached the clinic, oldest first.
-std::vector<Span> Spans(const StandInServer& server) {
-    std::vector<Span> spans;
-    for (const Json& record : server.GameRecords())
-        spans.push_back({DateTime::Parse(record["loginTime"].Text()).value_or(DateTime{}),
-                         DateTime::Parse(record["logoutTime"].Text()).value_or(DateTime{})});
-    return spans;
-}
-
-void ExpectOneAfterAnother(const std::vector<Span>& spans, double secondsEach) {
-    for (size_t i = 0; i < spans.size(); ++i) {
-        SCOPED_TRACE(fmt::format("round {}: {} to {}", i + 1, spans[i].start.Format(), spans[i].end.Format()));
-        // The clinic's times are whole seconds.
-        EXPECT_NEAR(spans[i].seconds(), secondsEach, 1.5);
-        if (i > 0) {
-            EXPECT_GE(spans[i].start, spans[i - 1].end) << "it overlaps the round before";
-        }
-    }
-}
 
 /// Of three rounds of five seconds, played and replayed, the first so many meet a clinic that answers 500.
 struct Outage {
@@ -69,7 +43,7 @@ TEST_P(RoundsAfterFailedUploads, FollowOneAnotherAndEachArrivesOnce) {
     // What waits goes out by itself, without another round.
     ASSERT_TRUE(StepUntil([this] { return server().GameRecords().size() >= kRounds; }, 20 * 60));
     Step(2);
-    const std::vector<Span> spans = Spans(server());
+    const std::vector<Span> spans = Spans(server().GameRecords());
     EXPECT_EQ(spans.size(), size_t{kRounds});
     ExpectOneAfterAnother(spans, kSeconds);
 }
@@ -100,7 +74,7 @@ TEST_F(RoundRecords, ARoundThatAMissingPictureEndsGoesOutOnceWithItsScore) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]["score"].Text(), "30");
     EXPECT_EQ(records[0]["gameName"].Text(), "paddle_ball");
-    const std::vector<Span> spans = Spans(server());
+    const std::vector<Span> spans = Spans(server().GameRecords());
     EXPECT_NEAR(spans[0].seconds(), 4.5, 1.5);
     EXPECT_NEAR(spans[1].seconds(), 3, 1.5);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 
@@ -28,7 +30,7 @@ std::string Problem(std::string_view json, ShuDuData& level) {
     if (!root["list"].isList() || root["list"].items().empty()) return "\"list\" holds no grid";
     // One of them is picked at each load; a few times those shipped are plenty.
     constexpr size_t kMostGrids = 16;
-    if (root["list"].items().size() > kMostGrids) return "\"list\" holds more than 16 grids";
+    if (root["list"].items().size() > kMostGrids) return fmt::format("\"list\" holds more than {} grids", kMostGrids);
     for (const Json& grid : root["list"].items()) {
         auto& rows = level.list.emplace_back();
         for (const Json& row : grid.items()) {
