@@ -99,6 +99,26 @@ void CheckLevelCount(std::string_view file, ptrdiff_t count, LevelRows rows) {
         throw LevelError(fmt::format("{}: {} levels, and the game uses at most {}", file, count, rows.most));
 }
 
+void CheckLevelTextEncoding(std::string_view file, std::string_view text) {
+    constexpr std::u32string_view kByteOrderMark = U"\uFEFF";
+    int line = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view content = text.substr(start, end - start);
+        ++line;
+        start = end + 1;
+        const std::u32string characters = DecodeUtf8(content);
+        if (EncodeUtf8(characters) != content)
+            throw LevelError(fmt::format("{}:{}: the text is not UTF-8", file, line));
+        if (characters.find(kByteOrderMark) != std::u32string::npos)
+            throw LevelError(fmt::format("{}:{}: the text holds a byte-order mark", file, line));
+    }
+}
+
+void FailLevel(std::string_view file, ptrdiff_t index, std::string_view problem) {
+    throw LevelError(fmt::format("{}: level {}: {}", file, index + 1, problem));
+}
+
 std::string LevelAssetText(std::string_view asset) {
     const auto text = FindAsset<TextAsset>(asset);
     if (!text) throw LevelError(fmt::format("{}: there is no such level file", asset));

@@ -58,6 +58,14 @@ private:
 /// The text of a level asset; throws `LevelError` when it is missing.
 std::string LevelAssetText(std::string_view asset);
 
+/// Throws `LevelError` at the first line that is not UTF-8 or holds a byte-order mark, which an editor may have left:
+/// the names in it would reach the screen mangled, or name assets that no bundle has.
+void CheckLevelTextEncoding(std::string_view file, std::string_view text);
+
+/// Throws `LevelError` for a level that reads and cannot be played, as a game's check of its levels finds it:
+/// "levels/mazes: level 3: the ghosts cannot leave their house". Levels count from 1.
+[[noreturn]] void FailLevel(std::string_view file, ptrdiff_t index, std::string_view problem);
+
 /// The most rows or levels that a level file holds unless its game names another: well above what a game plays, and
 /// few enough that a game that lays out or keeps all of them stays quick and small.
 inline constexpr int kMostLevelRows = 100;
@@ -91,16 +99,20 @@ template <class Row>
 class LevelFile {
 public:
     using Reader = Row (*)(LevelRow&);
+    /// Looks at the rows once they have all been read, for what no row shows alone: a level of several rows, or one
+    /// that reads and cannot be played. Throws `LevelError`, as with `FailLevel`.
+    using Check = void (*)(std::string_view file, const std::vector<Row>& rows);
 
     /// A game that plays a fixed number of levels names it as `rows.fewest`; one that can use fewer rows than the kit's
     /// most names that as `rows.most`.
-    LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows = {});
+    LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows = {}, Check check = nullptr);
 
     /// Throws `LevelError` where a row does not read, where there are fewer rows than the game plays or more than it
-    /// can use, and where the file is missing.
+    /// can use, where the game's check refuses them, and where the file is missing.
     std::vector<Row> Load() const {
         std::vector<Row> rows = ReadLevelText(asset_, LevelAssetText(asset_), read_, rows_.most);
         CheckLevelCount(asset_, std::ssize(rows), rows_);
+        if (check_) check_(asset_, rows);
         return rows;
     }
 
@@ -110,6 +122,7 @@ private:
     std::string asset_;
     Reader read_;
     LevelRows rows_;
+    Check check_;
 };
 
 /// A game's level file that its own function reads whole, such as a list or a JSON text: `read` takes the file's name
@@ -125,7 +138,9 @@ public:
     /// Throws `LevelError` where the text does not read, where it holds fewer levels than the game plays or more than
     /// it can use, and where the file is missing.
     Levels Load() const {
-        Levels levels = read_(asset_, LevelAssetText(asset_));
+        const std::string text = LevelAssetText(asset_);
+        CheckLevelTextEncoding(asset_, text);
+        Levels levels = read_(asset_, text);
         if (levels.empty()) throw LevelError(fmt::format("{}: there is no level in it", asset_));
         CheckLevelCount(asset_, std::ssize(levels), rows_);
         return levels;
@@ -148,6 +163,7 @@ void RegisterLevelFile(RegisteredLevelFile file);
 
 template <class Row>
 std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&), int most) {
+    CheckLevelTextEncoding(file, text);
     std::vector<Row> rows;
     int line = 0;
     for (size_t start = 0; start <= text.size();) {
@@ -167,8 +183,8 @@ std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row
 }
 
 template <class Row>
-LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows)
-    : asset_(std::move(asset)), read_(read), rows_(rows) {
+LevelFile<Row>::LevelFile(std::string_view scene, std::string asset, Reader read, LevelRows rows, Check check)
+    : asset_(std::move(asset)), read_(read), rows_(rows), check_(check) {
     RegisterLevelFile({std::string(scene), asset_, [this] { Load(); }, rows_.most});
 }
 
