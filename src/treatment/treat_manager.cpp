@@ -182,16 +182,16 @@ Routine TreatManager::UpgameRecordLogInGame() {
     const auto startNextAt = [start](DateTime moment) {
         if (lastTrainTime == start) lastTrainTime = moment;
     };
+    // However the server answers, the record carries the round's time: it arrived, waits to go out later, may have
+    // arrived, or is set aside as refused, where it may have been stored all the same. The next round starts where
+    // this one ended, or where the server took it.
     try {
         const Json reply = co_await HttpApi::WgameRecordLog(GameRecordBody(SceneManager::currentSceneInfo));
-        // A record that the server refuses is never sent again: the next one covers its time.
-        if (!IsSuccess(reply)) co_return;
-        Log::Info("上传训练记录成功！");
-        startNextAt(Time::Now());
+        const bool taken = IsSuccess(reply);
+        if (taken) Log::Info("上传训练记录成功！");
+        startNextAt(taken ? Time::Now() : end);
     } catch (const RequestError& error) {
-        // One that goes out later, or may have arrived, carries its own time; the next round starts where it ended.
-        if (const auto* notTaken = dynamic_cast<const RecordNotTaken*>(&error); notTaken && notTaken->waits)
-            startNextAt(end);
+        startNextAt(end);
         MessageBox::ShowMessageBox(Tr("网络连接异常，请检查网络后重试") + "\n" + error.what(), {}, {},
                                    MessageBox::Style::OKAndClose);
     }

@@ -47,7 +47,7 @@ public:
         int DurationTime = 0;
         /// Still to do.
         int treatTime = 0;
-        /// Only the server sets it.
+        /// As the server's plan has it, or a report of this device's that the server has yet to take.
         bool completed = false;
         std::string trainEyeType = eye_rule::kLeft;
         int eyeCompletedStatus = eye_rule::kNoEyeDone;

@@ -449,5 +449,49 @@ TEST_F(OutboxKills, RecordsKeptWhileTheClinicWasDownArriveSoonAfterTheNextLogin)
     ExpectOneAfterAnother(spans, kSeconds);
 }
 
+// With the whole clinic away after the login, two rounds of one module are trained; the lobby goes on from what the
+// first left, and the clinic, back at the next start, holds what the second left.
+TEST_F(OutboxKills, TrainingTimeThatTheClinicMissedCountsAfterARestart) {
+    static constexpr float kFirst = 20, kSecond = 10;
+    ASSERT_NO_FATAL_FAILURE(Kill(
+        1,
+        [this](int, int ready) {
+            BootAndLogIn(url_);
+            const int lobby = open((folder_ / "lobby").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            const std::string clinic = Setting::CurrentServerURL;
+            for (const auto& [scene, seconds] : {std::pair{"number_grid", kFirst}, {"sjcj_moles", kSecond}}) {
+                Setting::CurrentServerURL = clinic;
+                Driver::Enter(scene, kStimulation);
+                Setting::CurrentServerURL = "http://127.0.0.1:1/api/";
+                const std::string atStart = fmt::format("{}\n", static_cast<int>(TreatManager::UseTime));
+                write(lobby, atStart.data(), atStart.size());
+                Step(seconds);
+                QZController::UI->OnBtnQuitClick();
+                if (!StepUntil([] { return SceneName() == "mainscene"; })) std::_Exit(1);
+                Settle();
+                CloseBoxes();
+            }
+            const std::string left = fmt::format("{}\n", static_cast<int>(TreatManager::UseTime));
+            write(lobby, left.data(), left.size());
+            write(ready, "!", 1);
+            for (;;) pause();
+        },
+        [](int) { return 0; }, [] {}));
+    clockAhead_ = 3600;
+    Restart();
+
+    // At each game's start, and in the lobby at the end.
+    const std::vector<int> left = LeftAtLogins();
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_NEAR(left[1], left[0] - kFirst, 2) << "the second round starts elsewhere";
+    EXPECT_NEAR(left[2], left[1] - kSecond, 2);
+    EXPECT_NEAR(LeftInTheLobby(), left[2], 1);
+    const Json plan = lastServer_->Plan();
+    for (const Json& entry : plan.items())
+        if (entry["project"]["id"].Int() == kStimulation + 1) {
+            EXPECT_NEAR(entry["treatTime"].Int(), left[2], 3);
+        }
+}
+
 }  // namespace
 }  // namespace orvanta

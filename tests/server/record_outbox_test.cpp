@@ -111,9 +111,12 @@ using When = DroppingServer::When;
 const Ending kEndings[] = {
     {"answered", {}, {}, Fate::Delivered, 1},
     {"another_code", Reply{R"({"code":"20001","msg":"参数错误"})"}, {}, Fate::Refused, 0},
-    {"a_page", Reply{"<html>OK</html>"}, {}, Fate::Refused, 0},
+    // A proxy's page: the server behind it may have stored the record.
+    {"a_page", Reply{"<html>OK</html>"}, {}, Fate::Unconfirmed, 0},
     {"bad_request", Reply{R"({"message":"bad"})", 400}, {}, Fate::Refused, 0},
-    {"unauthorised", Reply{R"({"code":"401"})", 401}, {}, Fate::Refused, 0},
+    // The token has expired or was revoked: the record goes out with the next one.
+    {"unauthorised", Reply{R"({"code":"401"})", 401}, {}, Fate::Kept, 1},
+    {"forbidden", Reply{R"({"message":"Forbidden"})", 403}, {}, Fate::Kept, 1},
     {"time_out", Reply{"", 408}, {}, Fate::Kept, 1},
     {"too_many", Reply{"", 429}, {}, Fate::Kept, 1},
     {"error", Reply{R"({"message":"null"})", 500}, {}, Fate::Kept, 1},
@@ -125,9 +128,9 @@ const Ending kEndings[] = {
     {"cut_after_the_body", {}, When::AfterBody, Fate::Unconfirmed, 0},
 };
 
-class RecordOutboxTest : public ServerTest, public testing::WithParamInterface<Ending> {
+class OutboxTest : public ServerTest {
 protected:
-    RecordOutboxTest() {
+    OutboxTest() {
         Log::Listen([this](Log::Level level, std::string_view line) {
             if (level != Log::Level::Info) warnings_.emplace_back(line);
         });
@@ -163,6 +166,8 @@ protected:
     std::vector<std::string> warnings_;
 };
 
+class RecordOutboxTest : public OutboxTest, public testing::WithParamInterface<Ending> {};
+
 TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
     const Ending& ending = GetParam();
     Login();
@@ -196,7 +201,9 @@ TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
             break;
     }
     if (ending.fate == Fate::Unconfirmed) {
-        EXPECT_THAT(dropping->bodies(), testing::SizeIs(1));
+        if (dropping) {
+            EXPECT_THAT(dropping->bodies(), testing::SizeIs(1));
+        }
         EXPECT_TRUE(Logged("the server may have it", R"("score":"7")"));
     }
 
@@ -214,6 +221,36 @@ TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
         ASSERT_GE(records.size(), 2u);
         EXPECT_EQ(records[records.size() - 2]["score"].Int(), 7) << "out of order";
     }
+}
+
+// A kept file that was damaged, written by hand or put into another's folder goes to no one, and above all not to the
+// patient who is logged in: it is set aside, and the records beside it go out.
+TEST_F(OutboxTest, AKeptFileThatIsNotARecordOfItsFoldersOwnerIsSetAside) {
+    Login();
+    server().SetReachable(false);
+    LeaveGameWith(7);
+    const auto kept = Files(DataFolder() / "outbox");
+    ASSERT_THAT(kept, testing::SizeIs(1));
+    const fs::path folder = kept[0].parent_path();
+    Json another = Json::Parse(ReadFile(kept[0]).value_or(""));
+    another.Set("record", Json(another["record"]).Set("userId", 999).Set("score", "9"));
+    const std::string wrong[] = {
+        R"({"path":"gameRecord2023","record":{"userId":"x","score":[1,2],"loginTime":7}})",
+        another.Dump(),
+        R"({"path":"gameRecord2023","record":)",
+        R"({"path":"../../elsewhere","record":{}})",
+    };
+    for (size_t i = 0; i < std::size(wrong); ++i)
+        ASSERT_TRUE(WriteFileAtomically(folder / fmt::format("{}.json", i + 2), wrong[i]));
+
+    server().SetReachable(true);
+    LeaveGameWith(8);
+    std::vector<int> scores;
+    for (const Json& record : server().GameRecords()) scores.push_back(record["score"].Int(-1));
+    EXPECT_THAT(scores, testing::ElementsAre(7, 8));
+    EXPECT_THAT(Files(folder), testing::IsEmpty());
+    EXPECT_THAT(Files(DataFolder() / "outbox" / "refused"), testing::SizeIs(2 * std::size(wrong)));
+    EXPECT_TRUE(Logged("not a record of its folder's owner", folder.string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTheEndOfItsUpload, RecordOutboxTest, testing::ValuesIn(kEndings),

@@ -4,8 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "mainscene/frame/frame_actions.h"
+#include "mainscene/main_scene.h"
 #include "tests/support/app_test.h"
 #include "tests/support/round_spans.h"
+#include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
@@ -53,6 +55,58 @@ INSTANTIATE_TEST_SUITE_P(Clinic, RoundsAfterFailedUploads,
                          [](const testing::TestParamInfo<Outage>& info) { return std::string(info.param.name); });
 
 class RoundRecords : public AppTest {};
+
+// An expired or revoked token says nothing of the records that it carried: they wait, and go out with the next one.
+TEST_F(RoundRecords, ARecordRefusedForItsTokenReachesTheClinicOnceByTheNextLogin) {
+    const size_t checksOnFile = server().CheckRecords().size();
+    for (const char* path : {"gameRecord2023", "checkRecord2023"})
+        server().SetReply(path, {.body = R"({"message":"Unauthorized"})", .status = 401});
+    Enter("paddle_ball");
+    Step(5);
+    Leave();
+    CloseBoxes();
+    Enter("fusioncheck", 1);
+    TreatManager::SetChackResult("正常", "集合距离:4;散开距离:6;集合度:0.00°;散开度:0.00°", "");
+    SceneManager::BackToMain();
+    Settle();
+    CloseBoxes();
+    EXPECT_THAT(server().GameRecords(), testing::IsEmpty());
+    EXPECT_EQ(server().CheckRecords().size(), checksOnFile);
+
+    server().ClearReplies();
+    MainScene::_Instance->OnLogoutClick();
+    Settle();
+    Login();
+    Settle();
+    EXPECT_EQ(server().GameRecords().size(), 1u);
+    ASSERT_EQ(server().CheckRecords().size(), checksOnFile + 1);
+    EXPECT_EQ(server().CheckRecords().back()["checkName"].Text(), "fusioncheck");
+}
+
+// The clinic answers the first round's record with something else than its taking it, whereupon the record is kept
+// as refused, or the server may have stored it; either way the next round starts where the first ended.
+TEST_F(RoundRecords, AfterAnAnswerThatDoesNotTakeTheRecordTheNextRoundStartsAtItsEnd) {
+    constexpr float kSeconds = 5;
+    for (const char* answer : {"<html>OK</html>", R"({"code":"20001","msg":"参数错误"})"}) {
+        SCOPED_TRACE(answer);
+        server().ClearRequests();
+        Enter("paddle_ball");
+        server().SetReply("gameRecord2023", {.body = answer});
+        Step(kSeconds);
+        FrameActions::ReplayGame();
+        Settle();
+        CloseBoxes();
+        server().ClearReplies();
+        ASSERT_TRUE(StepUntil([] { return SceneName() == "paddle_ball"; }));
+        Step(kSeconds);
+        Leave();
+        CloseBoxes();
+        std::vector<Json> sent;
+        for (const auto& request : server().RequestsTo("gameRecord2023")) sent.push_back(request.json());
+        ASSERT_EQ(sent.size(), 2u);
+        ExpectOneAfterAnother(Spans(sent), kSeconds);
+    }
+}
 
 TEST_F(RoundRecords, ARoundThatAMissingPictureEndsGoesOutOnceWithItsScore) {
     Enter("paddle_ball");

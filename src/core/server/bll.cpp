@@ -6,12 +6,12 @@
 #include "core/server/record_bodies.h"
 #include "core/server/records.h"
 #include "core/server/stages.h"
+#include "core/server/unsent_progress.h"
 #include "core/startup/api_default_json.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
-#include "engine/platform/files.h"
 #include "engine/scene/time.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
@@ -19,83 +19,18 @@
 namespace orvanta {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kOfflineEditions[] = {"QZ-1B", "QZ-2B", "QZ-3B", "QZ-2B-DIS"};
 
 Routine PostJson(std::string path, Json body) { co_await HTTPAPI::POST(path, body.Dump()); }
 
-/// Progress reports that have not gone through yet, at most one for each project of a user, with the day that they
-/// are of. They stay in the data folder until the server has them, so that a run that ends first, as a flat battery
-/// ends it, leaves them for the next login of that day. A report holds the seconds left, not those trained, so
-/// sending one again counts nothing twice.
-struct UnsentProgress {
-    int userId = 0;
-    std::string account;
-    std::string day;
-    Json report;
-};
-
-fs::path ProgressFile() { return DataFolder() / "progress.json"; }
-std::string Today() { return Time::Now().Format("%Y-%m-%d"); }
-int ProjectOf(const UnsentProgress& unsent) { return unsent.report["projectId"].Int(); }
-bool IsOwn(const UnsentProgress& unsent) {
-    return unsent.userId == AccountInfo::id && unsent.account == AccountInfo::Account;
-}
-
-/// Read from the data folder at its first use in a folder; a report of another day is of a plan that is gone.
-std::vector<UnsentProgress>& Unsent() {
-    static std::vector<UnsentProgress> unsent;
-    static fs::path readFrom;
-    if (readFrom == ProgressFile()) return unsent;
-    readFrom = ProgressFile();
-    unsent.clear();
-    const Json kept = Json::Parse(ReadFile(readFrom, kMostSettingsBytes).value_or(""));
-    for (const Json& entry : kept["reports"].items())
-        if (entry["day"].Text() == Today() && entry["report"]["projectId"].TryInt())
-            unsent.push_back({entry["userId"].Int(), entry["account"].Text(), entry["day"].Text(), entry["report"]});
-    return unsent;
-}
-
-void SaveUnsent() {
-    Json reports = Json::Array();
-    for (const UnsentProgress& unsent : Unsent())
-        reports.Append(Json::Object(
-            {{"userId", unsent.userId}, {"account", unsent.account}, {"day", unsent.day}, {"report", unsent.report}}));
-    if (!WriteFileAtomically(ProgressFile(), Json::Object({{"reports", reports}}).Dump()))
-        Log::Error("The progress still to be reported could not be kept: " + reports.Dump());
-}
-
-/// In the place of the user's report of the same project.
-void KeepReport(Json report) {
-    const int project = report["projectId"].Int();
-    std::erase_if(Unsent(),
-                  [project](const UnsentProgress& unsent) { return IsOwn(unsent) && ProjectOf(unsent) == project; });
-    Unsent().push_back({AccountInfo::id, AccountInfo::Account, Today(), std::move(report)});
-    SaveUnsent();
-}
-
-void ForgetReport(int project) {
-    const auto forgotten = std::erase_if(
-        Unsent(), [project](const UnsentProgress& unsent) { return IsOwn(unsent) && ProjectOf(unsent) == project; });
-    if (forgotten > 0) SaveUnsent();
-}
-
-/// The user's reports of today, oldest first, but for the project's.
-std::vector<Json> OwnReports(int exceptProject = 0) {
-    std::vector<Json> reports;
-    for (const UnsentProgress& unsent : Unsent())
-        if (IsOwn(unsent) && unsent.day == Today() && ProjectOf(unsent) != exceptProject)
-            reports.push_back(unsent.report);
-    return reports;
-}
-
 Routine ReportProgressOf(Json report) {
-    co_await PostJson("newUpdateTreatInfo", report);
-    if (HTTPAPI::ERROR_STATE == 0)
-        ForgetReport(report["projectId"].Int());
+    const Json reply = co_await HTTPAPI::POST("newUpdateTreatInfo", report.Dump());
+    // A reply that does not read, such as a proxy's page, does not say that the server has it; sending a report again
+    // counts nothing twice.
+    if (HTTPAPI::ERROR_STATE == 0 && reply)
+        UnsentProgress::Forget(report);
     else
-        KeepReport(std::move(report));
+        UnsentProgress::Keep(std::move(report));
 }
 
 /// The report that the project's progress gives now. A module that is used up completes the project, or one eye of
@@ -178,26 +113,28 @@ Routine BLL::TreatPlanByUser() {
     else
         treatPlan = co_await HTTPAPI::GET("treatPlanByUser");
     updateTreatPlanList(treatPlan["content"]);
+    // Also where no plan came: what was kept since the last one counts as well.
+    UnsentProgress::LayOver(TreatManager::treatPlanLists);
     State_TreatPlan = State::Done;
 }
 
 Routine BLL::UpdateTreatPlan() {
     TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage);
     // Kept before it goes, so that a run that ends meanwhile still has it. Earlier reports, such as the one that ended
-    // a module during an outage, go first; one of this project is replaced by the new report.
-    const Json report = project ? ReportProgress(*project) : Json();
-    if (project) KeepReport(report);
-    for (Json& earlier : OwnReports(project ? project->Projectid : 0)) co_await ReportProgressOf(std::move(earlier));
+    // a module during an outage, go first; one of this project gives way to the new report, unless it is further.
+    const Json report = project ? UnsentProgress::Keep(ReportProgress(*project)) : Json();
+    for (Json& earlier : UnsentProgress::OwnReports(project ? project->Projectid : 0))
+        co_await ReportProgressOf(std::move(earlier));
     if (project) co_await ReportProgressOf(report);
 }
 
 void BLL::KeepProgress() {
     if (const TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage))
-        KeepReport(ProgressOf(*project));
+        UnsentProgress::Keep(ProgressOf(*project));
 }
 
 Routine BLL::ReportKeptProgress() {
-    std::vector<Json> reports = OwnReports();
+    std::vector<Json> reports = UnsentProgress::OwnReports();
     if (reports.empty()) co_return;
     for (Json& report : reports) co_await ReportProgressOf(std::move(report));
     co_await TreatPlanByUser();

@@ -59,11 +59,7 @@ Json HttpApi::FindPassword(const Json& form) { return Post("findPass", form); }
 Task<Json> HttpApi::WgameRecordLog(Json record) {
     record.Set("id", TreatManager::gameRecordId);
     const HttpResponse response = co_await RecordOutbox::Send(kGameRecordPath, record, exchange::kTaskTimeout);
-    try {
-        co_return Extensions::ToHashtble(exchange::ReadOrThrow(response));
-    } catch (const RequestError& error) {
-        throw RecordNotTaken(error.what(), RecordOutbox::FateOf(response) != RecordOutbox::Fate::Refused);
-    }
+    co_return Extensions::ToHashtble(exchange::ReadOrThrow(response));
 }
 
 Task<Json> HttpApi::CheckIsNeedReCheck(std::string type) {

@@ -9,15 +9,6 @@ namespace orvanta {
 
 /// The catalogue of server requests. Unless it is a `Task`, each blocks and gives the reply when that is a JSON object,
 /// else null.
-/// A game record that did not reach the server now.
-struct RecordNotTaken : RequestError {
-    RecordNotTaken(const std::string& what, bool waits) : RequestError(what), waits(waits) {}
-
-    /// It waits in the outbox and goes out later with its own times, or went out whole and may have arrived; the
-    /// server did not refuse it.
-    bool waits;
-};
-
 struct HttpApi : HttpRequest {
     /// Rows on a page of any paged list.
     static constexpr int kPageSize = 12;

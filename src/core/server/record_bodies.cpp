@@ -3,6 +3,7 @@
 #include "core/server/account_info.h"
 #include "core/server/stages.h"
 #include "core/settings/edata.h"
+#include "engine/base/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
@@ -12,6 +13,16 @@ namespace orvanta {
 namespace {
 
 std::string StereoMode() { return Edata::GetData("3DMode", "0"); }
+
+enum class Kind { Null, Flag, Number, Text, List, Object };
+
+Kind KindOf(const Json& value) {
+    if (!value) return Kind::Null;
+    if (value.isText()) return Kind::Text;
+    if (value.isList()) return Kind::List;
+    if (value.isObject()) return Kind::Object;
+    return value == Json(true) || value == Json(false) ? Kind::Flag : Kind::Number;
+}
 
 }  // namespace
 
@@ -47,6 +58,18 @@ Json CheckRecordBody(const SceneInfo& scene, Json userId) {
         {"device", Device().uniqueId},
         {"id", TreatManager::gameRecordId},
     });
+}
+
+bool IsRecordBody(std::string_view path, const Json& record) {
+    Json model;
+    if (path == kGameRecordPath) model = GameRecordBody({});
+    if (path == kCheckRecordPath) model = CheckRecordBody({}, AccountInfo::id);
+    if (path == kAdminRecordPath) model = CheckRecordBody({}, TreatManager::admin_acc);
+    if (!model || !record.isObject() || record.members().size() != model.members().size()) return false;
+    for (const auto& [key, value] : model.members())
+        if (KindOf(record[key]) != KindOf(value)) return false;
+    const bool timesRead = DateTime::Parse(record["loginTime"].Text()) && DateTime::Parse(record["logoutTime"].Text());
+    return timesRead && (path != kGameRecordPath || ParseInt(record["score"].Text()));
 }
 
 Json DeviceBody() {

@@ -13,6 +13,9 @@ inline constexpr const char* kAdminRecordPath = "checkRecordAdmin";
 Json GameRecordBody(const SceneInfo& scene);
 /// The record of the check result that was reported last.
 Json CheckRecordBody(const SceneInfo& scene, Json userId);
+/// Whether a record kept for the path, as read back, is one that this application makes: the members of one built
+/// now, each of the same kind, with times that read and a whole number for a score.
+bool IsRecordBody(std::string_view path, const Json& record);
 /// The device and the size of its screen.
 Json DeviceBody();
 

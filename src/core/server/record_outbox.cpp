@@ -25,7 +25,8 @@ using Fate = RecordOutbox::Fate;
 /// A kept record waits under this ending, and takes the other while its body goes out, so that a record whose run
 /// ended then is known for one that the server may have.
 constexpr std::string_view kWaiting = ".json", kGoingOut = ".sending";
-constexpr int kRequestTimeout = 408, kTooManyRequests = 429, kFirstServerError = 500;
+constexpr int kUnauthorised = 401, kForbidden = 403, kRequestTimeout = 408, kTooManyRequests = 429,
+              kFirstServerError = 500;
 
 struct Record {
     std::string path;
@@ -90,7 +91,7 @@ void Forget(const fs::path& file) {
 
 void LogUnconfirmed(std::string_view content) {
     Log::Warning(
-        fmt::format("A record went out whole and no answer came, so the server may have it; it is not sent "
+        fmt::format("A record went out whole and no answer that reads came, so the server may have it; it is not sent "
                     "again: {}",
                     content));
 }
@@ -120,30 +121,37 @@ void Enqueue(fs::path file, fs::path folder, Record record, float timeout) {
     queue.push_back({std::move(file), std::move(folder), std::move(record), std::move(message)});
 }
 
-void EnqueueKept(const fs::path& file, float timeout) {
-    const Json kept = Json::Parse(ReadFile(file, kMostSettingsBytes).value_or(""));
-    const std::string path = kept["path"].Text();
-    const bool known = path == kGameRecordPath || path == kCheckRecordPath || path == kAdminRecordPath;
-    if (known && kept["record"].isObject())
-        Enqueue(file, file.parent_path(), {path, kept["record"]}, timeout);
-    else
-        Log::Error("The kept record " + file.string() + " is damaged and stays where it is.");
+/// Moves what a file of the folder holds, or would hold, to the refused, with a note of why beside it, for whoever
+/// looks into it. Gives where it lies now: in the refused, or where it was if it could not be moved.
+fs::path SetAside(const fs::path& folder, const fs::path& file, const std::string& content, const std::string& note) {
+    static int unnumbered = 0;
+    const std::string name = file.empty() ? fmt::format("{}-held{}", folder.filename().string(), ++unnumbered)
+                                          : fmt::format("{}-{}", folder.filename().string(), file.stem().string());
+    const fs::path kept = RefusedFolder() / (name + std::string(kWaiting));
+    if (!WriteFileAtomically(kept, content) || !WriteFileAtomically(RefusedFolder() / (name + ".reply"), note))
+        return file;
+    Forget(file);
+    return kept;
 }
 
-/// Kept for whoever looks into it; the reply lies beside it.
 void SetAsideRefused(const Letter& letter, const HttpResponse& response) {
-    static int unnumbered = 0;
-    const std::string name = letter.file.empty()
-                                 ? fmt::format("{}-held{}", letter.folder.filename().string(), ++unnumbered)
-                                 : fmt::format("{}-{}", letter.folder.filename().string(), letter.file.stem().string());
-    const fs::path kept = RefusedFolder() / (name + std::string(kWaiting));
     const std::string reply = fmt::format("HTTP {}\n{}", response.status, response.body);
-    const bool moved = WriteFileAtomically(kept, Kept(letter.record)) &&
-                       WriteFileAtomically(RefusedFolder() / (name + ".reply"), reply);
-    if (moved) Forget(letter.file);
-    Log::Warning(fmt::format("The server did not take a record ({}); it is {} and not sent again by itself.",
-                             exchange::WithoutSecrets(reply),
-                             moved ? "kept as " + kept.string() : "left at " + letter.file.string()));
+    const fs::path kept = SetAside(letter.folder, letter.file, Kept(letter.record), reply);
+    Log::Warning(fmt::format("The server did not take a record ({}); it is kept as {} and not sent again by itself.",
+                             exchange::WithoutSecrets(reply), kept.string()));
+}
+
+/// A file that was damaged or written by hand goes to no one, and above all not to whoever is logged in.
+void EnqueueKept(const fs::path& file, float timeout) {
+    const std::string text = ReadFile(file, kMostSettingsBytes).value_or("");
+    const Json kept = Json::Parse(text);
+    const std::string path = kept["path"].Text();
+    const Json& record = kept["record"];
+    if (IsRecordBody(path, record) && FolderOfOwner(path, record) == file.parent_path())
+        return Enqueue(file, file.parent_path(), {path, record}, timeout);
+    const fs::path setAside = SetAside(file.parent_path(), file, text, "not a record of its folder's owner");
+    Log::Error(fmt::format("The kept record {} is not a record of its folder's owner; it is kept as {}.", file.string(),
+                           setAside.string()));
 }
 
 void SendFirst();
@@ -182,10 +190,21 @@ void SendFirst() {
     queue.front().call = Http::Send(std::move(message));
 }
 
+/// The folders whose kept records may go out now, under the present token: the user's, and the check-mode link
+/// administrator's.
+std::vector<fs::path> PresentOwners() {
+    std::vector<fs::path> owners{FolderOfOwner(kGameRecordPath, Json::Object({{"userId", AccountInfo::id}}))};
+    if (!TreatManager::admin_acc.empty())
+        owners.push_back(FolderOfOwner(kAdminRecordPath, Json::Object({{"userId", TreatManager::admin_acc}})));
+    return owners;
+}
+
+/// Also sends the folder's kept records where it is a present owner's; another's wait for their owner.
 int64_t LastNumber(const fs::path& folder, float timeout) {
+    const bool present = std::ranges::count(PresentOwners(), folder) > 0;
     int64_t lastNumber = 0;
     for (const auto& [number, file] : KeptFiles(folder)) {
-        if (!IsQueued(file) && !IsHeldBack(file)) EnqueueKept(file, timeout);
+        if (present && !IsQueued(file) && !IsHeldBack(file)) EnqueueKept(file, timeout);
         lastNumber = number;
     }
     return lastNumber;
@@ -260,7 +279,13 @@ RecordOutbox::Fate RecordOutbox::FateOf(const HttpResponse& response) {
     if (response.result == Result::ConnectionError) return response.bodySent ? Fate::Unconfirmed : Fate::Kept;
     const int status = response.status;
     if (status == kRequestTimeout || status == kTooManyRequests || status >= kFirstServerError) return Fate::Kept;
-    return response.ok() && IsSuccess(Json::Parse(response.body)) ? Fate::Delivered : Fate::Refused;
+    // A token that has expired or been revoked says nothing of the record, which goes out with the next token.
+    if (status == kUnauthorised || status == kForbidden) return Fate::Kept;
+    if (!response.ok()) return Fate::Refused;
+    // An answer that does not read, such as a proxy's page, may come from a server that stored the record.
+    const Json reply = Json::Parse(response.body);
+    if (!reply.isObject()) return Fate::Unconfirmed;
+    return IsSuccess(reply) ? Fate::Delivered : Fate::Refused;
 }
 
 void RecordOutbox::Hold(std::string path, const Json& record) {
@@ -281,11 +306,8 @@ void RecordOutbox::Release() { heldBack.reset(); }
 
 bool RecordOutbox::SendWaiting() {
     if (AccountInfo::LoginToken.empty()) return false;
-    std::vector<fs::path> owners{FolderOfOwner(kGameRecordPath, Json::Object({{"userId", AccountInfo::id}}))};
-    if (!TreatManager::admin_acc.empty())
-        owners.push_back(FolderOfOwner(kAdminRecordPath, Json::Object({{"userId", TreatManager::admin_acc}})));
     bool waiting = false;
-    for (const fs::path& owner : owners) {
+    for (const fs::path& owner : PresentOwners()) {
         SendAllOf(owner);
         waiting =
             waiting || std::ranges::any_of(queue, [&owner](const Letter& letter) { return letter.folder == owner; });

@@ -11,11 +11,14 @@ namespace orvanta {
 ///
 /// A record is written to its user's folder below "outbox" first and stays there until the server has answered
 /// "10000". A server that is away, busy or down for maintenance (no connection, a connection lost before the body went
-/// out, 408, 429, 5xx) leaves it where it is, and it goes out, in its order, before that user's next record. A reply
-/// with any other code moves it to "outbox/refused", with the reply beside it, and it is not sent again by itself. Only
-/// when the whole body went out and no answer came may the server have it: then it is logged whole and not sent again.
-/// A record that a full disk keeps out of the folder waits in memory instead, and goes out at the latest at the close.
-/// What waits also goes out on its own, as `SendWaiting` asks, without waiting for another record.
+/// out, 408, 429, 5xx), or that does not take the token (401, 403), leaves it where it is, and it goes out, in its
+/// order, before that user's next record, and at the latest after that user's next login. A reply with any other code
+/// moves it to "outbox/refused", with the reply beside it, and it is not sent again by itself. Only when the whole body
+/// went out and no answer came, or an answer that does not read, may the server have it: then it is logged whole and
+/// not sent again. A kept record is read back only for its owner, and one that is not a record of its folder's owner is
+/// set aside as refused. A record that a full disk keeps out of the folder waits in memory instead, and goes out at
+/// the latest at the close. What waits also goes out on its own, as `SendWaiting` asks, without waiting for another
+/// record.
 struct RecordOutbox {
     /// What became of a record that was sent.
     enum class Fate { Delivered, Kept, Refused, Unconfirmed };

@@ -3,6 +3,7 @@
 #include "core/localisation/tips_controller.h"
 #include "core/server/bll.h"
 #include "core/server/stages.h"
+#include "core/server/unsent_progress.h"
 #include "core/startup/api_default_json.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
@@ -148,6 +149,7 @@ void BLL::updateTreatPlanList(const Json& items) {
     TreatManager::treatPlanLists.clear();
     for (const auto& project : slots)
         if (project) TreatManager::treatPlanLists.push_back(*project);
+    UnsentProgress::LayOver(TreatManager::treatPlanLists);
     updateTreatPlanListLang();
 }
 
