@@ -9,9 +9,26 @@ namespace {
 
 const Int2 kSides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
+/// The mazes of the rows by their numbers, each checked; throws `kit::LevelError` naming the file.
+std::vector<Maze> MazesOf(std::string_view file, const std::vector<MazeRow>& rows) {
+    std::map<int, Maze> mazes;
+    for (const MazeRow& row : rows) mazes[row.maze].rows.push_back(row.tiles);
+    std::vector<Maze> all;
+    for (auto& [number, maze] : mazes) {
+        if (maze.rows.size() != kRows) kit::FailLevel(file, number - 1, "a maze has 13 rows");
+        if (const auto problem = UnplayableMaze(maze)) kit::FailLevel(file, number - 1, *problem);
+        all.push_back(std::move(maze));
+    }
+    if (all.size() != kLevels) throw kit::LevelError(fmt::format("{}: there are ten mazes", file));
+    return all;
+}
+
 /// The rows of every maze, and no more.
 constexpr int kMazeRows = kLevels * kRows;
-const kit::LevelFile<MazeRow> kMazes("maze_eater", "levels/mazes", ReadMazeRow, kit::LevelRows::Exactly(kMazeRows));
+const kit::LevelFile<MazeRow> kMazes("maze_eater", "levels/mazes", ReadMazeRow, kit::LevelRows::Exactly(kMazeRows),
+                                     [](std::string_view file, const std::vector<MazeRow>& rows) {
+                                         MazesOf(file, rows);
+                                     });
 
 }  // namespace
 
@@ -90,17 +107,6 @@ std::optional<std::string> UnplayableMaze(const Maze& maze) {
     return std::nullopt;
 }
 
-std::vector<Maze> LoadMazes() {
-    std::map<int, Maze> mazes;
-    for (MazeRow& row : kMazes.Load()) mazes[row.maze].rows.push_back(std::move(row.tiles));
-    std::vector<Maze> all;
-    for (auto& [number, maze] : mazes) {
-        if (maze.rows.size() != kRows) kit::FailLevel(kMazes.asset(), number - 1, "a maze has 13 rows");
-        if (const auto problem = UnplayableMaze(maze)) kit::FailLevel(kMazes.asset(), number - 1, *problem);
-        all.push_back(std::move(maze));
-    }
-    if (all.size() != kLevels) throw kit::LevelError("levels/mazes: there are ten mazes");
-    return all;
-}
+std::vector<Maze> LoadMazes() { return MazesOf(kMazes.asset(), kMazes.Load()); }
 
 }  // namespace orvanta::maze_eater
