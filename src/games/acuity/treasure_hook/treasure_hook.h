@@ -19,7 +19,7 @@ struct Buried {
 };
 
 /// A level is a row of treasures, each "<kind> <angle> <length>", apart by commas. None may touch the hook as it swings
-/// before it is lowered: it would pass the hook by, and could not be grabbed where it lies.
+/// before it is lowered: the hook grabs what it meets on its way down, and one that it starts inside slips past it.
 std::vector<Buried> ReadLevel(kit::LevelRow& row);
 /// Throws `kit::LevelError` for a level whose treasures, all but the mice, are worth less than its target.
 void CheckLevels(std::string_view file, const std::vector<std::vector<Buried>>& levels);
