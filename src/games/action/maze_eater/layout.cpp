@@ -39,7 +39,7 @@ void Eater(Node eater) {
 }
 
 Template LevelTemplate(const Maze& maze, int number) {
-    return Template(fmt::format("Level{}", number), [maze](Node root) {
+    return Template(fmt::format("Level{}", number), [maze, number](Node root) {
         root.Add<MazeEaterWinCondiction>();
         const Node walls = root.Child("Walls"), dots = root.Child("Dots"), points = root.Child("WayPoints");
         for (int row = 0; row < kRows; ++row)
@@ -79,7 +79,10 @@ Template LevelTemplate(const Maze& maze, int number) {
             auto& point = waypoints[i].Add<MazeEaterWayPoint>();
             for (const int link : graph.links[i]) point.m_nextPoint.push_back(waypoints[static_cast<size_t>(link)]);
         }
-        const Node home = waypoints[static_cast<size_t>(graph.IndexOf({kCols / 2, kRows / 2}))];
+        // The ghosts leave their house by its middle, which the maze's check makes a waypoint.
+        const int homeIndex = graph.IndexOf({kCols / 2, kRows / 2});
+        if (homeIndex < 0) kit::FailLevel("levels/mazes", number - 1, "the ghosts cannot leave their house");
+        const Node home = waypoints[static_cast<size_t>(homeIndex)];
         const Node door = root.Child("Door").At(0, kTile / 2 + 0.3f);
         AddSprite(door.Child("Bar").SetScale(Vec3{kTile, 0.5f, 1}), "door", 3);
         AddBoxTrigger(door, {1, 0.2f});

@@ -75,6 +75,41 @@ TEST(MazeEaterRules, GhostsTakeTheFirstOfEqualsNeverTurnBackAndMirrorTheirLeader
     EXPECT_NEAR(time.left, 9, 1e-3f);
 }
 
+TEST(MazeEaterRules, AMazeIsPlayableOnlyWhereTheGhostsLeaveTheirHouseAndEveryDotCanBeEaten) {
+    const Maze shipped{{"XXXXXXXXXXXXXXX", "Xo...........oX", "X.XX.XX.XX.XX.X", "X.............X", "X.XX.X...X.XX.X",
+                        "X....XX_XX....X", "XXXX.XGGGX.XXXX", "X....XXXXX....X", "X.XX.......XX.X", "X.XX.XXXXX.XX.X",
+                        "X.P...........X", "Xo.XX.X.X.XX.oX", "XXXXXXXXXXXXXXX"}};
+    EXPECT_EQ(UnplayableMaze(shipped), std::nullopt);
+    struct Case {
+        std::vector<std::pair<Int2, char>> tiles;  // (column, row) from the top left
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {{{{7, 5}, 'X'}}, "the ghosts cannot leave their house"},
+        // The door walled and the house's row closed: the middle is then a straight corridor.
+        {{{{7, 5}, 'X'}, {{4, 6}, 'X'}, {{10, 6}, 'X'}}, "the ghosts cannot leave their house"},
+        // A door of its own that leads into a closed room.
+        {{{{7, 5}, 'X'}, {{7, 7}, '_'}, {{7, 8}, 'X'}}, "the ghosts cannot reach the eater"},
+        {{{{2, 10}, '.'}, {{6, 6}, 'P'}}, "the eater starts among the ghosts"},
+        {{{{0, 3}, '.'}}, "walls close the maze"},
+        {{{{5, 10}, 'P'}}, "a maze has one start"},
+        {{{{7, 6}, '_'}}, "the house's middle is the maze's"},
+        // A dot walled in at the top left corner.
+        {{{{2, 1}, 'X'}, {{1, 2}, 'X'}}, "the eater cannot reach the dot in row 2, column 2"},
+    };
+    for (const Case& c : cases) {
+        Maze maze = shipped;
+        for (const auto& [tile, kind] : c.tiles)
+            maze.rows[static_cast<size_t>(tile.y)][static_cast<size_t>(tile.x)] = kind;
+        EXPECT_EQ(UnplayableMaze(maze).value_or("playable"), c.problem) << c.problem;
+    }
+    Maze bare = shipped;
+    for (std::string& row : bare.rows)
+        std::replace_if(
+            row.begin(), row.end(), [](char t) { return t == '.' || t == 'o'; }, '_');
+    EXPECT_EQ(UnplayableMaze(bare).value_or("playable"), "there are no dots to eat");
+}
+
 TEST_F(MazeEaterWorld, TenClosedMazesWhoseWaypointsAllLinkAndWhoseTilesAllJoin) {
     Open("maze_eater");
     const std::vector<Maze> mazes = LoadMazes();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,13 +158,18 @@ struct Maze {
     Graph Waypoints() const;
 };
 
+/// Why a maze of 13 rows cannot be played, or nothing: it must be closed by walls with one start, have its house in
+/// the middle with a way out that the ghosts' graph starts from and that leads to the eater, give the eater dots that
+/// it can all reach, and not start the eater where the ghosts stand.
+std::optional<std::string> UnplayableMaze(const Maze& maze);
+
 /// One row of the maze file: the maze's number and its tiles.
 struct MazeRow {
     int maze;
     std::string tiles;
 };
 MazeRow ReadMazeRow(kit::LevelRow& row);
-/// The mazes of the file, checked: ten of 13 rows, closed by walls, the house in the middle, one start.
+/// The mazes of the file, checked: ten of 13 rows, each of them playable.
 std::vector<Maze> LoadMazes();
 
 }  // namespace orvanta::maze_eater

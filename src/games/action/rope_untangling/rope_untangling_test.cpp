@@ -136,6 +136,13 @@ TEST_F(RopeRules, EveryLevelStartsTangledInARowWithinTheBoardAndIsSolvedInAFewMo
         kit::LevelRow row("levels/boards", 1, bad);
         EXPECT_THROW(ReadBoard(row), kit::LevelError) << bad;
     }
+    // Ropes side by side, one nested inside another, and one alone would be won before the first move.
+    for (const char* untangled : {"5; 0 1, 2 3", "6; 0 3, 1 2", "4; 3 0"}) {
+        kit::LevelRow row("levels/boards", 1, untangled);
+        EXPECT_THAT([&] { ReadBoard(row); },
+                    testing::ThrowsMessage<kit::LevelError>(testing::EndsWith("the ropes start untangled")))
+            << untangled;
+    }
 }
 
 TEST_F(RopeRules, TheGameOpensOnATangledFirstLevelWithThreeMinutesAndTheCameraOnTheBoard) {

@@ -88,6 +88,8 @@ Board ReadBoard(kit::LevelRow& row) {
             taken[hole] = true;
         }
     if (2 * board.ropes.size() >= static_cast<size_t>(board.holes)) row.Fail("a board needs a free hole");
+    // Untangled ropes lie calm from the start, and the level would be won before the child has moved a pin.
+    if (board.Untangled()) row.Fail("the ropes start untangled");
     return board;
 }
 

@@ -38,7 +38,8 @@ struct Move {
 /// The moves of a shortest solution, none when the board is untangled already; nothing when it cannot be done.
 std::optional<std::vector<Move>> Solve(const Board& board);
 
-/// "holes; a b, c d, ...": the number of holes, then the holes of each rope's pins.
+/// "holes; a b, c d, ...": the number of holes, then the holes of each rope's pins. A board with a free hole can always
+/// be untangled, and one that starts untangled is refused.
 Board ReadBoard(kit::LevelRow& row);
 extern const kit::LevelFile<Board> kBoards;
 

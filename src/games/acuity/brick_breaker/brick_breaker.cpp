@@ -8,6 +8,32 @@
 namespace orvanta::brick_breaker {
 namespace {
 
+/// A level's rows of bricks, from the top, clear of the paddle.
+constexpr kit::LevelRows kBrickRows{.most = 8};
+
+}  // namespace
+
+std::string ReadBricks(kit::LevelRow& row) {
+    constexpr int kMostColumns = 10;
+    std::string bricks = row.Word();
+    if (std::ssize(bricks) > kMostColumns) row.Fail("a row holds at most 10 bricks");
+    if (bricks.find_first_not_of(".123") != std::string::npos) row.Fail("a brick takes 1 to 3 hits, or '.' is none");
+    return bricks;
+}
+
+std::optional<std::string_view> UnplayableBricks(const std::vector<std::string>& rows) {
+    if (std::ranges::all_of(rows,
+                            [](const std::string& row) { return row.find_first_not_of('.') == std::string::npos; }))
+        return "a level has a brick";
+    return std::nullopt;
+}
+
+namespace {
+
+void CheckBricks(std::string_view file, const std::vector<std::string>& rows) {
+    if (const auto problem = UnplayableBricks(rows)) throw kit::LevelError(fmt::format("{}: {}", file, *problem));
+}
+
 constexpr int kLevels = 5, kBrickLooks = 5, kBallsPerLevel = 5, kPointsPerLevel = 20, kPointsPerSpareBall = 20;
 constexpr float kViewSize = 30, kWideAspect = 1.6f, kBreakSeconds = 2;
 constexpr float kTopRow = 16, kGone = -40, kRewardRadius = 2;
@@ -20,23 +46,12 @@ constexpr int kDropChances = 21;
 constexpr Reward kDrops[] = {Reward::Widen,        Reward::Widen,        Reward::Narrow,      Reward::TwoBalls,
                              Reward::TwoMoreBalls, Reward::TwoMoreBalls, Reward::TwoMoreBalls};
 
-/// A row of bricks, a digit for each, the hits that it takes, and "." where there is none. The rows of a level lie
-/// between the walls and above the paddle's reach, and hold a brick.
-std::string ReadBricks(kit::LevelRow& row) {
-    constexpr int kMostColumns = 10;
-    std::string bricks = row.Word();
-    if (std::ssize(bricks) > kMostColumns) row.Fail("a row holds at most 10 bricks");
-    if (bricks.find_first_not_of(".123") != std::string::npos) row.Fail("a brick takes 1 to 3 hits, or '.' is none");
-    return bricks;
-}
-
-/// A level's rows of bricks, from the top, clear of the paddle.
-constexpr kit::LevelRows kBrickRows{.most = 8};
-const kit::LevelFile<std::string> kLevelFiles[kLevels] = {{"sjjx_dazhuankuai", "levels/1", ReadBricks, kBrickRows},
-                                                          {"sjjx_dazhuankuai", "levels/2", ReadBricks, kBrickRows},
-                                                          {"sjjx_dazhuankuai", "levels/3", ReadBricks, kBrickRows},
-                                                          {"sjjx_dazhuankuai", "levels/4", ReadBricks, kBrickRows},
-                                                          {"sjjx_dazhuankuai", "levels/5", ReadBricks, kBrickRows}};
+const kit::LevelFile<std::string> kLevelFiles[kLevels] = {
+    {"sjjx_dazhuankuai", "levels/1", ReadBricks, kBrickRows, CheckBricks},
+    {"sjjx_dazhuankuai", "levels/2", ReadBricks, kBrickRows, CheckBricks},
+    {"sjjx_dazhuankuai", "levels/3", ReadBricks, kBrickRows, CheckBricks},
+    {"sjjx_dazhuankuai", "levels/4", ReadBricks, kBrickRows, CheckBricks},
+    {"sjjx_dazhuankuai", "levels/5", ReadBricks, kBrickRows, CheckBricks}};
 
 void ShowGazeRing(bool shown) { QZEyeTracer::IsShowRing = shown && QZEyeTracer::IsUseEyeTracering; }
 
@@ -49,12 +64,7 @@ struct FallsAway : Component {
 }  // namespace
 
 void BrickBreaker::OnStarted() {
-    for (const kit::LevelFile<std::string>& file : kLevelFiles) {
-        const std::vector<std::string>& rows = levels_.emplace_back(file.Load());
-        if (std::ranges::all_of(rows,
-                                [](const std::string& row) { return row.find_first_not_of('.') == std::string::npos; }))
-            throw kit::LevelError(fmt::format("{}: a level has a brick", file.asset()));
-    }
+    for (const kit::LevelFile<std::string>& file : kLevelFiles) levels_.push_back(file.Load());
     kit::BeginTraining(uiCanvas);
     SteroController::SetOrthographicSize(kViewSize);
     if (Screen::aspect() < kWideAspect) SteroController::CurrentCamera->node().At(0, -3, -5);

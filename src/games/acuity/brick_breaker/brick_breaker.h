@@ -2,11 +2,18 @@
 
 #include "engine/physics/contact.h"
 #include "games/kit/game.h"
+#include "games/kit/level_file.h"
 #include "paddle.h"
 
 namespace orvanta::brick_breaker {
 
 inline constexpr float kMiddle = (kLeftWall + kRightWall) / 2;
+
+/// A row of bricks, a digit for each, the hits that it takes, and "." where there is none. The rows of a level lie
+/// between the walls and above the paddle's reach.
+std::string ReadBricks(kit::LevelRow& row);
+/// Why a level's rows cannot be played, or nothing: a level without a brick would be won before the first serve.
+std::optional<std::string_view> UnplayableBricks(const std::vector<std::string>& rows);
 
 enum class Reward { Widen = 1, Narrow, TwoBalls, TwoMoreBalls };
 

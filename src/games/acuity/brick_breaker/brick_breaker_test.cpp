@@ -5,6 +5,16 @@
 namespace orvanta::brick_breaker {
 namespace {
 
+TEST(BrickBreakerLevels, ALevelWithoutABrickIsRefused) {
+    const auto check = [](std::string_view text) {
+        return UnplayableBricks(kit::ReadLevelText("levels/1", text, ReadBricks)).value_or("playable");
+    };
+    EXPECT_EQ(check(".........\n.1111111.\n"), "playable");
+    EXPECT_EQ(check("3"), "playable");
+    for (const char* empty : {".........", "..\n# a note\n.........\n."})
+        EXPECT_EQ(check(empty), "a level has a brick");
+}
+
 class BrickBreakerGame : public AppTest {
 protected:
     void MovePaddleTo(float x) { PointerMove(ScreenPointOf(Vec3{x, 0, 0})); }

@@ -10,7 +10,7 @@
 namespace orvanta::treasure_hook {
 namespace {
 
-constexpr int kLastLevel = 10, kTargetStep = 20;
+constexpr int kLastLevel = 10;
 constexpr float kLaterLevelSeconds = 60, kWidestAngle = 60, kSwingSpeed = 60;
 /// In rope lengths, and in those per second.
 constexpr float kLongest = 17, kLowerSpeed = 2, kWindSpeed = 3;
@@ -35,26 +35,43 @@ constexpr auto kKindNames = [] {
     return names;
 }();
 
-/// One treasure of a level: its kind, and where it lies from the winch.
-struct Buried {
-    int kind;
-    float angle;   ///< of the arm, in degrees
-    float length;  ///< of the rope
-};
+/// The hook's reach at rest, in rope lengths, and the radii of its trigger and of a treasure's at scale 1.
+constexpr float kRestLength = 1, kHookRadius = 0.2f, kTreasureRadius = 0.8f;
 
-/// A level is a row of treasures, each "<kind> <angle> <length>", apart by commas.
+}  // namespace
+
 std::vector<Buried> ReadLevel(kit::LevelRow& row) {
     std::vector<Buried> level;
     // Within the arm's swing and the rope's reach, and clear of the winch.
     constexpr float kShortest = 2;
-    do level.push_back({row.OneOf(kKindNames), row.Float(-kWidestAngle, kWidestAngle), row.Float(kShortest, kLongest)});
-    while (row.Take(','));
+    do {
+        // Braces read the fields from the left.
+        const Buried& buried = level.emplace_back(
+            Buried{row.OneOf(kKindNames), row.Float(-kWidestAngle, kWidestAngle), row.Float(kShortest, kLongest)});
+        // Within the swing, the hook passes nearest straight between the winch and the treasure.
+        const float apart = (buried.length - kRestLength) * kWorldUnitsPerLength;
+        if (apart < kHookRadius + kTreasureRadius * kKinds[buried.kind].scale)
+            row.Fail("a treasure touches the hook at rest");
+    } while (row.Take(','));
     return level;
 }
 
+void CheckLevels(std::string_view file, const std::vector<std::vector<Buried>>& levels) {
+    for (size_t index = 0; index < levels.size(); ++index) {
+        int worth = 0;
+        for (const Buried& buried : levels[index]) worth += std::max(0, kKinds[buried.kind].points);
+        const int target = kFirstTarget + static_cast<int>(index) * kTargetStep;
+        if (worth < target)
+            kit::FailLevel(file, static_cast<ptrdiff_t>(index),
+                           fmt::format("its treasures are worth {}, less than its target of {}", worth, target));
+    }
+}
+
+namespace {
+
 /// A row for each level, to the last.
 const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasures", ReadLevel,
-                                                  kit::LevelRows::Exactly(kLastLevel));
+                                                  kit::LevelRows::Exactly(kLastLevel), CheckLevels);
 
 void Bury(Node parent, const Buried& buried) {
     const Kind& kind = kKinds[buried.kind];
@@ -64,7 +81,7 @@ void Bury(Node parent, const Buried& buried) {
     AddSprite(object.Child("Halo").SetScale(2.6f / Asset<Sprite>("ui/circle")->size().x), "ui/circle", 1).color =
         palette::kSand;
     AddSprite(object, kind.sprite, 2);
-    AddCircleTrigger(object, 0.8f);
+    AddCircleTrigger(object, kTreasureRadius);
     auto& treasure = object.Add<Treasure>();
     treasure.points = kind.points;
     treasure.bomb = kind.name == "boom";
@@ -79,7 +96,9 @@ void Scene(Node root) {
     game.arm = root.Child("Arm").At(kWinch);
     AddSprite(game.rope = game.arm.Child("Rope"), "rope", 3);
     AddSprite(game.hook = game.arm.Child("Hook"), "hook", 4);
-    AddCircleTrigger(game.hook, 0.2f).onTriggerEnter.Add([&game](const Contact& contact) { game.Grab(contact.other); });
+    AddCircleTrigger(game.hook, kHookRadius).onTriggerEnter.Add([&game](const Contact& contact) {
+        game.Grab(contact.other);
+    });
 
     game.bombButton = widgets::IconButton(
                           kit::OwnCanvas(root, camera), "Bomb", "emoji/bomb",
@@ -95,7 +114,7 @@ const RegisterScene kScene("sjcj_zhuabao", Scene);
 
 void GameManage::OnStarted() {
     play_.BeginOnOwnCamera(node());
-    SetLength(1);
+    SetLength(kRestLength);
     SetBombs(1);
     BeginLevel();
 }
@@ -142,12 +161,12 @@ void GameManage::Lower() {
 }
 
 void GameManage::WindBack() {
-    if (length_ > 1) {
+    if (length_ > kRestLength) {
         SetLength(length_ - kWindSpeed * Time::delta());
         if (Input().KeyDown(Key::W) || Input().KeyDown(Key::Up)) UseBomb();
         return;
     }
-    SetLength(1);
+    SetLength(kRestLength);
     state_ = State::Rock;
     if (held_) Collect();
 }

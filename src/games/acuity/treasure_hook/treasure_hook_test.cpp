@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "treasure_hook.h"
 
 #include "tests/support/app_test.h"
@@ -5,6 +7,25 @@
 
 namespace orvanta::treasure_hook {
 namespace {
+
+TEST(TreasureLevels, ALevelWorthLessThanItsTargetOrWithATreasureAtTheHookIsRefused) {
+    const auto load = [](std::string_view text) {
+        const auto levels = kit::ReadLevelText("levels/treasures", text, ReadLevel);
+        CheckLevels("levels/treasures", levels);
+        return levels.size();
+    };
+    // 120 and 140 to win: the mouse's -1000 and the bomb's nothing count for nothing. At 2 lengths a small gold
+    // stands clear of the hook.
+    EXPECT_EQ(load("BigGold -50 8, Gold 0 8, Mouse 20 8\nSmallGold 0 2, Diamond 10 8, boom 30 5"), 2u);
+    for (const auto& [text, problem] : {
+             std::pair{"BigGold -50 8, SmallGold 10 8, Rock 20 8\nDiamond 0 9",
+                       "levels/treasures: level 1: its treasures are worth 105, less than its target of 120"},
+             {"Diamond 0 9\nBigGold 0 8, Gold 10 8, Mouse 20 8, boom 30 5",
+              "levels/treasures: level 2: its treasures are worth 120, less than its target of 140"},
+             {"Diamond 0 9, BigGold 30 2", "levels/treasures:1:26: a treasure touches the hook at rest"},
+         })
+        EXPECT_THAT([&] { load(text); }, testing::ThrowsMessage<kit::LevelError>(testing::StrEq(problem))) << text;
+}
 
 class TreasureHook : public AppTest {
 protected:

@@ -1,5 +1,6 @@
 #include "engine/assets/text_asset.h"
 #include "engine/platform/preferences.h"
+#include "games/kit/level_file.h"
 #include "shooter_game.h"
 #include "tests/support/app_test.h"
 #include "tests/support/shows_gratings.h"
@@ -73,6 +74,28 @@ TEST(BubbleLevels, AreReadUpToADamagedOne) {
     const Board board = BoardOf(ReadLevels(level).at(0));
     EXPECT_EQ(board.Occupied().size(), 15u);
     EXPECT_EQ(board.At({0, 7}), Color8);
+}
+
+TEST(BubbleLevels, ABoardWithoutBubblesOrWhoseFirstBubbleHasNoTypeToTakeIsRefused) {
+    const auto read = [](std::string_view first) -> std::string {
+        const auto level = [](std::string_view top) { return std::string(top) + "\n-\n-\n-\n-\n-\n-\n-\n-\n-\n"; };
+        try {
+            return std::to_string(ReadPlayableLevels("levels/leveldata", level("0 1") + "\n" + level(first)).size());
+        } catch (const kit::LevelError& error) {
+            return error.what();
+        }
+    };
+    // A drawn bubble after one of a type, a first bubble further along, and one in the last cell of a row.
+    for (const char* accepted : {"0 x", "- - - - 7", "- - - - - - - 3"}) EXPECT_EQ(read(accepted), "2") << accepted;
+    for (const auto& [first, problem] : {
+             std::pair{"-", "levels/leveldata: level 2: there are no bubbles on the board"},
+             // Past the eight cells that a row holds.
+             {"- - - - - - - - 0", "levels/leveldata: level 2: there are no bubbles on the board"},
+             {"x 0",
+              "levels/leveldata: level 2: its first bubble is drawn from the types on the board, and there are "
+              "none"},
+         })
+        EXPECT_EQ(read(first), problem) << first;
 }
 
 class BubbleShooter : public AppTest {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::bubble_shooter {
 
@@ -19,6 +20,27 @@ std::vector<LevelData> ReadLevels(std::string_view text) {
         LevelData& level = levels.emplace_back();
         for (size_t row = 0; row < kLines; ++row) level[row] = Replace(Trim(lines[first + row]), " ", "");
     }
+    return levels;
+}
+
+std::optional<std::string_view> UnplayableLevel(const LevelData& level) {
+    // The cells as `Dealer::LayOut` reads them, row by row.
+    for (int row = 0; row < std::ssize(level); ++row)
+        for (Cell cell{row, 0}; cell.valid() && cell.col < std::ssize(level[row]); ++cell.col) {
+            const char sign = level[row][cell.col];
+            if (sign == '-') continue;
+            if (sign < '0' || sign > '7')
+                return "its first bubble is drawn from the types on the board, and there are none";
+            return std::nullopt;
+        }
+    return "there are no bubbles on the board";
+}
+
+std::vector<LevelData> ReadPlayableLevels(std::string_view file, std::string_view text) {
+    std::vector<LevelData> levels = ReadLevels(text);
+    for (size_t index = 0; index < levels.size(); ++index)
+        if (const auto problem = UnplayableLevel(levels[index]))
+            kit::FailLevel(file, static_cast<ptrdiff_t>(index), *problem);
     return levels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ using LevelData = std::array<std::string, 10>;
 /// Each level is ten lines, and one more parts it from the next. Spaces do not count. A level that is cut short is
 /// logged and left out.
 std::vector<LevelData> ReadLevels(std::string_view text);
+
+/// Why a level cannot be played, or nothing: a board without bubbles leaves nothing to shoot and never ends, and a
+/// first bubble of a drawn type, without glasses, has no type on the board to take, nor then has any drawn after it.
+std::optional<std::string_view> UnplayableLevel(const LevelData& level);
+/// The levels of a file, as `ReadLevels` reads them; throws `kit::LevelError` naming the file at the first that cannot
+/// be played.
+std::vector<LevelData> ReadPlayableLevels(std::string_view file, std::string_view text);
 
 /// Chooses the bubbles' types.
 class Dealer {

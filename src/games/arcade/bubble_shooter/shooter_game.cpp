@@ -28,10 +28,7 @@ SteroSide SideOf(BubbleType type) {
 }
 
 /// A board is drawn from them at random; four times those shipped.
-const kit::WholeLevelFile<std::vector<LevelData>> kLevels("bubble_shooter", "levels/leveldata",
-                                                          [](std::string_view, std::string_view text) {
-                                                              return ReadLevels(text);
-                                                          },
+const kit::WholeLevelFile<std::vector<LevelData>> kLevels("bubble_shooter", "levels/leveldata", ReadPlayableLevels,
                                                           {.most = 56});
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "treatment/scene_manager.h"
 
 namespace orvanta::pin_circle {
-namespace {
 
 Level ReadLevel(kit::LevelRow& row) {
     // A turn in a second at most, and no more pins than the wheel's rim can hold.
@@ -16,8 +15,11 @@ Level ReadLevel(kit::LevelRow& row) {
     Level level{row.Float(0, kFastest), row.Int(1, kMostPins), {}};
     while (!row.AtEnd()) level.preset.push_back(row.Float(0, 360));
     if (level.pins + std::ssize(level.preset) > kMostPins) row.Fail("the wheel holds at most 24 pins");
+    if (const auto problem = UnplayableLevel(level)) row.Fail(*problem);
     return level;
 }
+
+namespace {
 
 const kit::LevelFile<Level> kWheels("pin_circle", "levels/wheels", ReadLevel, kit::LevelRows::Exactly(kLevels));
 

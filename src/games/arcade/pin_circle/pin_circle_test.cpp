@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
+#include "games/kit/level_file.h"
 #include "mainscene/frame/ui_frame.h"
 #include "pin_game.h"
 #include "stereo/stereo_controller.h"
@@ -53,6 +56,20 @@ TEST(PinWheel, ScoreCountsThePinsShotAndTheLastWins) {
         EXPECT_EQ(tally.left(), 3 - shot);
     }
     EXPECT_TRUE(tally.won());
+}
+
+TEST(PinWheel, AWheelWhosePinsTouchAtTheStartOrThatStandsStillWithPinsToShootIsRefused) {
+    const auto read = [](std::string_view text) { return kit::ReadLevelText("levels/wheels", text, ReadLevel); };
+    // One pin on a still wheel, where no head stands, and heads just clear of each other, also across 0 degrees.
+    EXPECT_EQ(read("40 8\n0 1 90\n85 14 45 135 225 315\n70 3 0 7\n70 3 0 353").size(), 5u);
+    for (const auto& [text, problem] : {
+             std::pair{"40 8 90 90", "levels/wheels:1:11: the heads of two pins on the wheel touch"},
+             {"40 8 0 360", "levels/wheels:1:11: the heads of two pins on the wheel touch"},
+             {"55 10 90 270 93", "levels/wheels:1:16: the heads of two pins on the wheel touch"},
+             {"0 2", "levels/wheels:1:4: a wheel that stands still takes one pin, where no head stands"},
+             {"0 1 270", "levels/wheels:1:8: a wheel that stands still takes one pin, where no head stands"},
+         })
+        EXPECT_THAT([&] { read(text); }, testing::ThrowsMessage<kit::LevelError>(testing::StrEq(problem)));
 }
 
 /// Degrees between where a pin shot now lands and the nearest head on the wheel.

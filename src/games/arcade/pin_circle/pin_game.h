@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "games/kit/how_to_play_window.h"
+#include "games/kit/level_file.h"
 #include "games/kit/play.h"
 #include "games/kit/result_window.h"
 #include "wheel.h"
@@ -27,6 +28,8 @@ class GameManager;
 
 /// The levels of the game's file, in their order.
 std::vector<Level> Levels();
+/// One row of the file: the wheel's speed, the pins to shoot and the angles of those on the wheel, read and checked.
+Level ReadLevel(kit::LevelRow& row);
 
 /// The five levels under one root, one shown at a time.
 class JianFengChaZheng : public Component {

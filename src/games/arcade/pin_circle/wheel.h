@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -137,5 +139,18 @@ struct Solution {
         return solution;
     }
 };
+
+/// Why a level cannot be played, or nothing: pins that stand on the wheel from the start with their heads touching
+/// end it before the first throw, and a wheel that stands still takes every pin at one place, so it can take only one,
+/// and none where a head stands already.
+inline std::optional<std::string_view> UnplayableLevel(const Level& level) {
+    const Wheel start = Wheel::Of(level);
+    for (size_t i = 0; i < start.pins.size(); ++i)
+        for (size_t j = i + 1; j < start.pins.size(); ++j)
+            if (Wheel::HeadsTouch(start.pins[i], start.pins[j])) return "the heads of two pins on the wheel touch";
+    if (level.speed == 0 && (level.pins > 1 || !start.Clear({start.AngleOfLanding(), Flight::Of().reach})))
+        return "a wheel that stands still takes one pin, where no head stands";
+    return std::nullopt;
+}
 
 }  // namespace orvanta::pin_circle

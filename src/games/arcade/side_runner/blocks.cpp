@@ -15,7 +15,17 @@ BlockRow ReadBlock(kit::LevelRow& row) {
     return block;
 }
 
+std::optional<std::string_view> UnplayableBlocks(const std::vector<BlockRow>& blocks) {
+    if (!blocks.empty() && blocks.front().ground.find_first_not_of('=') != std::string::npos)
+        return "the first block, where the run starts, is all ground";
+    return std::nullopt;
+}
+
 /// The kinds of block that the track draws from; four times those shipped.
-const kit::LevelFile<BlockRow> kBlocks("side_runner", "levels/blocks", ReadBlock, {.most = 20});
+const kit::LevelFile<BlockRow> kBlocks("side_runner", "levels/blocks", ReadBlock, {.most = 20},
+                                       [](std::string_view file, const std::vector<BlockRow>& blocks) {
+                                           if (const auto problem = UnplayableBlocks(blocks))
+                                               kit::FailLevel(file, 0, *problem);
+                                       });
 
 }  // namespace orvanta::side_runner

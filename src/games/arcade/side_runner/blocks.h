@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/kit/level_file.h"
@@ -38,6 +40,10 @@ struct BlockRow {
 /// Reads a row, and turns down one whose ground could not be run: the wrong length, a mark it does not know, a gap
 /// too wide, or no ground at either end, where it meets the next block.
 BlockRow ReadBlock(kit::LevelRow& row);
+
+/// Why blocks cannot be run, or nothing: the run starts on the first of them while the screen fades in, before the
+/// child can jump, so it must be all ground.
+std::optional<std::string_view> UnplayableBlocks(const std::vector<BlockRow>& blocks);
 
 extern const kit::LevelFile<BlockRow> kBlocks;
 

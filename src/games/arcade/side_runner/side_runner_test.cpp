@@ -153,6 +153,14 @@ TEST_F(SideRunnerWorld, EveryBlockCanBeRunAndABadRowIsTurnedDownWithItsLine) {
           "coins ============================== .........9...................."}) {
         EXPECT_THROW(kit::ReadLevelText<BlockRow>("levels/blocks", bad, ReadBlock), kit::LevelError) << bad;
     }
+    const auto block = [](std::string_view ground) {
+        return BlockRow{"block", std::string(ground), std::string(kBlockColumns, '.')};
+    };
+    const BlockRow meadow = block("=============================="), hops = block("======__=====__=====___=======");
+    EXPECT_EQ(UnplayableBlocks({meadow, hops}), std::nullopt);
+    // A gap, and a lift that sinks, come before the child can jump.
+    for (const BlockRow& first : {hops, block("========^^^^^^================")})
+        EXPECT_EQ(UnplayableBlocks({first, meadow}), "the first block, where the run starts, is all ground");
 }
 
 TEST_F(SideRunnerWorld, TheTitlesPlayButtonFadesToBlackForTwoSecondsAndOpensTheRun) {

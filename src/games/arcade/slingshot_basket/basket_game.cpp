@@ -24,7 +24,8 @@ Vec2 ReadPoint(kit::LevelRow& row, float halfWidth, float halfHeight) {
     return {x, row.Float(-halfHeight, halfHeight)};
 }
 
-/// `basket x y  table x y  drag x y  walls x y angle, ...`
+}  // namespace
+
 Level ReadLevel(kit::LevelRow& row) {
     Level level;
     for (const std::string_view part : {"basket", "table", "drag"}) {
@@ -36,15 +37,19 @@ Level ReadLevel(kit::LevelRow& row) {
             drag ? ReadPoint(row, kLongestDrag, kLongestDrag) : ReadPoint(row, kHalfWidth, kHalfHeight);
     }
     if (glm::length(Aim::kPull * level.drag) > Aim::kMaxSpeed + 1e-3f) row.Fail("the drag throws faster than 16");
-    if (row.AtEnd()) return level;
-    if (row.Word() != "walls") row.Fail("expected \"walls\"");
-    do {
-        const Vec2 at = ReadPoint(row, kHalfWidth, kHalfHeight);
-        level.walls.push_back({at, row.Float(-180, 180)});
-    } while (row.Take(','));
-    row.End();
+    if (!row.AtEnd()) {
+        if (row.Word() != "walls") row.Fail("expected \"walls\"");
+        do {
+            const Vec2 at = ReadPoint(row, kHalfWidth, kHalfHeight);
+            level.walls.push_back({at, row.Float(-180, 180)});
+        } while (row.Take(','));
+        row.End();
+    }
+    if (const auto problem = UnplayableLevel(level)) row.Fail(*problem);
     return level;
 }
+
+namespace {
 
 /// The courts come round again; four times those shipped.
 const kit::LevelFile<Level> kLevels("slingshot_basket", "levels/courts", ReadLevel, {.most = 24});

@@ -8,10 +8,14 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "games/kit/level_file.h"
 #include "games/kit/play.h"
 #include "rules.h"
 
 namespace orvanta::slingshot_basket {
+
+/// `basket x y  table x y  drag x y  walls x y angle, ...`, read and checked.
+Level ReadLevel(kit::LevelRow& row);
 
 class ShootBallController;
 

@@ -13,7 +13,7 @@ namespace {
 void Ball(Node ball) {
     AddSprite(ball.Child("Ball"), "ball", 5);
     AddBody2D(ball, 0).drag = 1;
-    AddCircleCollider(ball, 0.5f).bounciness = 0.5f;
+    AddCircleCollider(ball, court::kBallRadius).bounciness = 0.5f;
     auto& controller = ball.Add<ShootBallController>();
     // The arrow and the gauge are seen by both eyes, as the hand that aims.
     controller.allowCenterPoint = ball.Child("Arrow").Hide();
@@ -32,7 +32,7 @@ void Ball(Node ball) {
 void Wall(Node wall) {
     const Node plank = wall.Child("Plank");
     AddSprite(plank, "plank", 2);
-    AddBoxCollider(plank, {2.4f, 0.26f}).bounciness = 0.4f;
+    AddBoxCollider(plank, court::kPlank).bounciness = 0.4f;
 }
 
 /// Two posts and a floor that the ball bounces off, and the net's "Win" trigger between them.
@@ -40,9 +40,9 @@ Node Basket(Node parent) {
     const Node basket = parent.Child("Basket");
     AddSprite(basket, "basket", 2);
     kit::ForEyes(basket, SteroSide::Right);
-    for (const float side : {-0.82f, 0.82f}) AddBoxCollider(basket.Child("Post").At(side, 0), {0.14f, 1.1f});
-    AddBoxCollider(basket.Child("Floor").At(0, -0.55f), {1.8f, 0.14f});
-    AddBoxTrigger(basket.Child("Win").At(0, -0.25f), {1.3f, 0.4f});
+    for (const court::Box& post : court::kPosts) AddBoxCollider(basket.Child("Post").At(post.at), post.size);
+    AddBoxCollider(basket.Child("Floor").At(court::kFloor.at), court::kFloor.size);
+    AddBoxTrigger(basket.Child("Win").At(court::kNet.at), court::kNet.size);
     basket.Add<AudioSource>().clip = "score";
     return basket;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -41,6 +43,42 @@ struct Level {
     std::vector<Wall> walls;
     Vec2 drag;
 };
+
+/// The pieces of the court in world units, each box by its whole size about its middle.
+namespace court {
+struct Box {
+    Vec2 at, size;
+};
+inline constexpr Vec2 kPlank{2.4f, 0.26f};
+/// The basket's two posts and floor, which the ball bounces off, and the net's trigger between them.
+inline constexpr Box kPosts[] = {{{-0.82f, 0}, {0.14f, 1.1f}}, {{0.82f, 0}, {0.14f, 1.1f}}};
+inline constexpr Box kFloor{{0, -0.55f}, {1.8f, 0.14f}}, kNet{{0, -0.25f}, {1.3f, 0.4f}};
+/// The ball waits this far above the table's middle, where no force moves it until it is thrown.
+inline constexpr Vec2 kBallOnTable{0, 0.732f};
+inline constexpr float kBallRadius = 0.5f, kBallScale = 0.6f;
+
+/// Whether a circle and a box turned by `degrees` about its middle overlap.
+inline bool Overlap(Vec2 centre, float radius, Box box, float degrees = 0) {
+    const Vec2 away = centre - box.at;
+    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    const Vec2 local{away.x * c + away.y * s, away.y * c - away.x * s};
+    return glm::distance(local, glm::clamp(local, -box.size / 2.f, box.size / 2.f)) < radius;
+}
+}  // namespace court
+
+/// Why a level cannot be played, or nothing: the ball waiting on the table must touch neither the net, where it would
+/// score before the throw, nor a post, the basket's floor or a wall, which would push it off before the child aims.
+inline std::optional<std::string_view> UnplayableLevel(const Level& level) {
+    using namespace court;
+    const Vec2 ball = level.table + kBallOnTable;
+    const float radius = kBallRadius * kBallScale;
+    if (Overlap(ball, radius, {level.basket + kNet.at, kNet.size})) return "the ball waits in the net";
+    for (const Box& part : {kPosts[0], kPosts[1], kFloor})
+        if (Overlap(ball, radius, {level.basket + part.at, part.size})) return "the ball waits against the basket";
+    for (const Wall& wall : level.walls)
+        if (Overlap(ball, radius, {wall.at, kPlank}, wall.angle)) return "the ball waits against a wall";
+    return std::nullopt;
+}
 
 /// Balls, score and level of a run of levels. Each level gives three balls.
 struct Run {

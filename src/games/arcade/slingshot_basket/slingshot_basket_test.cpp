@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "basket_game.h"
 #include "core/look/widgets.h"
 #include "engine/physics/body_2d.h"
@@ -5,6 +7,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
+#include "games/kit/level_file.h"
 #include "rules.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
@@ -36,6 +39,23 @@ TEST(SlingshotRules, TheThrowFollowsTheDragAndNeverPassesSixteen) {
         EXPECT_NEAR(Aim::ArrowAngle(c.point, ball), c.arrow, 1e-3f) << c.point.x << "," << c.point.y;
         EXPECT_NEAR(Aim::GaugeY(c.point, ball), c.gauge, 1e-5f) << c.point.x << "," << c.point.y;
     }
+}
+
+TEST(SlingshotRules, ABallThatWaitsInTheNetOrAgainstTheBasketOrAWallIsRefused) {
+    const auto read = [](std::string_view text) { return kit::ReadLevelText("levels/courts", text, ReadLevel); };
+    // The ball waits 0.73 above the table, 0.3 in radius: walls just clear of it, and a basket just beside it.
+    EXPECT_EQ(read("basket 4 1  table -5 -3  drag 0.6 1.7  walls -5 -1.6 0, -4.2 -2.2 90\n"
+                   "basket -3.8 -1.5  table -5 -3  drag 0.6 1.7")
+                  .size(),
+              2u);
+    for (const auto& [text, problem] : {
+             std::pair{"basket -5 -2  table -5 -3  drag 0.6 1.7", "the ball waits in the net"},
+             {"basket -4 -1.8  table -5 -3  drag 0.6 1.7", "the ball waits against the basket"},
+             // Upright, the second wall reaches down to the ball; lying flat, it would pass above.
+             {"basket 4 1  table -5 -3  drag 0.6 1.7  walls 0 0 0, -4.6 -1.2 90", "the ball waits against a wall"},
+             {"basket 4 1  table -5 -3  drag 0.6 1.7  walls -5 -2 0", "the ball waits against a wall"},
+         })
+        EXPECT_THAT([&] { read(text); }, testing::ThrowsMessage<kit::LevelError>(testing::EndsWith(problem))) << text;
 }
 
 TEST(SlingshotRules, EachLevelGivesThreeBallsWorthLessEachAndTheLastLevelIsPassedOver) {
