@@ -8,8 +8,8 @@ namespace orvanta::figure_parts {
 namespace {
 
 Part ReadPart(kit::LevelRow& row) {
-    // Inside the board of 620 units, at least a unit across.
-    constexpr float kHalfBoard = 310, kLeast = 1;
+    // Its middle on the board, at least a unit across.
+    constexpr float kLeast = 1;
     Part part{.shape = row.OneOf(kShapes)};
     part.x = row.Float(-kHalfBoard, kHalfBoard);
     part.y = row.Float(-kHalfBoard, kHalfBoard);
@@ -40,6 +40,7 @@ Figure ReadFigure(kit::LevelRow& row) {
     if (!std::ranges::includes(candidates, parts)) row.Fail("a shape of the figure is no candidate");
     if (candidates.size() == parts.size()) row.Fail("a figure needs candidates that are not its shapes");
     if (candidates.size() > 6) row.Fail("at most six candidates fit");
+    if (const auto problem = Unplayable(figure)) row.Fail(*problem);
     return figure;
 }
 

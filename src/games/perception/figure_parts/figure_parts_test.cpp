@@ -44,6 +44,10 @@ TEST(FigurePartsRules, AFigureFileThatAllowsNoSingleAnswerDoesNotRead) {
              Case{"square 0 0 10 10 0; circle star", "no candidate"},
              Case{"square 0 0 10 10 0; square", "not its shapes"},
              Case{"square 0 0 10 10 0 circle", "\";\""},
+             Case{"square 250 0 200 100 0; square circle", "past the board"},
+             Case{"square 0 -250 100 200 0; square circle", "past the board"},
+             Case{"bar 100 0 500 40 0; bar circle", "past the board"},
+             Case{"bar 200 0 40 300 90; bar circle", "past the board"},
          }) {
         try {
             kit::ReadLevelText("levels/figures", c.row, ReadFigure);
@@ -52,6 +56,11 @@ TEST(FigurePartsRules, AFigureFileThatAllowsNoSingleAnswerDoesNotRead) {
             EXPECT_THAT(error.what(), testing::HasSubstr(c.problem));
         }
     }
+    // Right up to the board's edges, and turned so that it fits.
+    EXPECT_EQ(kit::ReadLevelText("levels/figures", "square 210 -210 200 200 0, bar 0 100 40 600 90; bar square circle",
+                                 ReadFigure)
+                  .size(),
+              1u);
 }
 
 TEST(FigurePartsRules, TheClockRestartsOnlyWhenAskedAndEndsOnceAfter120Seconds) {

@@ -34,6 +34,23 @@ struct Figure {
     }
 };
 
+/// The figure lies on a board of twice this, in the figure's units, beside the candidates.
+inline constexpr float kHalfBoard = 310;
+
+/// Why a figure cannot be played, or nothing: a part that reaches past the board would lie over the candidates,
+/// where it hides them and takes their presses.
+inline std::optional<std::string> Unplayable(const Figure& figure) {
+    constexpr float kRadiansPerDegree = 3.14159265f / 180;
+    for (const Part& part : figure.parts) {
+        const float cos = std::abs(std::cos(part.degrees * kRadiansPerDegree));
+        const float sin = std::abs(std::sin(part.degrees * kRadiansPerDegree));
+        const float across = std::abs(part.x) + (part.width * cos + part.height * sin) / 2;
+        const float up = std::abs(part.y) + (part.width * sin + part.height * cos) / 2;
+        if (across > kHalfBoard || up > kHalfBoard) return "a part reaches past the board";
+    }
+    return std::nullopt;
+}
+
 /// Whether the selected shapes make up the figure: exactly its shapes, each as often as the figure holds it, in any
 /// order. Two copies of one shape are not two different shapes, nor is an extra shape part of the figure.
 inline bool ChechSelectTrue(std::vector<int> selected, std::vector<int> icons) {

@@ -9,6 +9,9 @@
 
 namespace orvanta::finger_racer {
 
+/// The rectangle of a track's picture on the canvas, in canvas units; a track's points are measured from its middle.
+inline constexpr Vec2 kTrackPicture{1680, 800};
+
 /// A track's road: the line along its middle, which curves through the points of its row (a Catmull-Rom curve, as
 /// its picture draws it), its width, and the checkpoints along it, of which the last is the finish.
 struct Course {

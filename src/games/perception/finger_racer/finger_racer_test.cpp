@@ -35,6 +35,27 @@ TEST(RacerRoad, APointOfThePictureFindsItsPixelAndAnythingBeyondTheEdgesIsOffThe
     EXPECT_TRUE(RoadPicture::OffRoad(road, {19, 10}));
 }
 
+TEST(RacerTrackPicture, ATrackIsDrivenOnlyWhereItsPictureDrawsItsRoad) {
+    // A tenth of a track's picture, whose road runs straight across its middle, 200 units wide.
+    Bitmap picture({168, 80}, colors::kClear);
+    for (int x = 0; x < 168; ++x)
+        for (int y = 30; y < 50; ++y) picture.Set(x, y, Pixel{90, 90, 90, 255});
+    const struct {
+        const char* name;
+        std::vector<Vec2> points;
+        bool drivable;
+    } cases[] = {
+        {"along its road", {{-700, 0}, {0, 40}, {700, -20}}, true},
+        {"a point moved onto the grass", {{-700, 0}, {0, 240}, {700, -20}}, false},
+        {"the start on the grass", {{-700, 160}, {0, 0}, {700, 0}}, false},
+        {"past the picture's edge", {{-700, 0}, {900, 0}}, false},
+    };
+    for (const auto& [name, points, drivable] : cases) {
+        const Course course{.width = 100, .checkpoints = 2, .points = points};
+        EXPECT_EQ(!OffItsPicture(course, picture), drivable) << name;
+    }
+}
+
 TEST(RacerSteering, FollowsTheFingerTwelveUnitsAFixedStepAndTurnsItsNoseTowardsIt) {
     const Steering steering;
     constexpr float kStep = 0.02f;
@@ -208,7 +229,7 @@ TEST_F(RacerRules, EveryTrackPictureDrawsTheRoadOfItsRow) {
             const Vec2 at = line.at[i];
             const Vec2 across = Heading(line.HeadingAt(line.along[i]) + 90);
             const auto offRoad = [&](Vec2 point) {
-                return RoadPicture::OffRoad(picture, RoadPicture::PixelOf(point, {1680, 800}, picture.size()));
+                return RoadPicture::OffRoad(picture, RoadPicture::PixelOf(point, kTrackPicture, picture.size()));
             };
             for (const float side : {-1.f, 1.f}) {
                 EXPECT_FALSE(offRoad(at + across * side * (half - 8))) << track->node().name() << " at " << i;

@@ -44,13 +44,23 @@ Node Car(Node track, const Course::Line& line, int index) {
     return car;
 }
 
+/// A track that its picture does not draw, or whose picture is missing, ends the game as a damaged level file does.
+void CheckPicture(const Course& course, int index) {
+    const std::string picture = TrackPicture(index);
+    const auto sprite = FindAsset<Sprite>(picture);
+    if (!sprite) kit::FailLevel(kTracks.asset(), index, fmt::format("the game has no picture {} for it", picture));
+    if (const auto problem = OffItsPicture(course, sprite->texture->bitmap()))
+        kit::FailLevel(kTracks.asset(), index, *problem);
+}
+
 void Track(Node canvas, exist& game, const Course& course, int index, Text& timeText, Text& countdown) {
-    const Node node = widgets::Group(canvas, fmt::format("Track{}", index + 1), {0, kTrackY, 1680, 800});
+    const Node node =
+        widgets::Group(canvas, fmt::format("Track{}", index + 1), {0, kTrackY, kTrackPicture.x, kTrackPicture.y});
     auto& track = node.Add<UIManger>();
     track.course = course;
     track.canvas = game.canvas;
     track.targetParentRect =
-        widgets::Picture(node, "Road", fmt::format("track_{:02}", index + 1), {0, 0, 1680, 800}).node();
+        widgets::Picture(node, "Road", TrackPicture(index), {0, 0, kTrackPicture.x, kTrackPicture.y}).node();
     track.targetParentRect.Get<Image>().raycastTarget = false;
     const Course::Line line = course.MiddleLine();
     const Node dots = widgets::Group(node, "Dots");
@@ -90,8 +100,10 @@ void Scene(Node root) {
     const Node panel = widgets::Group(canvas, "Countdown", {0, kTrackY, 320, 320});
     Text& countdown = widgets::Label(panel, "Count", "3", {0, 0, 320, 320},
                                      {.size = 220, .color = palette::kWhite, .outline = palette::kInk});
-    for (int index = 0; const Course& course : kTracks.Load())
-        Track(canvas, game, course, index++, timeText, countdown);
+    const std::vector<Course> tracks = kTracks.Load();
+    for (int index = 0; index < std::ssize(tracks); ++index) CheckPicture(tracks[index], index);
+    for (int index = 0; index < std::ssize(tracks); ++index)
+        Track(canvas, game, tracks[index], index, timeText, countdown);
     panel.MoveToLast();
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace orvanta::finger_racer {
 namespace {
 
@@ -24,6 +26,15 @@ Course ReadCourse(kit::LevelRow& row) {
 }
 
 }  // namespace
+
+std::string TrackPicture(int index) { return fmt::format("track_{:02}", index + 1); }
+
+std::optional<std::string> OffItsPicture(const Course& course, const Bitmap& picture) {
+    for (const Vec2& point : course.MiddleLine().at)
+        if (RoadPicture::OffRoad(picture, RoadPicture::PixelOf(point, kTrackPicture, picture.size())))
+            return fmt::format("its road leaves the road of its picture at {:.0f}, {:.0f}", point.x, point.y);
+    return std::nullopt;
+}
 
 /// Every track is laid out when the game starts; four times those shipped.
 const kit::LevelFile<Course> kTracks("finger_racer", "levels/tracks", ReadCourse, {.most = 40});

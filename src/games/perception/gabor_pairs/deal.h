@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -13,6 +15,14 @@ struct Board {
 
     int cards() const { return rows * columns; }
 };
+
+/// Why a board cannot be played, or nothing: every card needs its twin, and stripes without contrast show nothing that
+/// tells the pairs apart.
+inline std::optional<std::string> Unplayable(const Board& board) {
+    if (board.cards() % 2 != 0) return "a board of pairs needs an even number of cards";
+    if (board.contrast <= 0) return "stripes without contrast show nothing to match";
+    return std::nullopt;
+}
 
 /// Which pair each card of a board shows, and at what angle each pair's stripes lean. Twins are told apart by their
 /// stripes alone, so the pairs' angles lie as far apart as they can, from a random start.

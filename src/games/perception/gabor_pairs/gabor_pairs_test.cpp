@@ -1,6 +1,7 @@
 #include "deal.h"
 #include "engine/audio/audio.h"
 #include "games/kit/bot.h"
+#include "games/kit/level_file.h"
 #include "mainscene/frame/ui_frame.h"
 #include "pairs_game.h"
 #include "tests/support/app_test.h"
@@ -38,6 +39,25 @@ std::vector<GaborImageGenerator*> CardsByAngle() {
 }
 
 class GaborPairsRules : public GameWorldTest {};
+
+TEST(GaborBoards, ABoardWithACardWithoutItsTwinOrWithoutContrastIsRefused) {
+    const struct {
+        const char *row, *problem;
+    } cases[] = {
+        {"3 3 0.5", "even number of cards"},
+        {"4 4 0", "without contrast"},
+        {"11 2 0.5", "11 is not from 1 to 10"},
+    };
+    for (const auto& [row, problem] : cases) try {
+            kit::ReadLevelText<Board>("levels/boards", row, ReadBoard);
+            ADD_FAILURE() << row;
+        } catch (const kit::LevelError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << row;
+        }
+    const Board board = kit::ReadLevelText<Board>("levels/boards", "1 2 0.01", ReadBoard).at(0);
+    EXPECT_EQ(board.cards(), 2);
+    EXPECT_FLOAT_EQ(board.contrast, 0.01f);
+}
 
 TEST_F(GaborPairsRules, EachPairScoresAndTheLastWinsTheLevelWithMoreTimeForTheNext) {
     Open("gabor_pairs");

@@ -10,18 +10,18 @@ namespace {
 /// Cards along a side of the board, which keep a size that tells their stripes apart.
 constexpr int kMostCells = 10;
 
-Board ReadBoard(kit::LevelRow& row) {
-    Board level{row.Int(1, kMostCells), row.Int(1, kMostCells), row.Float(0, 1)};
-    if (level.cards() % 2 != 0) row.Fail("a board of pairs needs an even number of cards");
-    return level;
-}
-
 /// The boards come round again; four times those shipped.
 const kit::LevelFile<Board> kLevels("gabor_pairs", "levels/boards", ReadBoard, {.most = 36});
 constexpr int kFirstSeconds = 60, kMoreSecondsPerLevel = 30;
 constexpr float kGridHeight = 850, kCardShare = 0.93f, kTableRim = 14;
 
 }  // namespace
+
+Board ReadBoard(kit::LevelRow& row) {
+    Board level{row.Int(1, kMostCells), row.Int(1, kMostCells), row.Float(0, 1)};
+    if (const auto problem = Unplayable(level)) row.Fail(*problem);
+    return level;
+}
 
 void GaborZXTManager::OnStarted() {
     levels_ = kLevels.Load();

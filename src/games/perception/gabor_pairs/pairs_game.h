@@ -4,7 +4,14 @@
 #include "games/kit/play.h"
 #include "patch.h"
 
+namespace orvanta::kit {
+class LevelRow;
+}
+
 namespace orvanta::gabor_pairs {
+
+/// A row of the level file: "rows columns contrast".
+Board ReadBoard(kit::LevelRow& row);
 
 /// Deals pairs of patches, in larger grids and at lower contrast from level to level.
 class GaborZXTManager : public Component {

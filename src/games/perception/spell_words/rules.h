@@ -51,6 +51,16 @@ inline std::vector<std::string> Letters(std::string_view word) {
     return letters;
 }
 
+/// The most letters of a word: its slots stand side by side in one row, which must lie inside the narrowest screen.
+inline constexpr int kMostLetters = 12;
+
+/// Why a line of the list cannot be played, or nothing: a word too long for its row of slots.
+inline std::optional<std::string> Unplayable(const Entry& entry) {
+    if (std::ssize(Letters(entry.word)) > kMostLetters)
+        return "\"" + entry.word + "\" has more letters than the " + std::to_string(kMostLetters) + " slots that fit";
+    return std::nullopt;
+}
+
 /// Where the tiles of one dealt word lie: tile i carries letter i, slot i asks for letter i, and a tile lies in at
 /// most one slot. A tile in no slot glides.
 class Spelling {

@@ -17,12 +17,16 @@ Vec2 CanvasSize(Node inside) {
     return canvas.size();
 }
 
+/// The words of the list, each of which can be dealt.
+std::vector<Entry> ReadPlayableWords(std::string_view file, std::string_view text) {
+    std::vector<Entry> entries = ReadWords(text);
+    for (int index = 0; index < std::ssize(entries); ++index)
+        if (const auto problem = Unplayable(entries[index])) kit::FailLevel(file, index, *problem);
+    return entries;
+}
+
 /// Played in turn until the time is up; four times those shipped.
-const kit::WholeLevelFile<std::vector<Entry>> kWords("spell_words", "levels/words",
-                                                     [](std::string_view, std::string_view text) {
-                                                         return ReadWords(text);
-                                                     },
-                                                     {.most = 96});
+const kit::WholeLevelFile<std::vector<Entry>> kWords("spell_words", "levels/words", ReadPlayableWords, {.most = 96});
 
 }  // namespace
 

@@ -23,6 +23,24 @@ TEST(SpellWordsRules, TheListTakesEitherLineEndAndPassesOverLinesThatAreNoLevel)
     EXPECT_EQ(Letters("猫a"), (std::vector<std::string>{"猫", "a"}));
 }
 
+TEST(SpellWordsRules, AWordTooLongForItsRowOfSlotsIsRefusedCountingLettersNotBytes) {
+    const struct {
+        const char* line;
+        bool playable;
+    } cases[] = {
+        {"butterfly - 蝴蝶", true},
+        {"hippopotamus - 河马", true},
+        {"ice cream sundae - 圣代", false},
+        {"一二三四五六七八九十一二 - twelve", true},
+        {"一二三四五六七八九十一二三 - thirteen", false},
+    };
+    for (const auto& [line, playable] : cases) {
+        const std::vector<Entry> entries = ReadWords(line);
+        ASSERT_EQ(entries.size(), 1u) << line;
+        EXPECT_EQ(!Unplayable(entries[0]), playable) << line;
+    }
+}
+
 TEST(SpellWordsRules, DropsPlaceRefuseSwapAndGoBack) {
     struct Move {
         enum { OnSlot, OnTile } on;

@@ -48,6 +48,16 @@ PicturePair ReadPicturePair(kit::LevelRow& row) {
     return pair;
 }
 
+std::optional<std::string> MissingPicture(const PicturePair& pair, const std::function<bool(const std::string&)>& has) {
+    std::vector<std::string> names{pair.ground};
+    for (const Piece& piece : pair.pieces) names.push_back(piece.sprite);
+    for (const Difference& difference : pair.differences)
+        names.insert(names.end(), {difference.left, difference.right});
+    for (const std::string& name : names)
+        if (!name.empty() && !has(name)) return name;
+    return std::nullopt;
+}
+
 Round::Press Round::PressAt(int mark) {
     if (!takesPresses()) return Press::Refused;
     if (mark < 0 || found_[mark]) {

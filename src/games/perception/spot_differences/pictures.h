@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct PicturePair {
 /// Reads `ground  sprite x y width ...  |  left>right x y width ...`, where "-" stands for nothing. Refuses a pair
 /// without exactly five differences, a difference that is none, and rings that overlap or leave the picture.
 PicturePair ReadPicturePair(kit::LevelRow& row);
+
+/// The first picture that a pair names, its ground included, for which `has` says that there is none; or nothing.
+std::optional<std::string> MissingPicture(const PicturePair& pair, const std::function<bool(const std::string&)>& has);
 
 /// The levels of the level panel: the highest unlocked, kept on the device, and what a finished picture unlocks.
 struct Unlocks {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/preferences.h"
 #include "games/kit/bot.h"
 #include "games/kit/level_file.h"
@@ -45,6 +47,22 @@ TEST(SpotPictures, APairReadsItsThingsAndExactlyFiveDifferences) {
             EXPECT_THAT(error.what(), testing::HasSubstr(bad.problem)) << bad.row;
         }
     }
+}
+
+TEST(SpotPictures, APairThatNamesAPictureThatIsNotThereIsFoundOut) {
+    const std::set<std::string> pictures{"garden", "cloud", "a", "b", "c", "d", "e", "f", "g", "h"};
+    const auto has = [&pictures](const std::string& name) { return pictures.contains(name); };
+    const struct {
+        std::string row;
+        std::optional<std::string> missing;
+    } cases[] = {
+        {"garden  cloud 10 20 100  |  " + std::string(kFive), std::nullopt},
+        {"meadow  cloud 10 20 100  |  " + std::string(kFive), "meadow"},
+        {"garden  cloud 10 20 100  tree -5 6 50  |  " + std::string(kFive), "tree"},
+        {"garden  |  a>b 0 0 40  c>- 100 0 40  ->d 200 0 40  e>f -100 0 40  g>x -200 0 40", "x"},
+        {"garden  |  a>b 0 0 40  c>- 100 0 40  ->d 200 0 40  y>f -100 0 40  g>h -200 0 40", "y"},
+    };
+    for (const auto& [row, missing] : cases) EXPECT_EQ(MissingPicture(Read(row), has), missing) << row;
 }
 
 TEST(SpotRound, MissesCostFourSecondsAndNeverGoBelowZero) {

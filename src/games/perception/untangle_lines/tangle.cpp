@@ -58,6 +58,7 @@ LevelData018 ReadLevel(kit::LevelRow& row) {
             if (other < 0 || other >= points || other == i) row.Fail("a point is joined to no other point");
     }
     if (std::ssize(level.solution) > level.stepNumber) row.Fail("the solution takes more moves than are allowed");
+    if (const auto problem = Unplayable(level)) row.Fail(*problem);
     return level;
 }
 
@@ -94,6 +95,15 @@ Crossings Crossings::Of(std::span<const Vec3> points, std::span<const PointPair>
         for (int end : {a, b}) crossings.weightOfPoint[end] += LookOf(crossed);
     }
     return crossings;
+}
+
+std::optional<std::string> Unplayable(const LevelData018& level) {
+    const std::vector<PointPair> lines = LinesOf(level);
+    std::vector<Vec3> start;
+    for (const PointData& point : level.pointDatas) start.push_back(point.pointPos);
+    if (Crossings::Of(start, lines).count == 0) return "no line is crossed at the start";
+    if (Crossings::Of(level.SolvedLayout(), lines).count != 0) return "the solution leaves a line crossed";
+    return std::nullopt;
 }
 
 Vec2 ClampToBoard(Vec2 anchored) { return glm::clamp(anchored, -kBoardHalf, kBoardHalf); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,10 @@ struct Crossings {
 
 /// The look of a line or a point by its crossings or weight: 0 none, 1 one, 2 two or more.
 inline int LookOf(int crossingsOrWeight) { return std::min(crossingsOrWeight, 2); }
+
+/// Why a level cannot be played as a level, or nothing: its stars start with no line crossed, so that there is
+/// nothing to untangle, or its recorded solution leaves a line crossed, so that nothing shows that it can be won.
+std::optional<std::string> Unplayable(const LevelData018& level);
 
 /// Keeps an anchored position on the board.
 Vec2 ClampToBoard(Vec2 anchored);

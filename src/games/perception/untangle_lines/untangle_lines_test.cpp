@@ -92,6 +92,8 @@ TEST(UntangleLevelFile, RefusesRowsThatCannotBePlayed) {
         {"2 | 0 0 1; 100 0 0 | 5 10 10", "5 is not from 0 to 1"},
         {"2 | 0 0 1; 100 0 0", "before the solution"},
         {"2 | 0 0 ; 100 0 0 | 0 10 10", "a field is missing"},
+        {"3 | -220 170 1; -350 0 2; 220 -170 3; -220 -170 0 | 1 220 170; 1 -350 0", "leaves a line crossed"},
+        {"3 | -220 170 1; 220 170 2; 220 -170 3; -220 -170 0 | 1 220 100", "no line is crossed at the start"},
     };
     for (const auto& c : cases) try {
             kit::ReadLevelText<LevelData018>("levels/tangles", c.row, ReadLevel);
@@ -99,8 +101,12 @@ TEST(UntangleLevelFile, RefusesRowsThatCannotBePlayed) {
         } catch (const kit::LevelError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(c.problem)) << c.row;
         }
-    const auto level = kit::ReadLevelText<LevelData018>("t", "2 | 0 0 1; 100 0 0 | 1 0 90", ReadLevel).at(0);
-    EXPECT_THAT(level.SolvedLayout(), testing::ElementsAre(Vec3{0, 0, 0}, Vec3{0, 90, 0}));
+    // A square whose two stars on the right are swapped: the solution swaps them back.
+    const auto level = kit::ReadLevelText<LevelData018>(
+                           "t", "2 | 0 0 1; 100 -100 2; 100 0 3; 0 -100 0 | 1 100 0; 2 100 -100", ReadLevel)
+                           .at(0);
+    EXPECT_THAT(level.SolvedLayout(),
+                testing::ElementsAre(Vec3{0, 0, 0}, Vec3{100, 0, 0}, Vec3{100, -100, 0}, Vec3{0, -100, 0}));
 }
 
 class UntangleRules : public GameWorldTest {
