@@ -22,21 +22,44 @@ std::vector<Vec2> ShuffledPlaces() {
     return places;
 }
 
-/// A level's picture, then its things: enough for the most that a level looks for, and no more than it has places.
+}  // namespace
+
 Case ReadCase(kit::LevelRow& row) {
+    // Enough for the most that a level looks for, and no more than it has places.
     constexpr size_t kFewestThings = 11, kPlaces = kPlaceRows * kPlaceColumns;
     Case read{"picture_" + row.Word(), {}};
-    while (!row.AtEnd()) read.things.push_back("emoji/" + row.Word());
+    while (!row.AtEnd()) {
+        std::string thing = "emoji/" + row.Word();
+        if (std::ranges::find(read.things, thing) != read.things.end()) row.Fail("a thing comes twice in a picture");
+        read.things.push_back(std::move(thing));
+    }
     if (read.things.size() < kFewestThings || read.things.size() > kPlaces) row.Fail("a picture holds 11 to 40 things");
     return read;
 }
+
+void CheckPictures(std::string_view file, const std::vector<Case>& cases,
+                   const std::function<bool(const std::string& sprite)>& has) {
+    for (ptrdiff_t i = 0; i < std::ssize(cases); ++i) {
+        std::vector<std::string> sprites{cases[i].picture, "preview/" + cases[i].picture};
+        sprites.insert(sprites.end(), cases[i].things.begin(), cases[i].things.end());
+        for (const std::string& sprite : sprites)
+            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
+    }
+}
+
+namespace {
 
 /// A case for each level of the map.
 const kit::LevelFile<Case> kCases("stardetective", "levels/pictures", ReadCase, kit::LevelRows::Exactly(kLevels));
 
 }  // namespace
 
-Case Case::Load(int level) { return kCases.Load().at(level); }
+Case Case::Load(int level) {
+    const std::vector<Case> cases = kCases.Load();
+    CheckPictures(kCases.asset(), cases,
+                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    return cases.at(level);
+}
 
 void Case::Build(Node root) const {
     root.Size(kPictureSize).Add<Image>(picture);

@@ -5,6 +5,46 @@
 namespace orvanta::star_detective {
 namespace {
 
+std::vector<Case> Read(std::string_view text) { return kit::ReadLevelText("pictures", text, ReadCase); }
+
+/// A picture's row with eleven things, the fewest, the last of them `last`.
+std::string Row(std::string_view picture, std::string_view last = "k") {
+    return fmt::format("{} a b c d e f g h i j {}\n", picture, last);
+}
+
+TEST(StarDetectiveCases, APictureHoldsElevenToFortyThingsNoTwoAlike) {
+    const std::vector<Case> cases = Read("# a comment\n" + Row("garden"));
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(cases[0].picture, "picture_garden");
+    EXPECT_EQ(cases[0].things.size(), 11u);
+    EXPECT_EQ(cases[0].things.back(), "emoji/k");
+
+    const std::pair<std::string, const char*> wrong[] = {
+        {"garden a b c d e f g h i j", "11 to 40 things"},
+        {Row("garden", "a"), "pictures:1:29: a thing comes twice"},
+        {Row("garden", "k l m n o p q r s t u v w x y z aa bb cc dd ee ff gg hh ii jj kk ll mm nn oo"), "11 to 40"},
+    };
+    for (const auto& [row, problem] : wrong)
+        EXPECT_THAT([&] { Read(row); }, testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem))) << row;
+}
+
+TEST(StarDetectiveCases, ACaseWhosePictureItsPreviewOrAThingTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {
+    std::set<std::string> bundle{"picture_farm", "preview/picture_farm", "picture_sea"};
+    for (const char* thing : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"})
+        bundle.insert(fmt::format("emoji/{}", thing));
+    const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
+    EXPECT_NO_THROW(CheckPictures("levels/pictures", Read(Row("farm") + Row("farm")), has));
+    const std::pair<std::string, const char*> wrong[] = {
+        {Row("farm") + Row("zoo"), "levels/pictures: level 2: there is no picture picture_zoo"},
+        {Row("sea"), "levels/pictures: level 1: there is no picture preview/picture_sea"},
+        {Row("farm") + Row("farm", "(egg"), "levels/pictures: level 2: there is no picture emoji/(egg"},
+    };
+    for (const auto& [text, problem] : wrong)
+        EXPECT_THAT([&] { CheckPictures("levels/pictures", Read(text), has); },
+                    testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
+            << text;
+}
+
 using StarDetective = AppTest;
 
 TEST_F(StarDetective, EveryLevelIsWonAndOpensTheNext) {

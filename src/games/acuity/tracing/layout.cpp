@@ -11,9 +11,9 @@ namespace {
 /// Lines lie at order 0, between the picture and the tools.
 constexpr int kPaintOrder = -2, kPictureOrder = -1, kToolsOrder = 1;
 
-Node Dots(Node parent, const Outline& outline, float dotSize, const std::string& folder = "") {
+Node Dots(Node parent, const Outline& outline, float dotSize, const std::string& details) {
     const Node dots = parent.Child(outline.name);
-    widgets::Picture(dots, "Details", folder + "details_" + outline.name, {0, 0, 1080, 800});
+    widgets::Picture(dots, "Details", details, {0, 0, 1080, 800});
     for (Vec2 at : outline.points)
         widgets::Picture(dots, "Dot", "ui/circle", {at.x, at.y, dotSize, dotSize}, palette::kInk);
     return dots;
@@ -28,7 +28,7 @@ void Easel(Node root, Studio& studio) {
     const Node canvas = widgets::ScreenCanvas(root, "PictureCanvas", kPictureOrder);
     studio.pictureCanvas = canvas.Get<Canvas>();
     for (Outline& outline : LoadOutlines()) {
-        const Node dots = Dots(canvas, outline, 10).Hide();
+        const Node dots = Dots(canvas, outline, 10, DetailsOf(outline)).Hide();
         studio.pictures.push_back({std::move(outline), dots, root.Child("Strokes"), {}});
     }
     studio.lineLayer = root.Child("Lines");
@@ -58,7 +58,9 @@ Node Chooser(Node canvas, Studio& studio) {
     const kit::CardGrid cards = kit::LayCards(std::ssize(studio.pictures), {0, 50, 1340, 530}, {315, 245}, {20, 15}, 4);
     for (int i = 0; i < std::ssize(studio.pictures); ++i) {
         const Node card = widgets::Card(panel, fmt::format("Picture{}", i), cards.places[i]).node();
-        Dots(card, studio.pictures[i].outline, 26, "preview/").At(0, 4 * cards.scale).SetScale(0.25f * cards.scale);
+        Dots(card, studio.pictures[i].outline, 26, PreviewOf(studio.pictures[i].outline))
+            .At(0, 4 * cards.scale)
+            .SetScale(0.25f * cards.scale);
         widgets::Pressable(card, [&studio, i] { studio.OnClickPicture(i); });
     }
     const Node mark = widgets::Pill(panel, "Chosen", {-190, -285, 360, 136}, palette::kYellow).node();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/sprite.h"
 #include "games/kit/level_file.h"
 
 namespace orvanta::tracing {
@@ -57,6 +58,23 @@ const kit::LevelFile<Outline> kOutlines("sjjx_tracing", "levels/outlines", ReadO
 
 }  // namespace
 
-std::vector<Outline> LoadOutlines() { return kOutlines.Load(); }
+std::vector<Outline> LoadOutlines() {
+    std::vector<Outline> outlines = kOutlines.Load();
+    // The rows read without a bundle; the scene asks once its own is open.
+    CheckPictures(kOutlines.asset(), outlines,
+                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    return outlines;
+}
+
+std::string DetailsOf(const Outline& outline) { return "details_" + outline.name; }
+
+std::string PreviewOf(const Outline& outline) { return "preview/" + DetailsOf(outline); }
+
+void CheckPictures(std::string_view file, const std::vector<Outline>& outlines,
+                   const std::function<bool(const std::string& sprite)>& has) {
+    for (ptrdiff_t i = 0; i < std::ssize(outlines); ++i)
+        for (const std::string& sprite : {DetailsOf(outlines[i]), PreviewOf(outlines[i])})
+            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
+}
 
 }  // namespace orvanta::tracing

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "engine/ui/screen_space.h"
+#include "games/kit/level_file.h"
 #include "studio.h"
 #include "tests/support/app_test.h"
 
@@ -7,6 +8,21 @@ namespace orvanta::tracing {
 namespace {
 
 constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+
+TEST(TracingOutlines, AnOutlineWhosePictureOrItsCardTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {
+    const std::set<std::string> bundle{"details_star", "preview/details_star", "details_cat"};
+    const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
+    const Outline star{.name = "star"}, cat{.name = "cat"}, fox{.name = "fox"};
+    EXPECT_NO_THROW(CheckPictures("levels/outlines", {star, star}, has));
+    const std::pair<std::vector<Outline>, const char*> wrong[] = {
+        {{star, fox}, "levels/outlines: level 2: there is no picture details_fox"},
+        {{cat}, "levels/outlines: level 1: there is no picture preview/details_cat"},
+    };
+    for (const auto& [outlines, problem] : wrong)
+        EXPECT_THAT([&] { CheckPictures("levels/outlines", outlines, has); },
+                    testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
+            << problem;
+}
 
 class TracingGame : public AppTest {
 protected:

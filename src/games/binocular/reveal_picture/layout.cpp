@@ -19,12 +19,6 @@ void Dot(Node dot, MainAction& game) {
     star.Add<PointerEvents>().onClick.Add([&game, star](const PointerEvent&) { game.PointClick(star); });
 }
 
-/// An outline is the picture's name and its dots, "x,y" in the picture's pixels from the top left.
-struct Outline {
-    std::string name;
-    std::vector<Vec2> dots;
-};
-
 Outline ReadOutline(kit::LevelRow& row) {
     constexpr size_t kFewestDots = 3;
     Outline outline{.name = row.Word()};
@@ -43,7 +37,7 @@ const kit::LevelFile<Outline> kOutlines("reveal_picture", "levels/outlines", Rea
 
 Node PictureGroup(Node parent, const Outline& outline, int index, MainAction& game) {
     const Node group = widgets::Group(parent, outline.name).Hide();
-    widgets::Picture(group, "BgImage", "picture_" + outline.name, {0, 0, kPictureSize, kPictureSize});
+    widgets::Picture(group, "BgImage", PictureOf(outline), {0, 0, kPictureSize, kPictureSize});
     group.Child("MovePoint").At(index % 2 ? 840 : -840, 330 - index / 2 * 165);
     widgets::Group(group, "Lines");
     const Node dots = group.Child("PointGroup");
@@ -72,6 +66,8 @@ void Scene(Node root) {
     // A little smaller and lower than the screen's middle, so that the stars at a picture's top stay below the tip.
     const Node pictures = widgets::Group(canvas, "Pictures").At(0, -40).SetScale(0.9f);
     const std::vector<Outline> outlines = kOutlines.Load();
+    CheckPictures(kOutlines.asset(), outlines,
+                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
     for (const Outline& outline : outlines)
         game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));
     game.helpTips = Hint(canvas, game);

@@ -7,6 +7,20 @@
 namespace orvanta::Games_tss_008 {
 namespace {
 
+TEST(RevealPictureOutlines, AnOutlineWhosePictureTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {
+    const std::set<std::string> bundle{"picture_star", "picture_cat"};
+    const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
+    const Outline star{.name = "star"}, cat{.name = "cat"}, fox{.name = "fox"};
+    EXPECT_NO_THROW(CheckPictures("levels/outlines", {star, cat}, has));
+    const std::pair<std::vector<Outline>, const char*> wrong[] = {
+        {{star, fox}, "levels/outlines: level 2: there is no picture picture_fox"},
+    };
+    for (const auto& [outlines, problem] : wrong)
+        EXPECT_THAT([&] { CheckPictures("levels/outlines", outlines, has); },
+                    testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
+            << problem;
+}
+
 class RevealPicture : public AppTest {
 protected:
     RevealPicture() { options.size = Int2{1280, 720}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,18 @@ inline Level ReadLevel(kit::LevelRow& row) {
         !std::ranges::all_of(level.word, [](char c) { return c >= 'A' && c <= 'Z'; }))
         row.Fail("a word has 1 to 12 letters A to Z");
     return level;
+}
+
+/// The sprite of a level's picture.
+inline std::string PictureOf(const Level& level) { return "emoji/" + level.picture; }
+
+/// Throws `kit::LevelError` naming `file` at the first level whose picture `has` does not find: the child spells what
+/// the picture shows, so a level without it cannot be played. The rows read without a
+/// bundle, so the scene asks once its own is open.
+inline void CheckPictures(std::string_view file, const std::vector<Level>& levels,
+                          const std::function<bool(const std::string& sprite)>& has) {
+    for (ptrdiff_t i = 0; i < std::ssize(levels); ++i)
+        if (!has(PictureOf(levels[i]))) kit::FailLevel(file, i, "there is no picture " + levels[i].picture);
 }
 
 /// The letters of the twelve buttons: the word's own, one for each of its places, and distinct others that the word

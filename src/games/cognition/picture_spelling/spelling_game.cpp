@@ -42,6 +42,8 @@ void LetterTile::SetLetter(char shown) {
 
 void FluentAndWittyGameManager::OnStarted() {
     levels_ = kLevels.Load();
+    CheckPictures(kLevels.asset(), levels_,
+                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
     SetScore(0);
@@ -61,7 +63,7 @@ void FluentAndWittyGameManager::InitLevel() {
 
     for (const Ref<LetterTile>& slot : answerItems_) slot->node().Destroy();
     answerItems_.clear();
-    animalIcon->sprite = "emoji/" + now.picture;
+    animalIcon->sprite = PictureOf(now);
     animalIcon->node().SetScale(now.scale);
     animalIcon->SetNativeSize();
     kit::Pulse(animalIcon->node());

@@ -148,7 +148,7 @@ TEST(StackMatchStacks, TheTallestLayerDecidesTheScaleAndCellsStandOnAPitchOfSixt
 
 TEST(StackMatchStages, AStageThatDoesNotHoldTogetherIsNamed) {
     const auto stage = [](std::string layers) { return "{\"stage\":4,\"layers\":[" + layers + "]}"; };
-    const std::string good = stage(R"({"id":1,"width":3,"height":1,"data":[1,1,1]})");
+    const std::string good = stage(R"({"id":1,"width":5,"height":1,"data":[1,0,1,0,1]})");
     EXPECT_EQ(ReadStages("f", "[" + good + "," + good + "]").at(1).tiles(), 3);
     struct Case {
         std::string text, error;
@@ -160,10 +160,12 @@ TEST(StackMatchStages, AStageThatDoesNotHoldTogetherIsNamed) {
         {"[" + good + "," + stage(R"({"id":2,"width":3,"height":1,"data":[1,1,1]})") + "]", "count up from 1"},
         {"[" + good + "," + stage(R"({"id":1,"width":3,"height":1,"data":[1,0,1]})") + "]", "threes"},
         {"[" + good + "," +
-             stage(R"({"id":1,"width":3,"height":1,"data":[1,1,1]},{"id":2,"width":1,"height":3,"data":[1,1,1]})") +
+             stage(R"({"id":1,"width":3,"height":1,"data":[1,0,1]},{"id":2,"width":1,"height":3,"data":[1,1,1]})") +
              "]",
          "not the size"},
         {"[" + good + "," + stage("") + "]", "no layer"},
+        {"[" + good + "," + stage(R"({"id":1,"width":3,"height":1,"data":[1,1,1]})") + "]",
+         "entry 1 (stage 4): layer 1 has two tiles side by side"},
     };
     for (const Case& c : cases) {
         try {
@@ -173,6 +175,15 @@ TEST(StackMatchStages, AStageThatDoesNotHoldTogetherIsNamed) {
             EXPECT_THAT(error.what(), testing::HasSubstr(c.error)) << c.text;
         }
     }
+}
+
+TEST(StackMatchStages, TilesOfOneLayerStandApartByACellAtLeast) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"#.#", "...", "#.#"}, false}, {{"#", ".", "#"}, false}, {{"##."}, true},         {{"#", "#"}, true},
+        {{"#..", ".#."}, true},         {{"..#", ".#."}, true},   {{"...", "..."}, false},
+    };
+    for (const auto& [rows, sideBySide] : cases)
+        EXPECT_EQ(TilesSideBySide(LayerOf(1, rows)), sideBySide) << fmt::format("{}", fmt::join(rows, "/"));
 }
 
 TEST(StackMatchStages, ColoursComeInTriplesDealtAtRandom) {

@@ -21,6 +21,18 @@ int LayerTilesStage::tallest() const {
     return tallest;
 }
 
+bool TilesSideBySide(const LayerTilesLayer& layer) {
+    const auto tile = [&layer](int x, int y) {
+        return x >= 0 && x < layer.width && y < layer.height && layer.data[y * layer.width + x] != 0;
+    };
+    // Each pair is looked at once, from its upper or left tile.
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x)
+            if (tile(x, y) && (tile(x + 1, y) || tile(x - 1, y + 1) || tile(x, y + 1) || tile(x + 1, y + 1)))
+                return true;
+    return false;
+}
+
 namespace {
 
 /// A board that the screen shows whole at the smallest scale, and a stack that a child can see through.
@@ -56,6 +68,7 @@ std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view 
             // Covering is judged on the cells of the next layer: layers of one size overlap as they are drawn.
             if (layer.width != stage.layers.front().width || layer.height != stage.layers.front().height)
                 fail(fmt::format("layer {} is not the size of the first", layer.id));
+            if (TilesSideBySide(layer)) fail(fmt::format("layer {} has two tiles side by side", layer.id));
         }
         if (stage.layers.empty()) fail("it has no layer");
         if (stage.tiles() == 0 || stage.tiles() % 3 != 0) fail("its tiles do not come in threes");

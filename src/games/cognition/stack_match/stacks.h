@@ -27,6 +27,10 @@ struct LayerTilesStage {
     int tallest() const;
 };
 
+/// Whether two tiles of the layer lie in neighbouring cells, across, down or on a diagonal: a tile is drawn about two
+/// cells wide, so one would hide part of the other, though neither holds the other down.
+bool TilesSideBySide(const LayerTilesLayer& layer);
+
 /// Reads the level file, a JSON list of stages; throws `kit::LevelError` naming the stage that does not hold together.
 std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace orvanta::word_search {
 /// The square's side, in letters.
 inline constexpr int kSide = 8;
 inline constexpr int kCells = kSide * kSide;
+/// The words that the card beside the square lists; a further one would stand below it, out of sight.
+inline constexpr int kMostWords = 6;
 
 /// A level: its seconds, the board under the letters and the picture over the list, the 64 letters row after row,
 /// and the words to find in the order in which the list shows them.
@@ -44,13 +47,20 @@ inline std::vector<std::string> MisplacedWords(std::string_view letters, const s
     return misplaced;
 }
 
-/// Reads "seconds board picture LETTERS WORD...": 64 letters, and words that each stand in a row or a column and
-/// of which no two are anagrams, since a run finds the first word with its letters.
+/// Reads "seconds board picture LETTERS WORD...": 64 letters of the alphabet, each a tile, and up to six words that
+/// each stand in a row or a column and of which no two are anagrams, since a run finds the first word with its
+/// letters.
 inline Level ReadLevel(kit::LevelRow& row) {
     constexpr int kMostSeconds = 600;
     Level level{.time = row.Int(1, kMostSeconds), .board = row.Word(), .picture = row.Word(), .letters = row.Word()};
-    if (level.letters.size() != kCells) row.Fail("a square has 64 letters");
-    while (!row.AtEnd()) level.words.push_back(row.Word());
+    // A byte of a longer character would show on its tile as a mangled letter.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (level.letters.size() != kCells || !std::ranges::all_of(level.letters, letter))
+        row.Fail("a square has 64 letters A to Z");
+    while (!row.AtEnd()) {
+        if (std::ssize(level.words) == kMostWords) row.Fail(fmt::format("a card lists at most {} words", kMostWords));
+        level.words.push_back(row.Word());
+    }
     if (level.words.empty()) row.Fail("a level needs words to find");
     for (const std::string& word : MisplacedWords(level.letters, level.words))
         row.Fail("the word " + word + " reads forward in no row and downward in no column");
@@ -59,6 +69,19 @@ inline Level ReadLevel(kit::LevelRow& row) {
             if (SortResult(level.words[i]) == SortResult(level.words[j]))
                 row.Fail("the words " + level.words[j] + " and " + level.words[i] + " are anagrams");
     return level;
+}
+
+/// The sprites of a level: its board, and its picture over the list.
+inline std::string BoardOf(const Level& level) { return "board_" + level.board; }
+inline std::string PictureOf(const Level& level) { return "emoji/" + level.picture; }
+
+/// Throws `kit::LevelError` naming `file` at the first level whose board or picture `has` does not find. The rows
+/// read without a bundle, so the scene asks once its own is open.
+inline void CheckPictures(std::string_view file, const std::vector<Level>& levels,
+                          const std::function<bool(const std::string& sprite)>& has) {
+    for (ptrdiff_t i = 0; i < std::ssize(levels); ++i)
+        for (const std::string& sprite : {BoardOf(levels[i]), PictureOf(levels[i])})
+            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
 }
 
 /// The letters selected, and the words still to find. A selection finds a word when its letters lie in one unbroken

@@ -88,6 +88,8 @@ bool WordEntry::found() const { return mark_.active(); }
 
 void FindWordsGameManager::OnStarted() {
     levels_ = kLevels.Load();
+    CheckPictures(kLevels.asset(), levels_,
+                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
     currentLevel_ = 0;
@@ -115,8 +117,8 @@ void FindWordsGameManager::InitLevel() {
         widgets::Pressable(button, [this, &letter] { OnLetterClick(letter); });
         letterList_.emplace_back(letter);
     }
-    grid.Get<Image>().sprite = "board_" + now.board;
-    picture->sprite = "emoji/" + now.picture;
+    grid.Get<Image>().sprite = BoardOf(now);
+    picture->sprite = PictureOf(now);
     kit::Pulse(picture->node());
     for (const std::string& word : now.words) {
         const Node entry = Node::Instantiate(wordCloneObj, wordColumn).Show();

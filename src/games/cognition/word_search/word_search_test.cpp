@@ -50,10 +50,31 @@ TEST(WordSearchLevels, ReadTheSquareAndItsWordsAndRefuseWordsOutOfPlaceAndAnagra
         {fmt::format("90 farm cow {}", kSquare), "needs words"},
         {fmt::format("90 farm cow {} GOD", kSquare), "GOD reads forward in no row"},  // upward
         {fmt::format("90 farm cow {} CAT DOG ACT", kSquare), "CAT and ACT are anagrams"},
+        {fmt::format("90 farm cow {} CAT DOG XX X XXX XXXX XXXXX", kSquare), "at most 6 words"},
+        // A square of 64 bytes that holds a longer character, and one with a blank tile.
+        {fmt::format("90 farm cow {}金 CAT", std::string_view(kSquare).substr(3)), "64 letters A to Z"},
+        {fmt::format("90 farm cow {}_ CAT", std::string_view(kSquare).substr(1)), "64 letters A to Z"},
     };
     for (const auto& [row, problem] : wrong)
         EXPECT_THAT([&] { Read(row); }, testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem))) << row;
     EXPECT_EQ(MisplacedWords(kSquare, {"CAT", "TAC", "DOG", "GOD", "XX"}), (std::vector<std::string>{"TAC", "GOD"}));
+}
+
+TEST(WordSearchLevels, ASquareWhoseBoardOrPictureTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {
+    const std::set<std::string> bundle{"board_farm", "board_sea", "emoji/cow"};
+    const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
+    const auto level = [](std::string_view board, std::string_view picture) {
+        return fmt::format("90 {} {} {} CAT DOG\n", board, picture, kSquare);
+    };
+    EXPECT_NO_THROW(CheckPictures("levels/squares", Read(level("farm", "cow") + level("sea", "cow")), has));
+    const std::pair<std::string, const char*> wrong[] = {
+        {level("farm", "cow") + level("zoo", "cow"), "levels/squares: level 2: there is no picture board_zoo"},
+        {level("farm", "(cow"), "levels/squares: level 1: there is no picture emoji/(cow"},
+    };
+    for (const auto& [text, problem] : wrong)
+        EXPECT_THAT([&] { CheckPictures("levels/squares", Read(text), has); },
+                    testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
+            << text;
 }
 
 class WordSearchContent : public GameWorldTest {};
