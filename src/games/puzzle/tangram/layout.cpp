@@ -74,6 +74,7 @@ void Scene(Node root) {
         &widgets::Label(caption.node(), "Text", "", {0, 0, 230, 70}, {.size = 44, .color = palette::kWhite});
     kit::InOwnColors(caption.node());
     const auto figures = kFigures.Load();
+    CheckCardPictures(figures);
     for (size_t i = 0; i < figures.size(); ++i)
         game.levelObjs.push_back(Level(canvas, static_cast<int>(i) + 1, figures[i]));
     game.music = kit::AddMusic(root, "music/tangram");

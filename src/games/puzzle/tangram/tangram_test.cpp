@@ -94,6 +94,23 @@ TEST_F(TangramWorld, EveryFigureOfTheFileIsTheSevenPiecesSideBySideWithoutOverla
     EXPECT_EQ(FaultOf(kSquare), std::nullopt);
 }
 
+TEST_F(TangramWorld, AFigureWhoseCardShowsAPictureThatTheBundleLacksIsRefusedNamingTheFile) {
+    Open("tangram");
+    std::vector<Figure> figures = kFigures.Load();
+    ASSERT_GE(figures.size(), 2u);
+    EXPECT_NO_THROW(CheckCardPictures(figures));
+    for (const char* wrong : {"no-such-picture", "mountain-cableway"}) {
+        figures[1].emoji = wrong;
+        try {
+            CheckCardPictures(figures);
+            ADD_FAILURE() << wrong;
+        } catch (const kit::LevelError& error) {
+            EXPECT_EQ(error.asset, "levels/figures");
+            EXPECT_THAT(error.what(), testing::StartsWith("levels/figures: level 2: ")) << wrong;
+        }
+    }
+}
+
 TEST_F(TangramWorld, TheTrayHoldsThePiecesOfEveryFigureInRowsThatDoNotOverlap) {
     Open("tangram");
     for (const Figure& figure : kFigures.Load()) {
