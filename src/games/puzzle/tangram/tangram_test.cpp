@@ -34,6 +34,15 @@ TEST(TangramRules, FiguresWithOverlapsGapsOrTurnsThatDoNotExistAreRefused) {
         figure.pieces[piece] = moved;
         EXPECT_EQ(FaultOf(figure), fault) << piece;
     }
+    // Laid out in a row, the seven pieces can reach past the board's side, where a place may lie off the screen.
+    const Figure wide =
+        FigureOf({{{{-3, 4}, 0}, {{-6, 2}, 2}, {{4, -1}, 0}, {{3, 0}, 1}, {{1, 2}, 2}, {{2, 1}, 0}, {{0, 3}, 4}}});
+    EXPECT_EQ((wide.high() - wide.low()).x, 12);
+    EXPECT_EQ(FaultOf(wide), "the figure is wider or taller than its board");
+    Figure onTheBoard = wide;
+    onTheBoard.pieces[2] = {{2, 2}, 2};
+    EXPECT_EQ((onTheBoard.high() - onTheBoard.low()).x, kBoardSide);
+    EXPECT_EQ(FaultOf(onTheBoard), std::nullopt);
 }
 
 TEST(TangramRules, TurnsKeepEachShapesCornersOnTheLatticeAndItsBoundsAtTheOrigin) {
