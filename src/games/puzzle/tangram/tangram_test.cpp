@@ -34,7 +34,7 @@ TEST(TangramRules, FiguresWithOverlapsGapsOrTurnsThatDoNotExistAreRefused) {
         figure.pieces[piece] = moved;
         EXPECT_EQ(FaultOf(figure), fault) << piece;
     }
-    // Laid out in a row, the seven pieces can reach past the board's side, where a place may lie off the screen.
+    // Laid out in a row, the seven pieces reach past the board, over the tray.
     const Figure wide =
         FigureOf({{{{-3, 4}, 0}, {{-6, 2}, 2}, {{4, -1}, 0}, {{3, 0}, 1}, {{1, 2}, 2}, {{2, 1}, 0}, {{0, 3}, 4}}});
     EXPECT_EQ((wide.high() - wide.low()).x, 12);
