@@ -138,6 +138,18 @@ TEST(ColourLinesRules, StarsFollowTimeAndMovesAgainstTheGridSize) {
         EXPECT_EQ(StarsFor(time, moves, size), stars) << time;
 }
 
+TEST(ColourLinesRules, ALevelThatCanNeverBeWonSaysWhyAndASearchThatGivesUpRefusesNothing) {
+    // On 3 by 3 grids, cells 0 1 2 / 3 4 5 / 6 7 8.
+    EXPECT_EQ(UnwinnableBecause({1, 3, 3, {{0, 2}, {6, 8}}}), std::nullopt);
+    const std::pair<Level, const char*> kRefused[] = {
+        {{1, 3, 3, {{0, 8}, {1, 5}, {3, 7}}}, "the other dots wall the dots of pair 1 off from each other"},
+        {{1, 3, 3, {{4, 6}, {5, 8}, {2, 7}}}, "the other dots wall the dots of pair 3 off from each other"},
+        {{1, 3, 3, {{0, 8}, {2, 6}}}, "no paths join every pair without crossing"},
+    };
+    for (const auto& [level, why] : kRefused) EXPECT_EQ(UnwinnableBecause(level), why) << why;
+    EXPECT_EQ(UnwinnableBecause({1, 3, 3, {{0, 8}, {2, 6}}}, 1), std::nullopt);
+}
+
 TEST(ColourLinesRun, WinsOpenTheNextLevelAndRaiseTheDifficultyNearAMissionsEnd) {
     Progress run({4, 4, 4, 20});
     run.EnterMission();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace orvanta::colour_lines {
 
 Grid::Grid(int rows, int columns, const std::vector<DotPair>& pairs)
@@ -120,7 +122,31 @@ void Grid::Forget() {
     currentLine_ = previous_ = -1;
 }
 
-std::optional<std::vector<std::vector<int>>> Solve(const Level& level, long budget) {
+namespace {
+
+/// The first pair whose dots no path can join, as the other dots wall one of them off.
+std::optional<int> WalledOffPair(const Level& level) {
+    const Grid grid(level.rows, level.columns, level.pairs);
+    for (int k = 0; k < std::ssize(level.pairs); ++k) {
+        std::vector<bool> reached(grid.size());
+        std::vector<int> open{level.pairs[k].first};
+        reached[level.pairs[k].first] = true;
+        while (!open.empty() && !reached[level.pairs[k].second]) {
+            const int at = open.back();
+            open.pop_back();
+            for (int next : grid.Adjacents(at)) {
+                if (reached[next] || (!grid.cell(next).isEmpty && next != level.pairs[k].second)) continue;
+                reached[next] = true;
+                open.push_back(next);
+            }
+        }
+        if (!reached[level.pairs[k].second]) return k;
+    }
+    return std::nullopt;
+}
+
+/// The paths of `Solve`; `gaveUp` tells whether the budget ran out before the search had tried every way.
+std::optional<std::vector<std::vector<int>>> Search(const Level& level, long budget, bool& gaveUp) {
     const Grid grid(level.rows, level.columns, level.pairs);
     std::vector<int> owner(grid.size(), -1);
     for (int k = 0; k < std::ssize(level.pairs); ++k) owner[level.pairs[k].first] = owner[level.pairs[k].second] = k;
@@ -157,8 +183,25 @@ std::optional<std::vector<std::vector<int>>> Solve(const Level& level, long budg
         paths[k] = {level.pairs[k].first};
         return walk(k, level.pairs[k].first);
     };
-    if (level.pairs.empty() || !solvePair(0)) return std::nullopt;
+    const bool solved = !level.pairs.empty() && solvePair(0);
+    gaveUp = budget < 0;
+    if (!solved) return std::nullopt;
     return paths;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::vector<int>>> Solve(const Level& level, long budget) {
+    bool gaveUp = false;
+    return Search(level, budget, gaveUp);
+}
+
+std::optional<std::string> UnwinnableBecause(const Level& level, long budget) {
+    if (const auto pair = WalledOffPair(level))
+        return fmt::format("the other dots wall the dots of pair {} off from each other", *pair + 1);
+    bool gaveUp = false;
+    if (!Search(level, budget, gaveUp) && !gaveUp) return "no paths join every pair without crossing";
+    return std::nullopt;
 }
 
 Stars StarsFor(int time, int movements, int gridSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvanta::colour_lines {
@@ -84,6 +85,11 @@ private:
 /// Paths that join every pair of a level without sharing a cell, found by search, or nothing when there are none.
 /// The search gives up after `budget` steps.
 std::optional<std::vector<std::vector<int>>> Solve(const Level& level, long budget = 2'000'000);
+
+/// Why a level that reads can never be won, or nothing: the other dots wall a pair's dots off from each other, or a
+/// search that tries every way within `budget` steps finds no paths that join all pairs together. A search that gives
+/// up refuses nothing, so a small budget keeps a level file quick to load.
+std::optional<std::string> UnwinnableBecause(const Level& level, long budget = 200'000);
 
 /// How a level would be rated, from its time, its movements and its grid size; nothing in play asks for it.
 enum class Stars { Zero, One, Two, Three };

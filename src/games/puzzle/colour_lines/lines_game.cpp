@@ -20,6 +20,7 @@ Level ReadLevel(kit::LevelRow& row) {
     }
     if (level.pairs.empty()) row.Fail("a level needs a pair of dots");
     if (level.pairs.size() > kPairColours.size()) row.Fail("there are more pairs than colours");
+    if (const auto fault = UnwinnableBecause(level)) row.Fail(*fault);
     return level;
 }
 

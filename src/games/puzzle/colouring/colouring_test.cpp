@@ -96,6 +96,17 @@ TEST(ColouringPictures, TheFrontmostPartTakesAPressAndAnUnknownShapeIsAFault) {
     EXPECT_FALSE(OpenPoint(ParsePictures("x ; square 0 0 10 10 ; square 0 0 40 40")[0].parts, 0));
 }
 
+TEST(ColouringPictures, APartThatTheOnesOverItHideWholeIsFoundAndAnOpenCornerIsEnough) {
+    const std::pair<const char*, std::optional<int>> kCases[] = {
+        {"sun ; circle 0 0 200 200 ; square 0 0 50 50", std::nullopt},
+        {"corners ; square 0 0 100 100 ; circle 0 0 100 100", std::nullopt},
+        {"under ; square 0 0 10 10 ; square 0 0 40 40", 0},
+        {"halves ; heart 200 200 90 90 ; circle 0 0 100 100 ; square -25 0 50 100 ; square 25 0 50 100", 1},
+        {"turned ; circle 200 200 30 30 ; square 0 0 100 100 ; square 0 0 150 150 45", 1},
+    };
+    for (const auto& [text, hidden] : kCases) EXPECT_EQ(HiddenPart(ParsePictures(text)[0].parts), hidden) << text;
+}
+
 class ColouringWorld : public GameWorldTest {
 protected:
     ColouringWorld() { Preferences::DeleteKey(kLevelKey); }

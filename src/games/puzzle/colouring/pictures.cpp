@@ -71,9 +71,21 @@ Picture ReadPicture(kit::LevelRow& row) {
     return picture;
 }
 
+namespace {
+
+void CheckPictures(std::string_view file, const std::vector<Picture>& pictures) {
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (const auto part = HiddenPart(pictures[i].parts))
+            kit::FailLevel(file, static_cast<ptrdiff_t>(i),
+                           fmt::format("part {} lies hidden under those over it", *part + 1));
+}
+
+}  // namespace
+
 /// As many as the picker holds: twice the pictures shipped.
 constexpr int kMostPictures = 24;
-const kit::LevelFile<Picture> kPictures("colouring", "levels/pictures", ReadPicture, {.most = kMostPictures});
+const kit::LevelFile<Picture> kPictures("colouring", "levels/pictures", ReadPicture, {.most = kMostPictures},
+                                        CheckPictures);
 
 std::vector<Picture> ParsePictures(std::string_view text) {
     return kit::ReadLevelText("levels/pictures", text, ReadPicture, kMostPictures);
@@ -102,6 +114,25 @@ std::optional<Vec2> OpenPoint(const std::vector<Part>& parts, int index) {
             const Vec2 point = part.at + Rotate(offset * part.size, part.angle);
             if (PartAt(parts, point) == index) return point;
         }
+    return std::nullopt;
+}
+
+std::optional<int> HiddenPart(const std::vector<Part>& parts) {
+    // Where the touch point that a player's bot takes is hidden, the part's whole bounds are looked through, so that a
+    // corner left open counts; an opening narrower than a sample's pitch is too narrow for a finger.
+    constexpr int kSamples = 64;
+    const auto open = [&](int index) {
+        const Part& part = parts[index];
+        if (OpenPoint(parts, index)) return true;
+        for (int x = 0; x < kSamples; ++x)
+            for (int y = 0; y < kSamples; ++y) {
+                const Vec2 share = (Vec2{x, y} + 0.5f) / float{kSamples} - 0.5f;
+                if (PartAt(parts, part.at + Rotate(share * part.size, part.angle)) == index) return true;
+            }
+        return false;
+    };
+    for (int i = 0; i < std::ssize(parts); ++i)
+        if (!open(i)) return i;
     return std::nullopt;
 }
 

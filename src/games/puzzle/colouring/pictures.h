@@ -30,10 +30,13 @@ struct Picture {
 
 inline constexpr float kPictureSide = 800;
 
+/// The first part that no touch reaches, as the parts over it hide it whole; nothing where every part can be coloured.
+std::optional<int> HiddenPart(const std::vector<Part>& parts);
+
 /// One picture a line: its name, then parts of the form "shape x y width height [angle]" split by ";". Throws
 /// `kit::LevelError` where a line does not read.
 std::vector<Picture> ParsePictures(std::string_view text);
-/// Those of the level file.
+/// Those of the level file, where no part of a picture is hidden whole.
 std::vector<Picture> LoadPictures();
 std::string_view ShapeName(Shape shape);
 

@@ -79,8 +79,26 @@ Drawing Replayed(const std::vector<Way>& ways, const std::vector<int>& nodes) {
     return drawing;
 }
 
-TEST(OneStrokeLevels, AnEdgeOverAnotherNodeDoesNotRead) {
-    EXPECT_THROW(kit::ReadLevelText<Stroke>("x", "1 3\n", ReadStroke), kit::LevelError);
+TEST(OneStrokeLevels, AStrokeThatDrawsNoFigureOrOneThatItCannotRedrawDoesNotRead) {
+    const auto read = [](const char* row) { return kit::ReadLevelText<Stroke>("x", row, ReadStroke); };
+    EXPECT_EQ(read("1 >2 12 1").at(0).nodes.size(), 4u);
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"1 3", "an edge may not pass over another node or join a node to itself"},
+        {"12 34", "an edge may not pass over another node or join a node to itself"},
+        {"5 5", "an edge may not pass over another node or join a node to itself"},
+        {"5", "a figure needs one edge at least"},
+        // Drawn back, a one-way edge would have to be drawn against its way.
+        {"1 >2 1", "a one-way edge is drawn once"},
+        {"1 2 >1", "a one-way edge is drawn once"},
+    };
+    for (const auto& [row, why] : kRefused) {
+        try {
+            read(row);
+            ADD_FAILURE() << row;
+        } catch (const kit::LevelError& error) {
+            EXPECT_THAT(error.what(), testing::EndsWith(why)) << row;
+        }
+    }
 }
 
 TEST(OneStrokeDrawing, BeforeTheFirstPassAPressMovesTheAnchorAndATargetDrawsAtOnce) {

@@ -126,9 +126,68 @@ LevelModel ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
+std::optional<std::string> UnplayableBecause(const LevelModel& level) {
+    // The walls' bounds: a figure that steps past them is not shut in.
+    Int2 low{kReach}, high{-1};
+    for (const AUnitVO& wall : level.blocks) {
+        low = glm::min(low, Int2{wall.x, wall.y});
+        high = glm::max(high, Int2{wall.x, wall.y});
+    }
+    const auto within = [&](Int2 tile) {
+        return glm::all(glm::greaterThanEqual(tile, low)) && glm::all(glm::lessThanEqual(tile, high));
+    };
+    const Placing start = StartOf(level);
+    std::vector<bool> floor(kReach * kReach);
+    std::vector<Int2> open{start.figure};
+    floor[IndexOf(start.figure)] = true;
+    while (!open.empty()) {
+        const Int2 tile = open.back();
+        open.pop_back();
+        for (EDir dir : kDirs) {
+            const Int2 next = tile + StepOf(dir);
+            if (!within(next)) return "the walls do not shut the figure in";
+            if (level.IsBlock(next.x, next.y) || floor[IndexOf(next)]) continue;
+            floor[IndexOf(next)] = true;
+            open.push_back(next);
+        }
+    }
+    const auto onFloor = [&](Int2 tile) { return Inside(tile) && floor[IndexOf(tile)]; };
+    for (const Int2& box : start.boxes)
+        if (!onFloor(box)) return "a box lies where the figure cannot reach it";
+    // Back from the targets by pulls: a box goes onto a tile from the one behind it, pushed by the figure behind that.
+    std::vector<bool> live(kReach * kReach);
+    for (const AUnitVO& target : level.targets) {
+        if (!onFloor({target.x, target.y})) return "a target lies where the figure cannot reach it";
+        live[IndexOf({target.x, target.y})] = true;
+        open.push_back({target.x, target.y});
+    }
+    while (!open.empty()) {
+        const Int2 to = open.back();
+        open.pop_back();
+        for (EDir dir : kDirs) {
+            const Int2 from = to - StepOf(dir);
+            if (!onFloor(from) || !onFloor(from - StepOf(dir)) || live[IndexOf(from)]) continue;
+            live[IndexOf(from)] = true;
+            open.push_back(from);
+        }
+    }
+    for (const Int2& box : start.boxes)
+        if (!live[IndexOf(box)]) return "a box cannot be pushed onto any target";
+    return std::nullopt;
+}
+
+namespace {
+
+void CheckLevels(std::string_view file, const std::vector<LevelModel>& levels) {
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (const auto fault = UnplayableBecause(levels[i])) kit::FailLevel(file, static_cast<ptrdiff_t>(i), *fault);
+}
+
+}  // namespace
+
 /// A level for each place of the picker.
-const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel,
-                                         kit::LevelRows::Exactly(kLevelCount));
+const kit::LevelFile<LevelModel> kLevels("push_boxes", "levels/levels", ReadLevel, kit::LevelRows::Exactly(kLevelCount),
+                                         CheckLevels);
 
 LevelModel LoadLevel(int levelId) {
     std::vector<LevelModel> levels = kLevels.Load();

@@ -54,6 +54,9 @@ struct LevelModel {
 /// box, "*" a box on a target, "P" the figure, "+" the figure on a target, "-" outside the walls. The map is placed
 /// with its middle near tile (8, 8).
 LevelModel ReadLevel(kit::LevelRow& row);
+/// Why a level that reads cannot be played, or nothing: the walls must shut the figure in, the figure must reach every
+/// box and target, and each box must start where it can be pushed onto some target, were it the only box.
+std::optional<std::string> UnplayableBecause(const LevelModel& level);
 /// The levels offered, each a row of the file.
 inline constexpr int kLevelCount = 32;
 extern const kit::LevelFile<LevelModel> kLevels;

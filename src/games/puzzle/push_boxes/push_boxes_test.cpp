@@ -92,6 +92,21 @@ TEST(PushBoxesLevels, TheSolverFindsTheShortestWayAndKnowsADeadEnd) {
     EXPECT_FALSE(Solve(corner, StartOf(corner)));
 }
 
+TEST(PushBoxesLevels, ALevelThatReadsButCannotBePlayedSaysWhy) {
+    EXPECT_EQ(UnplayableBecause(LevelOf("XXXXXXX XP_BoX XXXXXXX")), std::nullopt);
+    EXPECT_EQ(UnplayableBecause(LevelOf("XXXXXXX XoB__X X__B_X X_P_oX XXXXXXX")), std::nullopt)
+        << "a box may stand in the way of another";
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"XXXXXX XP_Bo XXXXXX", "the walls do not shut the figure in"},
+        {"-XXXXX PXBoX -XXXXX", "the walls do not shut the figure in"},
+        {"XXXXXXXX XP_XB_oX XXXXXXXX", "a box lies where the figure cannot reach it"},
+        {"XXXXXXXX XPB_Xo_X XXXXXXXX", "a target lies where the figure cannot reach it"},
+        {"XXXXX XBPoX XXXXX", "a box cannot be pushed onto any target"},
+        {"XXXXXX X_PB_X X____X Xo___X XXXXXX", "a box cannot be pushed onto any target"},
+    };
+    for (const auto& [row, why] : kRefused) EXPECT_EQ(UnplayableBecause(LevelOf(row)), why) << row;
+}
+
 class PushBoxesWorld : public GameWorldTest {
 protected:
     static PushBoxGame& Game() { return *World::Find<PushBoxGame>(); }

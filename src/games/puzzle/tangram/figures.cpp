@@ -135,6 +135,8 @@ std::optional<std::string> FaultOf(const Figure& figure) {
             if (covered.contains(next) && reached.insert(next).second) open.push_back(next);
     }
     if (reached.size() != covered.size()) return "the pieces fall apart into more than one shape";
+    if (glm::any(glm::greaterThan(figure.high() - figure.low(), Int2{kBoardSide})))
+        return "the figure is wider or taller than its board";
     return std::nullopt;
 }
 

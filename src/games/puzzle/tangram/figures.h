@@ -48,8 +48,11 @@ struct Figure {
     Vec2 CentreOf(int index) const;
 };
 
-/// Why the seven pieces do not lie side by side without overlap, as one shape; or nothing when they do. Each unit
-/// square of the lattice is cut by its diagonals into four quarters, and a piece covers whole quarters.
+/// The most units of the lattice that a figure spans across and up, so that each place lies on its board.
+inline constexpr int kBoardSide = 10;
+
+/// Why the seven pieces do not lie side by side without overlap, as one shape on the board; or nothing when they do.
+/// Each unit square of the lattice is cut by its diagonals into four quarters, and a piece covers whole quarters.
 std::optional<std::string> FaultOf(const Figure& figure);
 
 /// The places of the seven pieces in a tray `width` units wide, from its top left (x right, y down), in rows from the

@@ -12,6 +12,10 @@ constexpr float kUnit = 80, kArtRim = 5;
 constexpr widgets::Place kTray{-445, -60, 530, 860};
 constexpr widgets::Place kBoard{275, -60, 850, 860};
 constexpr float kTrayInset = 30, kTrayGap = 0.3f;
+/// The figure's middle lies this far below the board's.
+constexpr float kFigureDrop = 30;
+static_assert(kBoardSide * kUnit <= kBoard.width && kBoardSide * kUnit <= kBoard.height - 2 * kFigureDrop,
+              "a figure that the level file lets through lies on the board");
 constexpr widgets::Place kCard{kBoard.x + kBoard.width / 2 - 105, kBoard.y + kBoard.height / 2 - 105, 170, 170};
 constexpr widgets::Place kCaption{kBoard.x - kBoard.width / 2 + 150, kBoard.y + kBoard.height / 2 - 60, 260, 80};
 
@@ -31,7 +35,7 @@ Node Level(Node canvas, int number, const Figure& figure) {
     const Node level = widgets::Group(canvas, fmt::format("Level{}", number));
     const Node outlines = widgets::Group(level, "Outlines");
     const Node pieces = widgets::Group(level, "Pieces");
-    const Vec2 middle{kBoard.x, kBoard.y - 30};
+    const Vec2 middle{kBoard.x, kBoard.y - kFigureDrop};
     const Tray tray = PackTray(figure, (kTray.width - 2 * kTrayInset) / kUnit, kTrayGap);
     const Vec2 trayTop{kTray.x - kTray.width / 2 + kTrayInset,
                        kTray.y + tray.height * kUnit / 2 + kTrayGap * kUnit * 0.5f};
@@ -74,6 +78,7 @@ void Scene(Node root) {
         &widgets::Label(caption.node(), "Text", "", {0, 0, 230, 70}, {.size = 44, .color = palette::kWhite});
     kit::InOwnColors(caption.node());
     const auto figures = kFigures.Load();
+    CheckCardPictures(figures);
     for (size_t i = 0; i < figures.size(); ++i)
         game.levelObjs.push_back(Level(canvas, static_cast<int>(i) + 1, figures[i]));
     game.music = kit::AddMusic(root, "music/tangram");

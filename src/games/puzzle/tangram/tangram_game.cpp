@@ -37,6 +37,13 @@ Figure ReadFigure(kit::LevelRow& row) {
 /// The figures come round again; four times those shipped.
 const kit::LevelFile<Figure> kFigures("tangram", "levels/figures", ReadFigure, {.most = 28});
 
+void CheckCardPictures(const std::vector<Figure>& figures) {
+    for (size_t i = 0; i < figures.size(); ++i)
+        if (!FindAsset<Sprite>("emoji/" + figures[i].emoji))
+            kit::FailLevel(kFigures.asset(), static_cast<ptrdiff_t>(i),
+                           fmt::format("there is no picture \"{}\" for its card", figures[i].emoji));
+}
+
 void TangramSloicingDramItem::OnCreated() {
     // Its place is the one at its own position among the places.
     checkTransform = node().parent().parent().ChildAt(0).ChildAt(node().siblingIndex());

@@ -12,6 +12,9 @@ namespace orvanta::tangram {
 
 /// The figures, in the order that they are played.
 extern const kit::LevelFile<Figure> kFigures;
+/// Throws `kit::LevelError`, naming the level file, at the first figure whose card shows a picture that the scene's
+/// bundle lacks; it looks, so it is called while the scene's bundle is mounted.
+void CheckCardPictures(const std::vector<Figure>& figures);
 
 /// One piece of a figure: dragged onto its own place, where it stays, and back to the tray from anywhere else.
 class TangramSloicingDramItem : public kit::DragToSlot {

@@ -34,6 +34,15 @@ TEST(TangramRules, FiguresWithOverlapsGapsOrTurnsThatDoNotExistAreRefused) {
         figure.pieces[piece] = moved;
         EXPECT_EQ(FaultOf(figure), fault) << piece;
     }
+    // Laid out in a row, the seven pieces reach past the board, over the tray.
+    const Figure wide =
+        FigureOf({{{{-3, 4}, 0}, {{-6, 2}, 2}, {{4, -1}, 0}, {{3, 0}, 1}, {{1, 2}, 2}, {{2, 1}, 0}, {{0, 3}, 4}}});
+    EXPECT_EQ((wide.high() - wide.low()).x, 12);
+    EXPECT_EQ(FaultOf(wide), "the figure is wider or taller than its board");
+    Figure onTheBoard = wide;
+    onTheBoard.pieces[2] = {{2, 2}, 2};
+    EXPECT_EQ((onTheBoard.high() - onTheBoard.low()).x, kBoardSide);
+    EXPECT_EQ(FaultOf(onTheBoard), std::nullopt);
 }
 
 TEST(TangramRules, TurnsKeepEachShapesCornersOnTheLatticeAndItsBoundsAtTheOrigin) {
@@ -92,6 +101,23 @@ TEST_F(TangramWorld, EveryFigureOfTheFileIsTheSevenPiecesSideBySideWithoutOverla
     EXPECT_GE(figures.size(), 6u);  // and more, one after another
     for (const Figure& figure : figures) EXPECT_EQ(FaultOf(figure), std::nullopt) << figure.name;
     EXPECT_EQ(FaultOf(kSquare), std::nullopt);
+}
+
+TEST_F(TangramWorld, AFigureWhoseCardShowsAPictureThatTheBundleLacksIsRefusedNamingTheFile) {
+    Open("tangram");
+    std::vector<Figure> figures = kFigures.Load();
+    ASSERT_GE(figures.size(), 2u);
+    EXPECT_NO_THROW(CheckCardPictures(figures));
+    for (const char* wrong : {"no-such-picture", "mountain-cableway"}) {
+        figures[1].emoji = wrong;
+        try {
+            CheckCardPictures(figures);
+            ADD_FAILURE() << wrong;
+        } catch (const kit::LevelError& error) {
+            EXPECT_EQ(error.asset, "levels/figures");
+            EXPECT_THAT(error.what(), testing::StartsWith("levels/figures: level 2: ")) << wrong;
+        }
+    }
 }
 
 TEST_F(TangramWorld, TheTrayHoldsThePiecesOfEveryFigureInRowsThatDoNotOverlap) {
