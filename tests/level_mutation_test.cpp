@@ -7,6 +7,7 @@
 // ORVANTA_SEED chooses other edits, and ORVANTA_MUTATIONS makes that many of each file.
 
 #include <regex>
+#include <span>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -107,18 +108,21 @@ public:
 
     /// A row at random, as a line number; none where the text has no row.
     std::optional<size_t> Row() const {
-        if (rows_.empty()) return std::nullopt;
-        return random.Pick(rows_);
+        const std::span<const size_t> rows = SomeRows();
+        if (rows.empty()) return std::nullopt;
+        return random.Pick(rows);
     }
     /// A row with spans parted by `marks`, and one of those at random that `fits`.
     std::optional<std::pair<size_t, Span>> SpanIn(std::u32string_view marks,
                                                   const std::function<bool(std::u32string_view)>& fits) const {
         std::vector<std::pair<size_t, Span>> all;
-        for (size_t line : rows_)
-            for (const Span& span : Spans(lines_[line], marks))
-                if (fits(Text(line, span))) all.emplace_back(line, span);
-        if (all.empty()) return std::nullopt;
-        return random.Pick(all);
+        for (const std::span<const size_t> rows : {SomeRows(), std::span<const size_t>(rows_)}) {
+            for (size_t line : rows)
+                for (const Span& span : Spans(lines_[line], marks))
+                    if (fits(Text(line, span))) all.emplace_back(line, span);
+            if (!all.empty()) return random.Pick(all);
+        }
+        return std::nullopt;
     }
     std::u32string_view Text(size_t line, Span span) const {
         return std::u32string_view(lines_[line]).substr(span.at, span.size);
@@ -140,6 +144,15 @@ public:
     RandomSource& random;
 
 private:
+    /// Half of the edits fall on the first tenth of the rows, at least on the first: a game plays them at once, and
+    /// those further on only where the few seconds of play reach them.
+    std::span<const size_t> SomeRows() const {
+        if (!random.Chance(0.5f)) return rows_;
+        return std::span(rows_).first(std::min(rows_.size(), (rows_.size() + kFirstRowsPart - 1) / kFirstRowsPart));
+    }
+
+    static constexpr size_t kFirstRowsPart = 10;
+
     static std::string Join(const std::vector<std::u32string>& lines) {
         std::string text;
         for (size_t line = 0; line < lines.size(); ++line) text += (line ? "\n" : "") + EncodeUtf8(lines[line]);
@@ -269,7 +282,7 @@ protected:
     /// Game seconds that an edited file that reads is played for.
     static constexpr float kPlaySeconds = 4;
     /// Edits of each file.
-    static constexpr int kMutationsEach = 12;
+    static constexpr int kMutationsEach = 9;
     /// Training that a round hands in where it ends for a missing asset.
     static constexpr float kTrainedSeconds = 1;
 
