@@ -32,13 +32,14 @@ void Rewrite(const fs::path& bundle, const std::string& entry, const std::string
     int error = 0;
     zip* archive = zip_open(bundle.c_str(), create ? ZIP_CREATE | ZIP_TRUNCATE : 0, &error);
     ASSERT_TRUE(archive) << bundle;
-    const auto store = [archive](const std::string& name, const std::string& bytes) {
+    // A bundle that is not made afresh has the entry already, under its index.
+    const auto store = [archive, create](const std::string& name, const std::string& bytes) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
         bool stored = false;
         if (source && index >= 0)
             stored = zip_file_replace(archive, index, source, 0) == 0;
-        else if (source)
+        else if (source && create)
             stored = (index = zip_file_add(archive, name.c_str(), source, 0)) >= 0;
         if (!stored) zip_source_free(source);
         return stored && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
