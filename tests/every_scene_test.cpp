@@ -10,20 +10,15 @@
 //
 // ORVANTA_PLAY_SECONDS and ORVANTA_SEED make the random play longer or different.
 
-#include <zip.h>
-
 #include <regex>
 
-#include "core/bundles/bundle_unit.h"
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/server/game_param.h"
-#include "engine/assets/archive.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
@@ -31,6 +26,7 @@
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_files.h"
 #include "tools/drive/random_player.h"
 #include "treatment/alpha_manager.h"
 #include "treatment/qz_controller.h"
@@ -50,16 +46,11 @@ struct Case {
 
 void PrintTo(const Case&, std::ostream*) {}
 
-Json Table(const char* name) {
-    const auto asset = FindAsset<TextAsset>(name);
-    return asset ? Json::Parse(asset->text) : Json();
-}
-
 /// Online in each stage, offline in the first, and the check-only list in its own mode.
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     std::set<std::string> seen;
-    const Json table = Table("Txt/scene");
+    const Json table = TextTable("Txt/scene");
     for (const auto& [list, entries] : table.members())
         for (const Json& entry : entries.items()) {
             const std::string scene = entry["sceneName"].Text();
@@ -74,24 +65,6 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-int Setting(const char* variable, int fallback) {
-    const char* text = std::getenv(variable);
-    return ParseInt(text ? text : "").value_or(fallback);
-}
-
-/// Back in the lobby, as it was before a game with `rootsBefore` objects at the root.
-void ExpectTheLobbyAsItWas(size_t rootsBefore, bool clockRuns) {
-    EXPECT_EQ(Time::scale, 1);
-    EXPECT_TRUE(Screen::cursorVisible);
-    EXPECT_FALSE(clockRuns);
-    EXPECT_EQ(World::roots().size(), rootsBefore);
-    EXPECT_THAT(World::FindAll<Camera>(),
-                testing::ElementsAre(&SteroController::_instance->cameraNormal.Get<Camera>()));
-    EXPECT_TRUE(World::FindAll<Stero2D>().empty());
-    for (const Audio::Sound& sound : Audio::Playing())
-        EXPECT_TRUE(!sound.loop || sound.clip == "music/lobby") << sound.clip;
-}
-
 class EveryScene : public AppTest, public testing::WithParamInterface<Case> {
 protected:
     EveryScene() {
@@ -104,7 +77,7 @@ protected:
     }
 
     static bool Demands(const char* key) {
-        return Table("Txt/scene_sources")[GetParam().scene]["test"][key].Bool(true);
+        return TextTable("Txt/scene_sources")[GetParam().scene]["test"][key].Bool(true);
     }
     static bool InScene() { return SceneName() == GetParam().scene; }
     void EnterScene() { Enter(GetParam().scene, GetParam().stage); }
@@ -299,22 +272,6 @@ TEST_P(EveryScene, DimsTheWeakerEyeToTheChecksContrastAndNoFurther) {
     }
 }
 
-namespace fs = std::filesystem;
-
-/// A bundle's entry, as a damaged install or a half-written update leaves it.
-void Rewrite(const fs::path& bundle, const std::string& entry, const std::string& text) {
-    int error = 0;
-    zip* archive = zip_open(bundle.c_str(), 0, &error);
-    ASSERT_TRUE(archive) << bundle;
-    const zip_int64_t index = zip_name_locate(archive, entry.c_str(), 0);
-    zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
-    const bool replaced = index >= 0 && source && zip_file_replace(archive, index, source, 0) == 0 &&
-                          zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
-    if (!replaced) zip_source_free(source);
-    EXPECT_TRUE(replaced) << entry;
-    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
-}
-
 /// A level file damaged in one way: its name, its text, and whether it may still read, as numbers that stay within
 /// their bounds or a file cut to rows that are all that its game needs.
 struct Damage {
@@ -353,47 +310,21 @@ std::vector<Damage> DamagedTexts(const std::string& shipped, int mostRows) {
 /// no record, and nothing left behind, whenever the game reads the file. Numbers made large or negative, and a file
 /// cut to rows that are all that its game needs, may still read; the game then plays as with any file that reads, and
 /// must not fault. One application for all, to keep it quick.
-class DamagedLevelFiles : public AppTest {
+class DamagedLevelFiles : public LevelFileTest {
 protected:
-    /// Files that still read are played a little, for long enough all told that the usual day's training would end.
-    DamagedLevelFiles() {
-        constexpr int kLongDay = 36000;
-        std::vector<StandInServer::Project> projects;
-        for (int stage = 0; stage <= 4; ++stage) projects.push_back({.stage = stage, .seconds = kLongDay});
-        server().SetPlan(projects);
-    }
-
-    void ExpectEachDamageToEndInTheLobby(const fs::path& bundles, const Json& scene,
-                                         const kit::RegisteredLevelFile& file, size_t roots) {
-        const fs::path bundle =
-            bundles / BundleUnit::GetBundleNames(SceneManager::get_scene_path(scene["prefabName"].Text()));
-        const fs::path installed = fs::canonical(bundle);
-        const std::string entry = "text/" + file.asset;
-        const std::string shipped = Archive(installed).Read(entry);
-        for (const Damage& damage : DamagedTexts(shipped, file.mostRows)) {
+    void ExpectEachDamageToEndInTheLobby(const Json& scene, const kit::RegisteredLevelFile& file) {
+        for (const Damage& damage : DamagedTexts(ShippedText(scene, file), file.mostRows)) {
             SCOPED_TRACE(fmt::format("{} {} {}", file.scene, file.asset, damage.name));
-            fs::remove(bundle);
-            fs::copy_file(installed, bundle);
-            ASSERT_NO_FATAL_FAILURE(Rewrite(bundle, entry, damage.text));
+            ASSERT_NO_FATAL_FAILURE(Install(scene, file, damage.text));
             const size_t records = server().GameRecords().size();
-            Driver::Enter(file.scene, scene["treatmentType"][0].Int());
-            if (StepUntil([] { return SceneName() == "mainscene"; }, 5)) {
-                Settle();
-                EXPECT_TRUE(ShowsText("加载资源出错，请重新安装客户端 : ")) << "no message";
-                if (std::exchange(firstShot_, false)) SaveShot("damaged_level_file");
-                EXPECT_TRUE(World::Find("GameList"));
-                EXPECT_THAT(Log::TakeFaults(), testing::Contains(testing::HasSubstr(file.asset)));
-                EXPECT_EQ(server().GameRecords().size(), records);
-                CloseBoxes();
-            } else {
+            if (EnterEndsInTheLobby(scene))
+                ExpectTheBox(file, records);
+            else
                 ExpectToPlayOn(file, damage.mayRead);
-            }
-            Step(0.5f);
-            ExpectTheLobbyAsItWas(roots, ClockRuns());
+            ExpectTheLobbyAsItWas();
             if (HasFailure()) break;
         }
-        fs::remove(bundle);
-        fs::create_symlink(installed, bundle);
+        Restore(scene);
     }
 
     /// The file still reads: the game runs as usual, and is left.
@@ -410,27 +341,13 @@ protected:
         Settle();
         EXPECT_EQ(SceneName(), "mainscene");
     }
-
-    bool firstShot_ = true;
 };
 
 TEST_F(DamagedLevelFiles, EndTheGameWithTheMessageBoxAndTheLobby) {
-    const fs::path bundles = UseCopyOfBundles();
-    Login();
-    const size_t roots = World::roots().size();
-    std::set<std::string> seen;
-    int files = 0;
-    const Json table = Table("Txt/scene");
-    for (const auto& [list, entries] : table.members())
-        for (const Json& entry : entries.items()) {
-            const std::string scene = entry["sceneName"].Text();
-            if (list == "sceneCheck" || !seen.insert(scene).second) continue;
-            for (const kit::RegisteredLevelFile& file : kit::LevelFilesOf(scene)) {
-                ++files;
-                ExpectEachDamageToEndInTheLobby(bundles, entry, file, roots);
-                if (HasFailure()) return;
-            }
-        }
+    Start();
+    const int files = ForEachLevelFile([this](const Json& scene, const kit::RegisteredLevelFile& file) {
+        ExpectEachDamageToEndInTheLobby(scene, file);
+    });
     EXPECT_GE(files, 30);
 }
 

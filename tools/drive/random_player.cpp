@@ -9,8 +9,6 @@ namespace orvanta {
 namespace {
 
 constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::W, Key::A, Key::S, Key::D};
-/// Of the moves, where a game has a bot.
-constexpr float kBotShare = 0.75f;
 constexpr PadAxis kAxes[] = {PadAxis::X, PadAxis::Y, PadAxis::Fifth, PadAxis::Sixth};
 
 /// What answers an open end panel, a level's card, the rank list and the help, in this order.
@@ -67,13 +65,15 @@ void RandomPlayer::Follow(const kit::BotMove& move) {
     }
 }
 
-void RandomPlayer::Act() {
-    if (AnswerPanels()) return;
+bool RandomPlayer::Act() {
+    if (AnswerPanels()) return false;
     // Mostly the game's own bot, where it has one, so that play reaches later levels and the end.
     const kit::Bot* bot = kit::BotOf(Driver::SceneName());
-    if (bot && random_.Chance(kBotShare)) {
-        if (const auto move = (*bot)()) Follow(*move);
-        return driver_.Step(random_.Range(0.f, 0.25f));
+    if (bot && random_.Chance(botShare_)) {
+        const auto move = (*bot)();
+        if (move) Follow(*move);
+        driver_.Step(random_.Range(0.f, 0.25f));
+        return move.has_value();
     }
     switch (random_.Range(0, 8)) {
         case 0: driver_.PressKey(random_.Pick(kKeys), random_.Range(0.f, 0.2f)); break;
@@ -93,6 +93,7 @@ void RandomPlayer::Act() {
         default: driver_.Tap(Point());
     }
     driver_.Step(random_.Range(0.f, 0.25f));
+    return true;
 }
 
 }  // namespace orvanta

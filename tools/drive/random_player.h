@@ -9,10 +9,16 @@ namespace orvanta {
 /// Plays a scene as a very small child would, but keeps its hands off the frame.
 class RandomPlayer {
 public:
-    RandomPlayer(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
+    /// Of the moves, where a game has a bot, those that it makes.
+    static constexpr float kBotShare = 0.75f;
 
-    /// One tap, drag, key or gamepad move, and a short pause. An open box or end panel is answered instead.
-    void Act();
+    /// With a `botShare` of 1, a game that has a bot is played by its bot alone.
+    RandomPlayer(Driver& driver, uint64_t seed, float botShare = kBotShare)
+        : driver_(driver), random_(seed), botShare_(botShare) {}
+
+    /// One tap, drag, key or gamepad move, and a short pause. An open box or end panel is answered instead. Returns
+    /// whether the game was given a move, which it was not where a panel was answered or the bot waited.
+    bool Act();
 
 private:
     bool AnswerPanels();
@@ -22,6 +28,7 @@ private:
 
     Driver& driver_;
     RandomSource random_;
+    float botShare_;
 };
 
 }  // namespace orvanta
