@@ -22,8 +22,20 @@ std::vector<ClockTime> ReadHour(kit::LevelRow& row) {
     return faces;
 }
 
+/// Every face once, and enough of them for a question.
+void CheckFaces(std::string_view file, const std::vector<std::vector<ClockTime>>& hours) {
+    std::set<std::string> names;
+    for (const std::vector<ClockTime>& hour : hours)
+        for (const ClockTime& face : hour)
+            if (!names.insert(face.Name()).second)
+                throw kit::LevelError(fmt::format("{}: the face {} is there twice", file, face.Name()));
+    if (std::ssize(names) < Question::kChoices)
+        throw kit::LevelError(fmt::format("{}: a question needs {} faces", file, Question::kChoices));
+}
+
 /// A row for each hour of the dial.
-const kit::LevelFile<std::vector<ClockTime>> kFaces("clock_reading", "levels/faces", ReadHour, {.most = kHours});
+const kit::LevelFile<std::vector<ClockTime>> kFaces("clock_reading", "levels/faces", ReadHour, {.most = kHours},
+                                                    CheckFaces);
 
 constexpr float kNextQuestionSeconds = 1;
 /// Where the marks sit on their place.
@@ -37,15 +49,7 @@ constexpr const char* kRules =
 
 std::vector<ClockTime> LoadFaces() {
     std::vector<ClockTime> faces;
-    std::set<std::string> names;
-    for (const std::vector<ClockTime>& hour : kFaces.Load())
-        for (const ClockTime& face : hour) {
-            if (!names.insert(face.Name()).second)
-                throw kit::LevelError(fmt::format("levels/faces: the face {} is there twice", face.Name()));
-            faces.push_back(face);
-        }
-    if (std::ssize(faces) < Question::kChoices)
-        throw kit::LevelError(fmt::format("levels/faces: a question needs {} faces", Question::kChoices));
+    for (const std::vector<ClockTime>& hour : kFaces.Load()) faces.insert(faces.end(), hour.begin(), hour.end());
     return faces;
 }
 
