@@ -7,6 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/strings.h"
+#include "engine/render/sprite.h"
 
 namespace orvanta::kit {
 namespace {
@@ -118,6 +119,8 @@ void CheckLevelTextEncoding(std::string_view file, std::string_view text) {
 void FailLevel(std::string_view file, ptrdiff_t index, std::string_view problem) {
     throw LevelError(fmt::format("{}: level {}: {}", file, index + 1, problem));
 }
+
+bool HasPicture(const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; }
 
 std::string LevelAssetText(std::string_view asset) {
     const auto text = FindAsset<TextAsset>(asset);

@@ -90,6 +90,21 @@ template <class Row>
 std::vector<Row> ReadLevelText(std::string_view file, std::string_view text, Row (*read)(LevelRow&),
                                int most = kMostLevelRows);
 
+/// Whether the open bundles hold a picture of that name.
+bool HasPicture(const std::string& sprite);
+
+/// Throws `LevelError` naming `file` at the first level of which `picturesOf` names a picture that `has` does not
+/// find: the child would meet a level without what it shows. The rows read without a bundle, so a scene asks once its
+/// own is open, and a test asks a set of its own.
+template <class Level>
+void CheckPictures(std::string_view file, const std::vector<Level>& levels,
+                   std::vector<std::string> (*picturesOf)(const Level&),
+                   const std::function<bool(const std::string& sprite)>& has = HasPicture) {
+    for (ptrdiff_t i = 0; i < std::ssize(levels); ++i)
+        for (const std::string& sprite : picturesOf(levels[i]))
+            if (!has(sprite)) FailLevel(file, i, "there is no picture " + sprite);
+}
+
 /// A game's file of levels, such as "levels/treasures", read by one function a row. Made as a static of the game's
 /// folder, it also names the file to the every-scene test, which reads every one.
 ///

@@ -37,14 +37,10 @@ Case ReadCase(kit::LevelRow& row) {
     return read;
 }
 
-void CheckPictures(std::string_view file, const std::vector<Case>& cases,
-                   const std::function<bool(const std::string& sprite)>& has) {
-    for (ptrdiff_t i = 0; i < std::ssize(cases); ++i) {
-        std::vector<std::string> sprites{cases[i].picture, "preview/" + cases[i].picture};
-        sprites.insert(sprites.end(), cases[i].things.begin(), cases[i].things.end());
-        for (const std::string& sprite : sprites)
-            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
-    }
+std::vector<std::string> PicturesOf(const Case& shown) {
+    std::vector<std::string> sprites{shown.picture, "preview/" + shown.picture};
+    sprites.insert(sprites.end(), shown.things.begin(), shown.things.end());
+    return sprites;
 }
 
 namespace {
@@ -56,8 +52,7 @@ const kit::LevelFile<Case> kCases("stardetective", "levels/pictures", ReadCase, 
 
 Case Case::Load(int level) {
     const std::vector<Case> cases = kCases.Load();
-    CheckPictures(kCases.asset(), cases,
-                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    kit::CheckPictures(kCases.asset(), cases, PicturesOf);
     return cases.at(level);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,7 @@ struct Case {
 /// twin of a thing sought would count as a wrong one.
 Case ReadCase(kit::LevelRow& row);
 
-/// Throws `kit::LevelError` naming `file` at the first case whose picture, its preview on the map or a thing's
-/// picture `has` does not find. The rows read without a bundle, so the scene asks once its own is open.
-void CheckPictures(std::string_view file, const std::vector<Case>& cases,
-                   const std::function<bool(const std::string& sprite)>& has);
+/// What a case shows: its picture, its preview on the map and its things.
+std::vector<std::string> PicturesOf(const Case& shown);
 
 }  // namespace orvanta::star_detective

@@ -33,14 +33,14 @@ TEST(StarDetectiveCases, ACaseWhosePictureItsPreviewOrAThingTheBundleLacksIsRefu
     for (const char* thing : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"})
         bundle.insert(fmt::format("emoji/{}", thing));
     const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
-    EXPECT_NO_THROW(CheckPictures("levels/pictures", Read(Row("farm") + Row("farm")), has));
+    EXPECT_NO_THROW(kit::CheckPictures("levels/pictures", Read(Row("farm") + Row("farm")), PicturesOf, has));
     const std::pair<std::string, const char*> wrong[] = {
         {Row("farm") + Row("zoo"), "levels/pictures: level 2: there is no picture picture_zoo"},
         {Row("sea"), "levels/pictures: level 1: there is no picture preview/picture_sea"},
         {Row("farm") + Row("farm", "(egg"), "levels/pictures: level 2: there is no picture emoji/(egg"},
     };
     for (const auto& [text, problem] : wrong)
-        EXPECT_THAT([&] { CheckPictures("levels/pictures", Read(text), has); },
+        EXPECT_THAT([&] { kit::CheckPictures("levels/pictures", Read(text), PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << text;
 }

@@ -61,8 +61,7 @@ const kit::LevelFile<Outline> kOutlines("sjjx_tracing", "levels/outlines", ReadO
 std::vector<Outline> LoadOutlines() {
     std::vector<Outline> outlines = kOutlines.Load();
     // The rows read without a bundle; the scene asks once its own is open.
-    CheckPictures(kOutlines.asset(), outlines,
-                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    kit::CheckPictures(kOutlines.asset(), outlines, PicturesOf);
     return outlines;
 }
 
@@ -70,11 +69,6 @@ std::string DetailsOf(const Outline& outline) { return "details_" + outline.name
 
 std::string PreviewOf(const Outline& outline) { return "preview/" + DetailsOf(outline); }
 
-void CheckPictures(std::string_view file, const std::vector<Outline>& outlines,
-                   const std::function<bool(const std::string& sprite)>& has) {
-    for (ptrdiff_t i = 0; i < std::ssize(outlines); ++i)
-        for (const std::string& sprite : {DetailsOf(outlines[i]), PreviewOf(outlines[i])})
-            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
-}
+std::vector<std::string> PicturesOf(const Outline& outline) { return {DetailsOf(outline), PreviewOf(outline)}; }
 
 }  // namespace orvanta::tracing

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -25,8 +23,7 @@ std::vector<Outline> LoadOutlines();
 std::string DetailsOf(const Outline& outline);
 std::string PreviewOf(const Outline& outline);
 
-/// Throws `kit::LevelError` naming `file` at the first outline whose pictures `has` does not find.
-void CheckPictures(std::string_view file, const std::vector<Outline>& outlines,
-                   const std::function<bool(const std::string& sprite)>& has);
+/// Both of them.
+std::vector<std::string> PicturesOf(const Outline& outline);
 
 }  // namespace orvanta::tracing

@@ -13,13 +13,13 @@ TEST(TracingOutlines, AnOutlineWhosePictureOrItsCardTheBundleLacksIsRefusedNamin
     const std::set<std::string> bundle{"details_star", "preview/details_star", "details_cat"};
     const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
     const Outline star{.name = "star"}, cat{.name = "cat"}, fox{.name = "fox"};
-    EXPECT_NO_THROW(CheckPictures("levels/outlines", {star, star}, has));
+    EXPECT_NO_THROW(kit::CheckPictures("levels/outlines", std::vector{star, star}, PicturesOf, has));
     const std::pair<std::vector<Outline>, const char*> wrong[] = {
         {{star, fox}, "levels/outlines: level 2: there is no picture details_fox"},
         {{cat}, "levels/outlines: level 1: there is no picture preview/details_cat"},
     };
     for (const auto& [outlines, problem] : wrong)
-        EXPECT_THAT([&] { CheckPictures("levels/outlines", outlines, has); },
+        EXPECT_THAT([&] { kit::CheckPictures("levels/outlines", outlines, PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << problem;
 }

@@ -66,8 +66,7 @@ void Scene(Node root) {
     // A little smaller and lower than the screen's middle, so that the stars at a picture's top stay below the tip.
     const Node pictures = widgets::Group(canvas, "Pictures").At(0, -40).SetScale(0.9f);
     const std::vector<Outline> outlines = kOutlines.Load();
-    CheckPictures(kOutlines.asset(), outlines,
-                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    kit::CheckPictures(kOutlines.asset(), outlines, PicturesOf);
     for (const Outline& outline : outlines)
         game.gameSceneGroup.push_back(PictureGroup(pictures, outline, pictures.childCount(), game));
     game.helpTips = Hint(canvas, game);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "games/kit/game.h"
 #include "games/kit/level_file.h"
 
@@ -16,13 +14,7 @@ struct Outline {
 /// The picture that an outline reveals.
 inline std::string PictureOf(const Outline& outline) { return "picture_" + outline.name; }
 
-/// Throws `kit::LevelError` naming `file` at the first outline whose picture `has` does not find. The rows read
-/// without a bundle, so the scene asks once its own is open.
-inline void CheckPictures(std::string_view file, const std::vector<Outline>& outlines,
-                          const std::function<bool(const std::string& sprite)>& has) {
-    for (ptrdiff_t i = 0; i < std::ssize(outlines); ++i)
-        if (!has(PictureOf(outlines[i]))) kit::FailLevel(file, i, "there is no picture " + PictureOf(outlines[i]));
-}
+inline std::vector<std::string> PicturesOf(const Outline& outline) { return {PictureOf(outline)}; }
 
 /// Makes its object's image twinkle. A dot waits for its click for as long as this is live.
 class Twinkle : public Component {

@@ -11,12 +11,12 @@ TEST(RevealPictureOutlines, AnOutlineWhosePictureTheBundleLacksIsRefusedNamingTh
     const std::set<std::string> bundle{"picture_star", "picture_cat"};
     const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
     const Outline star{.name = "star"}, cat{.name = "cat"}, fox{.name = "fox"};
-    EXPECT_NO_THROW(CheckPictures("levels/outlines", {star, cat}, has));
+    EXPECT_NO_THROW(kit::CheckPictures("levels/outlines", std::vector{star, cat}, PicturesOf, has));
     const std::pair<std::vector<Outline>, const char*> wrong[] = {
         {{star, fox}, "levels/outlines: level 2: there is no picture picture_fox"},
     };
     for (const auto& [outlines, problem] : wrong)
-        EXPECT_THAT([&] { CheckPictures("levels/outlines", outlines, has); },
+        EXPECT_THAT([&] { kit::CheckPictures("levels/outlines", outlines, PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << problem;
 }

@@ -40,14 +40,15 @@ TEST(PictureSpellingLevels, ReadSecondsAWordInCapitalsAPictureAndItsScale) {
 TEST(PictureSpellingLevels, AWordWhosePictureTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {
     const std::set<std::string> bundle{"emoji/egg", "emoji/sun"};
     const auto has = [&bundle](const std::string& sprite) { return bundle.contains(sprite); };
-    EXPECT_NO_THROW(CheckPictures("levels/words", Read("30 EGG egg 1\n30 SUN sun 1\n30 EGG egg 1"), has));
+    EXPECT_NO_THROW(
+        kit::CheckPictures("levels/words", Read("30 EGG egg 1\n30 SUN sun 1\n30 EGG egg 1"), PicturesOf, has));
     const std::pair<const char*, const char*> wrong[] = {
-        {"30 EGG egg 1\n30 EGG (egg 1", "levels/words: level 2: there is no picture (egg"},
-        {"30 DOG dog 1\n30 SUN sun 1", "levels/words: level 1: there is no picture dog"},
+        {"30 EGG egg 1\n30 EGG (egg 1", "levels/words: level 2: there is no picture emoji/(egg"},
+        {"30 DOG dog 1\n30 SUN sun 1", "levels/words: level 1: there is no picture emoji/dog"},
         {"30 SUN sun 1\n30 EGG emoji/egg 1", "level 2"},
     };
     for (const auto& [text, problem] : wrong)
-        EXPECT_THAT([&] { CheckPictures("levels/words", Read(text), has); },
+        EXPECT_THAT([&] { kit::CheckPictures("levels/words", Read(text), PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << text;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,14 +38,8 @@ inline Level ReadLevel(kit::LevelRow& row) {
 /// The sprite of a level's picture.
 inline std::string PictureOf(const Level& level) { return "emoji/" + level.picture; }
 
-/// Throws `kit::LevelError` naming `file` at the first level whose picture `has` does not find: the child spells what
-/// the picture shows, so a level without it cannot be played. The rows read without a
-/// bundle, so the scene asks once its own is open.
-inline void CheckPictures(std::string_view file, const std::vector<Level>& levels,
-                          const std::function<bool(const std::string& sprite)>& has) {
-    for (ptrdiff_t i = 0; i < std::ssize(levels); ++i)
-        if (!has(PictureOf(levels[i]))) kit::FailLevel(file, i, "there is no picture " + levels[i].picture);
-}
+/// The child spells what the picture shows, so a level without it cannot be played.
+inline std::vector<std::string> PicturesOf(const Level& level) { return {PictureOf(level)}; }
 
 /// The letters of the twelve buttons: the word's own, one for each of its places, and distinct others that the word
 /// does not hold, all shuffled.

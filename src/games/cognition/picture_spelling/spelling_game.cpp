@@ -42,8 +42,7 @@ void LetterTile::SetLetter(char shown) {
 
 void FluentAndWittyGameManager::OnStarted() {
     levels_ = kLevels.Load();
-    CheckPictures(kLevels.asset(), levels_,
-                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    kit::CheckPictures(kLevels.asset(), levels_, PicturesOf);
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
     SetScore(0);

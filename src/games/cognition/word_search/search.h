@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,14 +74,7 @@ inline Level ReadLevel(kit::LevelRow& row) {
 inline std::string BoardOf(const Level& level) { return "board_" + level.board; }
 inline std::string PictureOf(const Level& level) { return "emoji/" + level.picture; }
 
-/// Throws `kit::LevelError` naming `file` at the first level whose board or picture `has` does not find. The rows
-/// read without a bundle, so the scene asks once its own is open.
-inline void CheckPictures(std::string_view file, const std::vector<Level>& levels,
-                          const std::function<bool(const std::string& sprite)>& has) {
-    for (ptrdiff_t i = 0; i < std::ssize(levels); ++i)
-        for (const std::string& sprite : {BoardOf(levels[i]), PictureOf(levels[i])})
-            if (!has(sprite)) kit::FailLevel(file, i, "there is no picture " + sprite);
-}
+inline std::vector<std::string> PicturesOf(const Level& level) { return {BoardOf(level), PictureOf(level)}; }
 
 /// The letters selected, and the words still to find. A selection finds a word when its letters lie in one unbroken
 /// run along a row or a column and, in any order, are the letters of a word still to find.

@@ -88,8 +88,7 @@ bool WordEntry::found() const { return mark_.active(); }
 
 void FindWordsGameManager::OnStarted() {
     levels_ = kLevels.Load();
-    CheckPictures(kLevels.asset(), levels_,
-                  [](const std::string& sprite) { return FindAsset<Sprite>(sprite) != nullptr; });
+    kit::CheckPictures(kLevels.asset(), levels_, PicturesOf);
     play_.Begin(node(), canvas);
     play_.onOver.Add([this] { bgmSound->Stop(); });
     currentLevel_ = 0;

@@ -66,13 +66,14 @@ TEST(WordSearchLevels, ASquareWhoseBoardOrPictureTheBundleLacksIsRefusedNamingTh
     const auto level = [](std::string_view board, std::string_view picture) {
         return fmt::format("90 {} {} {} CAT DOG\n", board, picture, kSquare);
     };
-    EXPECT_NO_THROW(CheckPictures("levels/squares", Read(level("farm", "cow") + level("sea", "cow")), has));
+    EXPECT_NO_THROW(
+        kit::CheckPictures("levels/squares", Read(level("farm", "cow") + level("sea", "cow")), PicturesOf, has));
     const std::pair<std::string, const char*> wrong[] = {
         {level("farm", "cow") + level("zoo", "cow"), "levels/squares: level 2: there is no picture board_zoo"},
         {level("farm", "(cow"), "levels/squares: level 1: there is no picture emoji/(cow"},
     };
     for (const auto& [text, problem] : wrong)
-        EXPECT_THAT([&] { CheckPictures("levels/squares", Read(text), has); },
+        EXPECT_THAT([&] { kit::CheckPictures("levels/squares", Read(text), PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << text;
 }

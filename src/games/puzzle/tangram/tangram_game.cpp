@@ -38,10 +38,9 @@ Figure ReadFigure(kit::LevelRow& row) {
 const kit::LevelFile<Figure> kFigures("tangram", "levels/figures", ReadFigure, {.most = 28});
 
 void CheckCardPictures(const std::vector<Figure>& figures) {
-    for (size_t i = 0; i < figures.size(); ++i)
-        if (!FindAsset<Sprite>("emoji/" + figures[i].emoji))
-            kit::FailLevel(kFigures.asset(), static_cast<ptrdiff_t>(i),
-                           fmt::format("there is no picture \"{}\" for its card", figures[i].emoji));
+    kit::CheckPictures(
+        kFigures.asset(), figures,
+        +[](const Figure& figure) { return std::vector<std::string>{"emoji/" + figure.emoji}; });
 }
 
 void TangramSloicingDramItem::OnCreated() {
