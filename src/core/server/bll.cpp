@@ -112,9 +112,8 @@ Routine BLL::TreatPlanByUser() {
         treatPlan = Json::Parse(ApiDefaultJson::treatPlanByUser);
     else
         treatPlan = co_await HTTPAPI::GET("treatPlanByUser");
-    updateTreatPlanList(treatPlan["content"]);
-    // Also where no plan came: what was kept since the last one counts as well.
-    UnsentProgress::LayOver(TreatManager::treatPlanLists);
+    // Where no plan came, what was kept since the last one counts on the plan that stays.
+    if (!updateTreatPlanList(treatPlan["content"])) UnsentProgress::LayOver(TreatManager::treatPlanLists);
     State_TreatPlan = State::Done;
 }
 

@@ -99,8 +99,9 @@ struct BLL {
     static void updateSceneInfoList();
     static void loadSceneList(const Json& entries);
     static void loadSceneCheck(const Json& entries);
-    /// Replaces today's plan. Anything but a list of sound plan items changes nothing.
-    static void updateTreatPlanList(const Json& items);
+    /// Replaces today's plan, with the user's unsent progress laid over it. Anything but a list of sound plan items
+    /// changes nothing. Whether it replaced the plan.
+    static bool updateTreatPlanList(const Json& items);
     /// Names the projects in the present language.
     static void updateTreatPlanListLang();
 

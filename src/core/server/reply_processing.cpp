@@ -136,12 +136,15 @@ void BLL::loadSceneCheck(const Json& entries) {
     for (const Json& entry : entries.items()) AddScene(sceneC, entry, entry["treatmentType"].Int());
 }
 
-void BLL::updateTreatPlanList(const Json& items) {
-    if (!items.isList()) return;
+bool BLL::updateTreatPlanList(const Json& items) {
+    if (!items.isList()) return false;
     std::array<std::optional<TreatManager::TreatPlan>, kStageCount> slots;
     for (const Json& item : items.items()) {
         const auto project = ReadPlanItem(item);
-        if (!project) return Log::Error("The plan holds an unreadable item; the earlier plan stays.");
+        if (!project) {
+            Log::Error("The plan holds an unreadable item; the earlier plan stays.");
+            return false;
+        }
         // A newer server may know more kinds of training.
         if (project->Projectid >= 1 && project->Projectid <= kStageCount) slots[project->Projectid - 1] = project;
     }
@@ -151,6 +154,7 @@ void BLL::updateTreatPlanList(const Json& items) {
         if (project) TreatManager::treatPlanLists.push_back(*project);
     UnsentProgress::LayOver(TreatManager::treatPlanLists);
     updateTreatPlanListLang();
+    return true;
 }
 
 void BLL::updateTreatPlanListLang() {

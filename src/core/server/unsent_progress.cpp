@@ -32,12 +32,11 @@ bool IsOwn(const Unsent& unsent) {
 
 /// A report as this application makes them; the file may have been damaged or written by hand.
 bool IsReport(const Json& report) {
-    const Json& seconds = report["treatTime"];
-    const Json& status = report["eyeCompletedStatus"];
-    const Json& completed = report["completed"];
-    return report.isObject() && ProjectOf(report) >= 1 && ProjectOf(report) <= kStageCount && !seconds.isText() &&
-           seconds.TryFloat() && std::isfinite(*seconds.TryFloat()) && *seconds.TryFloat() >= 0 && !status.isText() &&
-           status.TryInt() && (completed == Json(true) || completed == Json(false));
+    const Json &status = report["eyeCompletedStatus"], &completed = report["completed"];
+    const std::optional<float> seconds = report["treatTime"].isText() ? std::nullopt : report["treatTime"].TryFloat();
+    return report.isObject() && ProjectOf(report) >= 1 && ProjectOf(report) <= kStageCount && seconds &&
+           std::isfinite(*seconds) && *seconds >= 0 && !status.isText() && status.TryInt() &&
+           (completed == Json(true) || completed == Json(false));
 }
 
 /// Read from the data folder at its first use in a folder; a report of another day is of a plan that is gone.
