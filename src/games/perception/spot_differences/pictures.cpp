@@ -48,14 +48,14 @@ PicturePair ReadPicturePair(kit::LevelRow& row) {
     return pair;
 }
 
-std::optional<std::string> MissingPicture(const PicturePair& pair, const std::function<bool(const std::string&)>& has) {
+std::vector<std::string> PicturesOf(const PicturePair& pair) {
     std::vector<std::string> names{pair.ground};
     for (const Piece& piece : pair.pieces) names.push_back(piece.sprite);
     for (const Difference& difference : pair.differences)
         names.insert(names.end(), {difference.left, difference.right});
-    for (const std::string& name : names)
-        if (!name.empty() && !has(name)) return name;
-    return std::nullopt;
+    // A difference that shows nothing on one side names no picture there.
+    std::erase(names, "");
+    return names;
 }
 
 Round::Press Round::PressAt(int mark) {

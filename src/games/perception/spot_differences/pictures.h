@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +43,8 @@ struct PicturePair {
 /// without exactly five differences, a difference that is none, and rings that overlap or leave the picture.
 PicturePair ReadPicturePair(kit::LevelRow& row);
 
-/// The first picture that a pair names, its ground included, for which `has` says that there is none; or nothing.
-std::optional<std::string> MissingPicture(const PicturePair& pair, const std::function<bool(const std::string&)>& has);
+/// The pictures that a pair names, its ground included.
+std::vector<std::string> PicturesOf(const PicturePair& pair);
 
 /// The levels of the level panel: the highest unlocked, kept on the device, and what a finished picture unlocks.
 struct Unlocks {

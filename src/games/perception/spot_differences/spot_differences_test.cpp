@@ -62,7 +62,17 @@ TEST(SpotPictures, APairThatNamesAPictureThatIsNotThereIsFoundOut) {
         {"garden  |  a>b 0 0 40  c>- 100 0 40  ->d 200 0 40  e>f -100 0 40  g>x -200 0 40", "x"},
         {"garden  |  a>b 0 0 40  c>- 100 0 40  ->d 200 0 40  y>f -100 0 40  g>h -200 0 40", "y"},
     };
-    for (const auto& [row, missing] : cases) EXPECT_EQ(MissingPicture(Read(row), has), missing) << row;
+    for (const auto& [row, missing] : cases) {
+        const std::vector<PicturePair> pairs{Read(row)};
+        if (missing) {
+            EXPECT_THAT([&] { kit::CheckPictures("levels/pictures", pairs, PicturesOf, has); },
+                        testing::ThrowsMessage<kit::LevelError>(
+                            testing::StrEq("levels/pictures: level 1: there is no picture " + *missing)))
+                << row;
+        } else {
+            EXPECT_NO_THROW(kit::CheckPictures("levels/pictures", pairs, PicturesOf, has)) << row;
+        }
+    }
 }
 
 TEST(SpotRound, MissesCostFourSecondsAndNeverGoBelowZero) {

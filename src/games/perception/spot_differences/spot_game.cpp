@@ -51,10 +51,7 @@ void MainAction::OnCreated() {
     levels_ = kLevels.Load();
     // A pair that names a picture that the bundle lacks ends the game as a damaged level file does, before it is laid
     // out.
-    const auto has = [](const std::string& name) { return FindAsset<Sprite>(name) != nullptr; };
-    for (int level = 0; level < std::ssize(levels_); ++level)
-        if (const auto missing = MissingPicture(levels_[level], has))
-            kit::FailLevel(kLevels.asset(), level, fmt::format("the game has no picture {}", *missing));
+    kit::CheckPictures(kLevels.asset(), levels_, PicturesOf);
     unlocks_ = Unlocks::FromStored(Preferences::GetInt(kPlayerStr));
     currentTempLevel_ = unlocks_.currentLevel;
 }
