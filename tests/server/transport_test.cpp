@@ -141,5 +141,37 @@ TEST_F(Transport, ADownloadAdvancesWithTheFramesAndLeavesOnlyAWholeFile) {
     EXPECT_FALSE(exists(file));
 }
 
+TEST_F(Transport, ADownloadStaysWithinItsBoundsAndIsItsOwnersAlone) {
+    const std::filesystem::path file = testing::TempDir() + "bounded_" + std::to_string(getpid());
+    const uint64_t free = std::filesystem::space(testing::TempDir()).available;
+    const std::string package(300'000, 'p');
+    const struct {
+        const char* name;
+        Manner manner;
+        uint64_t mostBytes, keepFreeBytes;
+        bool saved;
+    } cases[] = {
+        {"just within", Manner::Whole, package.size(), 1 << 20, true},
+        {"announced too long", Manner::Whole, package.size() - 1, 0, false},
+        {"no end and no length", Manner::Endless, 10 << 20, 0, false},
+        {"the disk would fill", Manner::Whole, UINT64_MAX, free + (1ull << 30), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        server.SetReply("package", {.body = package, .manner = each.manner});
+        const HttpResponse response = Http::SendBlocking({.url = server.url() + "package",
+                                                          .downloadTo = file,
+                                                          .mostBytes = each.mostBytes,
+                                                          .keepFreeBytes = each.keepFreeBytes});
+        EXPECT_EQ(response.ok(), each.saved);
+        EXPECT_EQ(exists(file), each.saved);
+        if (each.saved) {
+            namespace fs = std::filesystem;
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+            fs::remove(file);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvanta

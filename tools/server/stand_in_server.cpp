@@ -36,6 +36,11 @@ void Write(const StandInServer::CannedReply& reply, httplib::Response& response)
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     if (reply.manner == Manner::Whole) return response.set_content(reply.body, kJsonType);
+    if (reply.manner == Manner::Endless) {
+        return response.set_chunked_content_provider(kJsonType, [body = reply.body](size_t, httplib::DataSink& sink) {
+            return sink.write(body.data(), body.size());
+        });
+    }
     response.set_content_provider(reply.body.size() + 1, kJsonType,
                                   [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
                                       sink.write(body.data(), body.size());

@@ -49,8 +49,9 @@ public:
     };
 
     struct CannedReply {
-        /// `CutShort` closes the connection before the announced length; `Silent` never answers.
-        enum class Manner { Whole, CutShort, Silent };
+        /// `CutShort` closes the connection before the announced length; `Silent` never answers; `Endless` sends the
+        /// body over and over, with no length, until the client lets go.
+        enum class Manner { Whole, CutShort, Silent, Endless };
 
         std::string body;
         int status = 200;

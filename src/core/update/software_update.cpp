@@ -22,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// No real package comes near it; an answer that would grow past it is no package.
+constexpr uint64_t kLargestPackageBytes = 500'000'000;
+/// Half an hour: on a local network even the largest package has come long before.
+constexpr float kLongestDownloadSeconds = 1800;
+/// Left free on the disk, which also holds the records and the progress that have yet to reach the server.
+constexpr uint64_t kKeptFreeBytes = 64 << 20;
+
 fs::path Folder() { return DataFolder() / "downloads"; }
 fs::path PackageOf(int version) { return Folder() / (ToText(version) + Loading::version_app); }
 bool OnLocalNetwork() { return NetworkReachability() == Reachability::LocalNetwork; }
@@ -81,9 +88,14 @@ Routine SoftwareUpdate::Fetch(std::string url) {
     std::error_code error;
     fs::create_directories(Folder(), error);
 
-    // The transport speaks only http and https, and removes the file of a download that fails.
+    // The transport speaks only http and https, keeps the download within its bounds, and removes the file of one
+    // that fails.
     Log::Info("下载地址 : " + url);
-    const HttpCall call = Http::Send({.url = url, .timeout = 0, .downloadTo = dl_path});
+    const HttpCall call = Http::Send({.url = url,
+                                      .timeout = kLongestDownloadSeconds,
+                                      .downloadTo = dl_path,
+                                      .mostBytes = kLargestPackageBytes,
+                                      .keepFreeBytes = kKeptFreeBytes});
     dl_state = Download::Running;
     while (!call.done()) {
         dl_progress = call.progress();

@@ -43,6 +43,9 @@ TEST_F(SelfUpdate, AGoodPackageWaitsForALocalNetworkAndIsThenOffered) {
     OverrideReachability(Reachability::LocalNetwork);
     ASSERT_TRUE(StepUntil([] { return ShowsText("A new version"); }));
     EXPECT_EQ(ReadFile(DataFolder() / "downloads/46.apk"), "the package");
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(DataFolder() / "downloads/46.apk").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     Step(0.5f);
     Tap("OK");
     EXPECT_TRUE(ShowsText("downloads/46.apk"));
@@ -56,6 +59,15 @@ TEST_F(SelfUpdate, AWrongDigestIsDeleted) {
 TEST_F(SelfUpdate, ABrokenConnectionLeavesNoFile) {
     Offer("the package", Manner::CutShort);
     ExpectNothingKept(Download::Failed);
+}
+
+// Only the ceiling can end it soon: the time limit is half an hour.
+TEST_F(SelfUpdate, AnEndlessAnswerStopsAtTheCeilingAndLeavesNoFile) {
+    Offer(std::string(1 << 16, 'x'), Manner::Endless);
+    Login();
+    ASSERT_TRUE(StepUntil([] { return SoftwareUpdate::dl_state == Download::Failed; }, 600));
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder() / "downloads"));
+    EXPECT_FALSE(ShowsText("A new version"));
 }
 
 TEST_F(SelfUpdate, OnlyWebAddressesAreFetched) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "engine/base/strings.h"
 #include "engine/net/request_body.h"
 #include "engine/scene/world.h"
 
@@ -20,6 +21,9 @@ struct HttpCall::Transfer {
     RequestBody body;
     HttpResponse response;
     std::ofstream download;
+    uint64_t downloaded = 0;
+    /// Where the free space on the download's disk is to be looked at next.
+    uint64_t nextSpaceCheck = 0;
     float progress = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
@@ -37,14 +41,38 @@ constexpr long kLongestSilenceSeconds = 120;
 constexpr int kWaitSliceMs = 20;
 constexpr int kFirstErrorStatus = 300;  // a redirect that is still one at the end has not been followed
 constexpr const char* kProtocols = "http,https";
+/// A download looks at the free space on its disk after each so many bytes.
+constexpr uint64_t kSpaceCheckBytes = 1 << 20;
 
 double blockedSeconds = 0;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+/// Whether the next bytes of a download stay within its bounds. Those it breaks fail the transfer.
+bool FitsDownload(Transfer& transfer, size_t count) {
+    const HttpMessage& message = transfer.message;
+    const uint64_t total = transfer.downloaded + count;
+    curl_off_t announced = -1;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    // One that announces more than it may have is refused at its first bytes. A reply with no length gives 0 or -1,
+    // and an empty one writes nothing.
+    const uint64_t bound = announced > 0 ? static_cast<uint64_t>(announced) : message.mostBytes;
+    if (bound > message.mostBytes || total > bound) return false;
+    if (message.keepFreeBytes > 0 && total >= transfer.nextSpaceCheck) {
+        std::error_code error;
+        const auto space = std::filesystem::space(message.downloadTo.parent_path(), error);
+        if (error || space.available < message.keepFreeBytes + count) return false;
+        transfer.nextSpaceCheck = total + kSpaceCheckBytes;
+    }
+    transfer.downloaded = total;
+    return true;
+}
+
 size_t OnReplyBytes(char* bytes, size_t, size_t count, Transfer* transfer) {
-    if (!transfer->message.downloadTo.empty())
+    if (!transfer->message.downloadTo.empty()) {
+        if (!FitsDownload(*transfer, count)) return 0;
         return transfer->download.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
+    }
     if (transfer->response.body.size() + count > kMaxReplyBytes) return 0;
     transfer->response.body.append(bytes, count);
     return count;
@@ -99,12 +127,22 @@ void SetBody(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_SEEKDATA, &transfer);
 }
 
+/// Like every file that the program keeps, it is its owner's alone, also where a leftover of another run stood.
+void OpenDownload(Transfer& transfer) {
+    transfer.download.open(transfer.message.downloadTo, std::ios::binary);
+    std::error_code error;
+    namespace fs = std::filesystem;
+    fs::permissions(transfer.message.downloadTo, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (error) transfer.download.setstate(std::ios::failbit);
+}
+
 void Configure(Transfer& transfer) {
     CURL* easy = transfer.easy.get();
     const HttpMessage& message = transfer.message;
     curl_easy_setopt(easy, CURLOPT_URL, message.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     ToLower(message.url).starts_with("https:") ? "https" : kProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{message.followRedirects});
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -112,7 +150,7 @@ void Configure(Transfer& transfer) {
     // When a reused connection dies, curl sends the request again, though the server may have got it.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(message.timeout * 1000));
-    if (message.timeout == 0) {
+    if (message.timeout == 0 || !message.downloadTo.empty()) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
     }
@@ -125,7 +163,7 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
     SetHeaders(transfer);
     if (message.method != "GET") SetBody(transfer);
-    if (!message.downloadTo.empty()) transfer.download.open(message.downloadTo, std::ios::binary);
+    if (!message.downloadTo.empty()) OpenDownload(transfer);
 }
 
 void Judge(Transfer& transfer, CURLcode code) {

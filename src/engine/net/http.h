@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ struct HttpResponse {
     bool ok() const { return result == Result::Success; }
 };
 
-/// Only http and https are spoken, also after a redirect. Certificates and host names are verified.
+/// Only http and https are spoken, also after a redirect, and a request that began on https stays on it. Certificates
+/// and host names are verified.
 struct HttpMessage {
     /// Bytes, or a file that is streamed in their place.
     using Piece = std::variant<std::string, std::filesystem::path>;
@@ -36,11 +38,15 @@ struct HttpMessage {
     /// Each "Name: value". A redirect never takes "Authorization" to another host.
     std::vector<std::string> headers;
     std::vector<Piece> body;
-    /// Real seconds for the whole exchange. At 0 only a long silence ends it.
+    /// Real seconds for the whole exchange. At 0, and for a download, a long silence also ends it.
     float timeout = 120;
     bool followRedirects = true;
-    /// When set, the reply goes into this file, which is removed unless the request succeeds.
+    /// When set, the reply goes into this file, readable by its owner only, which is removed unless the request
+    /// succeeds. It fails as a reply that does not read once it would grow past `mostBytes` or past the length that
+    /// the server announced, or leave less than `keepFreeBytes` free on its disk.
     std::filesystem::path downloadTo;
+    uint64_t mostBytes = UINT64_MAX;
+    uint64_t keepFreeBytes = 0;
     /// The body goes out only once the server has asked for it ("Expect: 100-continue"), so that a connection lost
     /// before then has certainly not delivered it. A server that never asks gets it after a second.
     bool bodyWhenAsked = false;
