@@ -1,6 +1,9 @@
 #include "core/deployment.h"
 #include "core/panels/timer.h"
 #include "core/server/game_param.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/ui/canvas_group.h"
@@ -333,8 +336,11 @@ TEST_F(GameList, TheOfflineEditionLetsThePatientChooseEyeAndRatio) {
     EXPECT_THAT(server().requests(), testing::IsEmpty());
 }
 
-TEST_F(GameList, TheCheckOnlyModeUploadsAResultAndOffersOnlyToQuit) {
-    UseCheckOnlyMode();
+TEST_F(GameList, TheCheckOnlyModeUploadsAResultUnderTheLinksTokenAndOffersOnlyToQuit) {
+    static std::string log;
+    Log::Listen([](Log::Level, std::string_view line) { log += line; });
+    const std::string token = "link-token-5150";
+    UseCheckOnlyMode("demo", token);
     BootWithGames(1);
     for (const char* control : {"Logout", "Help", "Web", "Notice"}) EXPECT_FALSE(FindControl(control)) << control;
 
@@ -342,7 +348,17 @@ TEST_F(GameList, TheCheckOnlyModeUploadsAResultAndOffersOnlyToQuit) {
     TreatManager::SetChackResult("正常", "集合距离:40", "");
     SceneManager::BackToMain();
     Settle();
-    EXPECT_EQ(server().RequestsTo("checkRecordAdmin").size(), 1u);
+    const auto records = server().RequestsTo("checkRecordAdmin");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].headers.at("authorization"), "Bearer " + token);
+    for (const auto& request : server().RequestsTo("mq/baseConfig"))
+        EXPECT_EQ(request.headers.at("authorization"), "Bearer " + token);
+    EXPECT_FALSE(Contains(log, token));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+        if (entry.is_regular_file()) {
+            EXPECT_FALSE(Contains(ReadFile(entry.path()).value_or(""), token)) << entry.path();
+        }
+    }
 
     Pad(kX);
     EXPECT_EQ(BoxText(), "确认：确定关闭软件？");

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/server/account_info.h"
 #include "core/server/bll.h"
 #include "core/server/record_outbox.h"
 #include "core/settings/setting.h"
@@ -220,6 +221,26 @@ TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
         const auto records = server().GameRecords();
         ASSERT_GE(records.size(), 2u);
         EXPECT_EQ(records[records.size() - 2]["score"].Int(), 7) << "out of order";
+    }
+}
+
+TEST_F(OutboxTest, ARefusedRecordsKeptReplyHoldsNoToken) {
+    Login();
+    const std::string token = AccountInfo::LoginToken;
+    ASSERT_GE(token.size(), 8u);
+    server().SetReply(
+        "gameRecord2023",
+        {Json::Object({{"code", "20001"}, {"msg", "不认识 " + token}, {"token", "other-" + token}}).Dump()});
+    LeaveGameWith(7);
+
+    const auto refused = Files(DataFolder() / "outbox" / "refused");
+    ASSERT_THAT(refused, testing::SizeIs(2));
+    for (const fs::path& file : refused) {
+        const std::string kept = ReadFile(file).value_or("");
+        EXPECT_FALSE(Contains(kept, token)) << file;
+        if (file.extension() == ".reply") {
+            EXPECT_TRUE(Contains(kept, R"("code":"20001")"));
+        }
     }
 }
 

@@ -87,6 +87,29 @@ TEST_F(RequestLayers, AllButTheResumableOneNoticeALoginElsewhere) {
     EXPECT_TRUE(Application::quitRequested);
 }
 
+TEST_F(RequestLayers, OnlyTheServersOwnWordsTellOfALoginElsewhere) {
+    const struct {
+        std::string reply;
+        bool logsOut;
+    } cases[] = {
+        {R"({"code":"有人在其他地方登录"})", true},
+        {R"({"code":"20003","message":"账号有人在其他地方登录了"})", true},
+        {R"({"code":"10000","content":[{"name":"有人在其他地方登录"}]})", false},
+        {R"({"code":"10000","data":"有人在其他地方登录","note":{"msg":"有人在其他地方登录"}})", false},
+        {"有人在其他地方登录", false},
+    };
+    Boot();
+    for (const auto& [reply, logsOut] : cases) {
+        SCOPED_TRACE(reply);
+        server().SetReply("probe", {reply});
+        EXPECT_EQ(HttpRequest::HttpGet({}, "probe"), reply);
+        std::string outcome;
+        Await(AskAsTask(&outcome));
+        EXPECT_EQ(outcome, reply);
+        EXPECT_EQ(TakeBoxes().size(), logsOut ? 2u : 0u);
+    }
+}
+
 TEST_F(RequestLayers, TypedTextCannotChangeTheRequest) {
     Boot();
     Device().uniqueId = "";
@@ -107,12 +130,14 @@ TEST_F(RequestLayers, NoSecretReachesTheLog) {
     static std::string log;
     Log::Listen([](Log::Level, std::string_view line) { log += line; });
     Login();
-    HttpApi::FindPassword(Json::Object({{"password", "new\"secret"}, {"confirmPassword", "secret"}}));
+    HttpApi::FindPassword(
+        Json::Object({{"code", "246813"}, {"password", "new\"secret"}, {"confirmPassword", "secret"}}));
 
     const std::string password = server().accounts()[0].password;
     EXPECT_THAT(log, HasSubstr("login_20240220"));
+    EXPECT_THAT(log, HasSubstr(R"("code":"***")"));
     for (const std::string& secret :
-         Lines{password, HttpApi::MD5Encrypt32(password), AccountInfo::LoginToken, "secret"})
+         Lines{password, HttpApi::MD5Encrypt32(password), AccountInfo::LoginToken, "secret", "246813"})
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     EXPECT_EQ(exchange::WithoutSecrets(R"({"id":1,"token" : "cut sho)"), R"({"id":1,"token":"***")");
 

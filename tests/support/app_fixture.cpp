@@ -37,8 +37,8 @@ void AppTest::UseEnglish() { Edata::SetData("lang", "en"); }
 
 void AppTest::UseOfflineEdition() { server().SetEdition("QZ-1B"); }
 
-void AppTest::UseCheckOnlyMode(const std::string& administrator) {
-    options.arguments.push_back("orvanta://Check?token=unused&account=" + administrator);
+void AppTest::UseCheckOnlyMode(const std::string& administrator, const std::string& token) {
+    options.arguments.push_back(fmt::format("orvanta://Check?token={}&account={}", token, administrator));
 }
 
 std::filesystem::path AppTest::UseCopyOfBundles() {

@@ -9,6 +9,9 @@ struct AccountInfo {
     static inline int id = 0;
     /// Never logged and never stored.
     static inline std::string LoginToken;
+    /// The administrator's, from the check-mode link, for the check-only mode's requests. Never logged and never
+    /// stored.
+    static inline std::string AdminToken;
     static inline std::string Account;
     static inline std::string Name;
     static inline int sex = 0;

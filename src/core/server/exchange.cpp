@@ -1,10 +1,13 @@
 #include "core/server/exchange.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 
 #include "core/dialogs/message_box.h"
 #include "core/server/account_info.h"
 #include "core/server/http_request.h"
+#include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/application.h"
@@ -13,6 +16,7 @@ namespace orvanta::exchange {
 namespace {
 
 constexpr size_t kMaxLoggedBytes = 8192;
+constexpr std::string_view kLoggedInElsewhere = "有人在其他地方登录";
 
 void LogText(std::string_view text) { Log::Info(WithoutSecrets(text.substr(0, kMaxLoggedBytes))); }
 
@@ -90,10 +94,14 @@ std::string WithoutSecrets(std::string_view text) {
     safe += text;
     // A server may also quote a secret in a message, and a text need not be JSON at all.
     for (const std::string& value : remembered) safe = WithoutValue(std::move(safe), value);
-    return WithoutValue(std::move(safe), AccountInfo::LoginToken);
+    return WithoutValue(WithoutValue(std::move(safe), AccountInfo::LoginToken), AccountInfo::AdminToken);
 }
 
-std::string BearerHeader() { return "Authorization: Bearer " + AccountInfo::LoginToken; }
+std::string BearerHeader(Token token) {
+    const bool administrator =
+        token == Token::Administrator || (token == Token::Send && Loading::softWareType == SoftwareType::CheckOnly);
+    return "Authorization: Bearer " + (administrator ? AccountInfo::AdminToken : AccountInfo::LoginToken);
+}
 
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout) {
     Log::Info(method + " " + url);
@@ -103,7 +111,7 @@ HttpMessage Message(std::string method, std::string url, std::string json, Token
         message.headers.emplace_back("Content-Type: application/json");
         message.body.emplace_back(std::move(json));
     }
-    if (token == Token::Send) message.headers.push_back(BearerHeader());
+    if (token != Token::Omit) message.headers.push_back(BearerHeader(token));
     return message;
 }
 
@@ -115,8 +123,11 @@ std::string ReadReply(const HttpResponse& response) {
 
 std::string ReadWatchedReply(const HttpResponse& response) {
     std::string reply = ReadReply(response);
-    if (Contains(reply, "有人在其他地方登录"))
-        MessageBox::ShowMessageBox("有人在其他地方登录，您被迫下线", Application::Quit);
+    const Json envelope = Json::Parse(reply);
+    const bool elsewhere = std::ranges::any_of(std::array{"code", "msg", "message"}, [&envelope](const char* field) {
+        return Contains(envelope[field].Text(), kLoggedInElsewhere);
+    });
+    if (elsewhere) MessageBox::ShowMessageBox("有人在其他地方登录，您被迫下线", Application::Quit);
     return reply;
 }
 

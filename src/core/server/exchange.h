@@ -11,15 +11,18 @@ namespace orvanta::exchange {
 
 inline constexpr float kTimeout = 120, kTaskTimeout = 30;
 
-enum class Token { Omit, Send };
+/// Which bearer a request carries. `Send` is the present one: the check-mode link's in the check-only mode, and the
+/// login's otherwise. A record carries its owner's, whatever the mode: `User` or `Administrator`.
+enum class Token { Omit, Send, User, Administrator };
 
-std::string BearerHeader();
+std::string BearerHeader(Token token = Token::Send);
 /// Logs it too. Every method but GET carries `json`.
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout);
 
 /// Logs the reply of a successful request and gives it as valid UTF-8.
 std::string ReadReply(const HttpResponse& response);
-/// `ReadReply`, which also notices that the account has logged in elsewhere.
+/// `ReadReply`, which also notices that the account has logged in elsewhere: where the server says so itself, in the
+/// reply's code or message, and not in the data that it carries, where a patient's typed name may stand.
 std::string ReadWatchedReply(const HttpResponse& response);
 /// The end of a task-based request: `ReadWatchedReply`, or a `RequestError`.
 std::string ReadOrThrow(const HttpResponse& response);

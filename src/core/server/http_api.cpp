@@ -54,7 +54,11 @@ Json HttpApi::mobileValidCode(std::string_view phone, int num, std::string_view 
     return Get(fmt::format("code/mobileValidCode/{}/{}", PercentEncode(phone), num), {{"account", Trim(account)}});
 }
 
-Json HttpApi::FindPassword(const Json& form) { return Post("findPass", form); }
+Json HttpApi::FindPassword(const Json& form) {
+    // The code from the SMS opens the account until it is used.
+    exchange::KeepOutOfLogs(form["code"].Text());
+    return Post("findPass", form);
+}
 
 Task<Json> HttpApi::WgameRecordLog(Json record) {
     record.Set("id", TreatManager::gameRecordId);

@@ -116,7 +116,9 @@ std::map<int64_t, fs::path> KeptFiles(const fs::path& folder) {
 
 void Enqueue(fs::path file, fs::path folder, Record record, float timeout) {
     const std::string url = HttpRequest::create_url(record.path);
-    HttpMessage message = exchange::Message("POST", url, record.body.Dump(), exchange::Token::Send, timeout);
+    // A kept record goes with its owner's token, also when another mode has begun since.
+    const auto token = record.path == kAdminRecordPath ? exchange::Token::Administrator : exchange::Token::User;
+    HttpMessage message = exchange::Message("POST", url, record.body.Dump(), token, timeout);
     message.bodyWhenAsked = true;
     queue.push_back({std::move(file), std::move(folder), std::move(record), std::move(message)});
 }
@@ -135,10 +137,11 @@ fs::path SetAside(const fs::path& folder, const fs::path& file, const std::strin
 }
 
 void SetAsideRefused(const Letter& letter, const HttpResponse& response) {
-    const std::string reply = fmt::format("HTTP {}\n{}", response.status, response.body);
+    // A server may echo the token, and the reply stays on the disk.
+    const std::string reply = fmt::format("HTTP {}\n{}", response.status, exchange::WithoutSecrets(response.body));
     const fs::path kept = SetAside(letter.folder, letter.file, Kept(letter.record), reply);
     Log::Warning(fmt::format("The server did not take a record ({}); it is kept as {} and not sent again by itself.",
-                             exchange::WithoutSecrets(reply), kept.string()));
+                             reply, kept.string()));
 }
 
 /// A file that was damaged or written by hand goes to no one, and above all not to whoever is logged in.

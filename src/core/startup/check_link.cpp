@@ -15,13 +15,13 @@ std::string Loggable(std::string_view argument) {
     return fmt::format("{}?{}", argument.substr(0, queryStart), fmt::join(masked, "&"));
 }
 
-std::optional<std::string> AccountOfCheckLink(std::string_view link) {
+std::optional<CheckLink> ParseCheckLink(std::string_view link) {
     link = link.substr(0, link.find('#'));
     const size_t queryStart = link.find('?');
     if (queryStart == link.npos) return std::nullopt;
     const auto parameters = Split(link.substr(queryStart), "&");
     if (parameters.size() < 2 || !Contains(parameters[0], "=") || !Contains(parameters[1], "=")) return std::nullopt;
-    return Split(parameters[1], "=")[1];
+    return CheckLink{.token = Split(parameters[0], "=")[1], .account = Split(parameters[1], "=")[1]};
 }
 
 }  // namespace orvanta

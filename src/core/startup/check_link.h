@@ -13,7 +13,12 @@ bool IsCheckLink(std::string_view text);
 /// An argument as it may be logged: of one that looks like a link, the query's values are masked, since any of them
 /// may be a token.
 std::string Loggable(std::string_view argument);
-/// The value of the second parameter, whatever its name; nothing when the link is malformed.
-std::optional<std::string> AccountOfCheckLink(std::string_view link);
+struct CheckLink {
+    /// The administrator's bearer token, as it stands in the link.
+    std::string token;
+    std::string account;
+};
+/// The values of the first two parameters, whatever their names; nothing when the link is malformed.
+std::optional<CheckLink> ParseCheckLink(std::string_view link);
 
 }  // namespace orvanta

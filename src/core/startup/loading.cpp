@@ -4,6 +4,7 @@
 #include "core/deployment.h"
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
+#include "core/server/account_info.h"
 #include "core/server/bll.h"
 #include "core/settings/edata.h"
 #include "core/settings/setting.h"
@@ -27,13 +28,15 @@ constexpr int kMaxMemoryCleanings = 200;
 bool checkLinkTaken = false;
 
 bool TakeCheckLink(std::string_view link) {
-    const auto account = AccountOfCheckLink(link);
-    if (!account) {
+    const auto parsed = ParseCheckLink(link);
+    if (!parsed) {
         Log::Error("The check-mode link needs two parameters, a token and an account");
         return false;
     }
-    Log::Info("user_account : " + *account);
-    TreatManager::admin_acc = *account;
+    Log::Info("user_account : " + parsed->account);
+    TreatManager::admin_acc = parsed->account;
+    // Only in memory: the check-only mode's requests carry it, and nothing writes it anywhere.
+    AccountInfo::AdminToken = parsed->token;
     Loading::softWareType = SoftwareType::CheckOnly;
     checkLinkTaken = true;
     return true;

@@ -1,9 +1,11 @@
+#include "core/dialogs/message_box.h"
 #include "core/gamepad/joystick_watcher.h"
 #include "core/look/widgets.h"
 #include "core/panels/timer.h"
 #include "core/server/account_info.h"
 #include "core/settings/edata.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -202,6 +204,24 @@ TEST_F(Frame, ARankingThatCannotBeHadResumesTheGameAndIsAskedForAgain) {
     EXPECT_FALSE(ShowsText("暂无排名"));
     EXPECT_EQ(UI().RankPanel.Find("Panel/Content").childCount(), 11);
     EXPECT_EQ(server().requests().size(), 1u);
+}
+
+TEST_F(Frame, ANamedPlaceInTheRankingLogsNoOneOut) {
+    EmptyGame& game = Play();
+    const Json place = Json::Object(
+        {{"rank", 1}, {"name", "有人在其他地方登录"}, {"score", 900}, {"createTime", "2026-01-31 14:05:09"}});
+    server().SetReply("findGameScoreRankByGameName",
+                      {Json::Object({{"code", "10000"}, {"content", Json::Array({place})}}).Dump()});
+    Press("RankTipsBtn");
+    EXPECT_TRUE(UI().RankPanel.active());
+    EXPECT_TRUE(ShowsText("有人在其他地方登录"));
+    EXPECT_TRUE(MessageBox::BoxUnitList.empty());
+
+    Press("RankPanel/Panel/Close");
+    Tap(Vec2{100, 500});
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_GT(game.presses, 0);
+    EXPECT_FALSE(Application::quitRequested);
 }
 
 class EmptyRanking : public Frame, public testing::WithParamInterface<bool> {};
