@@ -7,6 +7,7 @@
 #include "core/dialogs/message_box.h"
 #include "core/server/account_info.h"
 #include "core/server/http_request.h"
+#include "core/server/lapsed_login.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -66,6 +67,12 @@ std::string WithoutValue(std::string text, const std::string& secret) {
     return text;
 }
 
+const std::string& TokenOf(Token token) {
+    const bool administrator =
+        token == Token::Administrator || (token == Token::Send && Loading::softWareType == SoftwareType::CheckOnly);
+    return administrator ? AccountInfo::AdminToken : AccountInfo::LoginToken;
+}
+
 }  // namespace
 
 void KeepOutOfLogs(std::string_view secret) {
@@ -97,11 +104,7 @@ std::string WithoutSecrets(std::string_view text) {
     return WithoutValue(WithoutValue(std::move(safe), AccountInfo::LoginToken), AccountInfo::AdminToken);
 }
 
-std::string BearerHeader(Token token) {
-    const bool administrator =
-        token == Token::Administrator || (token == Token::Send && Loading::softWareType == SoftwareType::CheckOnly);
-    return "Authorization: Bearer " + (administrator ? AccountInfo::AdminToken : AccountInfo::LoginToken);
-}
+std::string BearerHeader(Token token) { return "Authorization: Bearer " + TokenOf(token); }
 
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout) {
     Log::Info(method + " " + url);
@@ -111,7 +114,10 @@ HttpMessage Message(std::string method, std::string url, std::string json, Token
         message.headers.emplace_back("Content-Type: application/json");
         message.body.emplace_back(std::move(json));
     }
-    if (token != Token::Omit) message.headers.push_back(BearerHeader(token));
+    if (token != Token::Omit) {
+        message.headers.push_back(BearerHeader(token));
+        message.onDone = [sent = TokenOf(token)](const HttpResponse& response) { LapsedLogin::Notice(response, sent); };
+    }
     return message;
 }
 
