@@ -376,5 +376,66 @@ TEST_F(LevelMutations, EndInTheMessageBoxOrPlay) {
     EXPECT_GE(files, 30);
 }
 
+/// A number of a shipped level file set to one of the bounds that its game gives it, and then just past it: the first
+/// text reads, the second ends the game in the message box and the lobby.
+struct BoundEdit {
+    std::string_view scene, asset;
+    /// The first run of the shipped text that is replaced, with the number in it.
+    std::string_view shipped;
+    std::string_view atBound, pastBound;
+};
+
+/// Puzzles, words, drawing and the games of sight of their own.
+constexpr BoundEdit kBoundsOfPuzzlesAndWords[] = {
+    {"number_grid", "levels/level1", R"("time": 60)", R"("time": 10)", R"("time": 9)"},
+    {"number_grid", "levels/level1", R"("time": 60)", R"("time": 600)", R"("time": 601)"},
+    {"word_search", "levels/squares", "120 farm cow", "20 farm cow", "19 farm cow"},
+    {"word_search", "levels/squares", "120 farm cow", "600 farm cow", "601 farm cow"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "10 EGG egg 0.9", "9 EGG egg 0.9"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "600 EGG egg 1.4", "601 EGG egg 1.4"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 0.1", "30 EGG egg 0.09"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 1.4", "30 EGG egg 1.41"},
+    {"ball_chain", "levels/paths", "meadow 0 -2.98 : -6.4 3.6, 6.4 3.6, 6.4 1.91, -6.4 1.91, -6.4 0.21, 5.49 0.21",
+     "meadow 0 -4.5 : -7 3, 7 3, 7 -3.25", "meadow 0 -4.5 : -7 3, 7 3, 7 -3.24"},
+};
+
+constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords};
+
+TEST_F(LevelMutations, NumbersAtTheirBoundsReadAndJustPastThemEndInTheBox) {
+    Start();
+    int edits = 0;
+    ForEachLevelFile(
+        [&](const Json& scene, const kit::RegisteredLevelFile& file) {
+            for (const std::span<const BoundEdit> block : kBoundEdits)
+                for (const BoundEdit& edit : block) {
+                    if (edit.scene != file.scene || edit.asset != file.asset) continue;
+                    SCOPED_TRACE(fmt::format("{} {}: \"{}\"", file.scene, file.asset, edit.shipped));
+                    ++edits;
+                    const std::string shipped = ShippedText(scene, file);
+                    const size_t at = shipped.find(edit.shipped);
+                    ASSERT_NE(at, std::string::npos);
+                    const auto with = [&](std::string_view by) {
+                        return std::string(shipped).replace(at, edit.shipped.size(), by);
+                    };
+                    std::string error;
+                    EXPECT_TRUE(Reads(scene, file, with(edit.atBound), &error)) << edit.atBound << ": " << error;
+                    EXPECT_FALSE(Reads(scene, file, with(edit.pastBound))) << edit.pastBound;
+                    ASSERT_NO_FATAL_FAILURE(Install(scene, file, with(edit.pastBound)));
+                    const size_t records = server().GameRecords().size();
+                    EXPECT_TRUE(EnterEndsInTheLobby(scene)) << edit.pastBound;
+                    if (SceneName() == "mainscene")
+                        ExpectTheBox(file, records);
+                    else
+                        LeaveToTheLobby();
+                    Restore(scene);
+                    ExpectTheLobbyAsItWas();
+                }
+        },
+        true);
+    std::size_t rows = 0;
+    for (const std::span<const BoundEdit> block : kBoundEdits) rows += block.size();
+    EXPECT_EQ(edits, static_cast<int>(rows)) << "a row names a file that no scene reads";
+}
+
 }  // namespace
 }  // namespace orvanta

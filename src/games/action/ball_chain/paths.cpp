@@ -62,6 +62,9 @@ ChainLevel ReadChainLevel(kit::LevelRow& row) {
     if (level.waypoints.size() < 2) row.Fail("a path needs two waypoints");
     level.map.pathPointList = LayPath(level.waypoints, kBallDiameter, kCornerRadius);
     level.map.InitMapConfig();
+    if (level.map.EndPoint < RolledIn(kLeastRollSeconds))
+        row.Fail(fmt::format("the path is {} balls long; the chain rolls {} in its first {} seconds",
+                             level.map.pathPointList.size(), RolledIn(kLeastRollSeconds), kLeastRollSeconds));
     return level;
 }
 
