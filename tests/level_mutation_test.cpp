@@ -399,7 +399,43 @@ constexpr BoundEdit kBoundsOfPuzzlesAndWords[] = {
      "meadow 0 -4.5 : -7 3, 7 3, 7 -3.25", "meadow 0 -4.5 : -7 3, 7 3, 7 -3.24"},
 };
 
-constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords};
+/// Action, arcade and sight games, and the cognition games of numbers and tunes.
+constexpr BoundEdit kBoundsOfActionAndArcade[] = {
+    {"water_pipes", "levels/boards", "48 bowl 1, drain 0, drain 1", "10 bowl 1, drain 0, drain 1",
+     "9 bowl 1, drain 0, drain 1"},
+    {"water_pipes", "levels/boards", "48 bowl 1, drain 0, drain 1", "126 bowl 1, drain 0, drain 1",
+     "127 bowl 1, drain 0, drain 1"},
+    {"rope_untangling", "levels/boards", "5; 0 2, 1 3", "11; 0 2, 1 3", "12; 0 2, 1 3"},
+    {"rope_untangling", "levels/boards", "5; 0 2, 1 3", "5; 0 3, 1 4", "4; 0 2, 1 3"},
+    {"pin_circle", "levels/wheels", "40 8", "2 8", "1.8 8"},
+    {"ball_run", "levels/pieces", "enemy 3 1.0", "enemy 3 1.3", "enemy 3 1.31"},
+    {"ball_run", "levels/pieces", "wall -5.3 -1.4 -0.25 0.25", "wall -5.3 -1.4 -1.3 0.25", "wall -5.3 -1.4 -1.31 0.25"},
+    {"ball_into_cup", "levels/cups", "4 -1 0 0 0.15 still", "4 -1 0 0 0.15 slides", "11 3 0 0 0.15 still"},
+    {"sjcj_zhuabao", "levels/treasures", "BigGold -56 11.6", "BigGold -56 14.7", "BigGold -56 14.8"},
+    {"make_ten", "levels/levels", "90 2 4 2", "30 2 4 2", "29 2 4 2"},
+    {"make_ten", "levels/levels", "90 2 4 2", "600 2 4 2", "601 2 4 2"},
+    {"tank_battle", "levels/maps", "W.....W....EW W.P...W.....W", "W.....W...WEW W.P...W.....W",
+     "W.....W...WEW W.P...W....WW"},
+    {"reveal_picture", "levels/outlines", "star 400,60",
+     "star 400,60 100,100 120,100 140,100 160,100 180,100 200,100 220,100 240,100 260,100 280,100 300,100 320,100 "
+     "340,100 360,100 380,100",
+     "star 400,60 100,100 120,100 140,100 160,100 180,100 200,100 220,100 240,100 260,100 280,100 300,100 320,100 "
+     "340,100 360,100 380,100 400,100"},
+    {"fingertip_piano", "levels/melody", "1 3 5 6 5 3 2 3 1", "1 3 5 6 5 3 2 3 1 2 3 4 5 6 7 8",
+     "1 3 5 6 5 3 2 3 1 2 3 4 5 6 7 8 9"},
+    {"spot_differences", "levels/pictures", "emoji/snail 300 -220 80", "emoji/snail 300 -220 40",
+     "emoji/snail 300 -220 39"},
+    {"stardetective", "levels/pictures",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite worm four-leaf-clover "
+     "rabbit hedgehog",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite worm",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite"},
+    {"sjjx_dazhuankuai", "levels/1", ".........", "........1", "1........1"},
+    {"slingshot_basket", "levels/courts", "walls 0 -1.4 90", "walls 0 -1.4 90, 2 4 0, -2 4 0, 6 4 0",
+     "walls 0 -1.4 90, 2 4 0, -2 4 0, 6 4 0, 6 -4 0"},
+};
+
+constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords, kBoundsOfActionAndArcade};
 
 TEST_F(LevelMutations, NumbersAtTheirBoundsReadAndJustPastThemEndInTheBox) {
     Start();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/kit/level_file.h"
+#include "tests/support/level_reads.h"
 
 namespace orvanta {
 
@@ -15,26 +15,20 @@ struct RowCase {
     bool reads;
 };
 
-/// Reads each row alone, as line 1 of `file`, and expects it to read or to be refused with `LevelError`.
+/// Reads each row alone, as line 1 of a file, and expects it to read, or to be refused with `kit::LevelError`.
 template <class Row>
-void ExpectRowsRead(Row (*read)(kit::LevelRow&), std::initializer_list<RowCase> cases,
-                    std::string_view file = "levels/test") {
+void ExpectRowsRead(Row (*read)(kit::LevelRow&), std::initializer_list<RowCase> cases) {
     for (const auto& [text, reads] : cases) {
-        SCOPED_TRACE(text);
-        kit::LevelRow row(file, 1, text);
-        if (reads) {
-            EXPECT_NO_THROW({
-                read(row);
-                row.End();
-            });
-        } else {
-            EXPECT_THROW(
-                {
-                    read(row);
-                    row.End();
-                },
-                kit::LevelError);
-        }
+        std::string error;
+        EXPECT_EQ(LevelReads(
+                      [&] {
+                          kit::LevelRow row("levels/test", 1, text);
+                          read(row);
+                          row.End();
+                      },
+                      &error),
+                  reads)
+            << text << (reads ? ": " + error : "");
     }
 }
 
