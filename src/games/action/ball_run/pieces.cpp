@@ -8,7 +8,8 @@ namespace {
 /// A piece lies on the board, out to its rims, and no longer along the run than leaves the ball a way past it into the
 /// next; it holds no more walls than the board's width can part with ways between them, and a few enemies.
 constexpr float kRim = 5.3f, kHalfLength = kPieceHalfLength;
-constexpr size_t kMostWalls = 8, kMostEnemies = 4;
+constexpr size_t kMostWalls = static_cast<size_t>(2 * kRim / (2 * (Field::kBallRadius + kPieceClearance)));
+constexpr size_t kMostEnemies = 4;
 
 }  // namespace
 
