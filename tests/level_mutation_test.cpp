@@ -397,6 +397,11 @@ constexpr BoundEdit kBoundsOfPuzzlesAndWords[] = {
     {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 1.4", "30 EGG egg 1.41"},
     {"ball_chain", "levels/paths", "meadow 0 -2.98 : -6.4 3.6, 6.4 3.6, 6.4 1.91, -6.4 1.91, -6.4 0.21, 5.49 0.21",
      "meadow 0 -4.5 : -7 3, 7 3, 7 -3.25", "meadow 0 -4.5 : -7 3, 7 3, 7 -3.24"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp 0 40", "star sharp 0 40.1"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp -54 38", "star sharp -54.1 38"},
+    // Two pairs that must cross, where the search runs out before it has ruled every way out.
+    {"colour_lines", "levels/levels", "4 8 8  34 13  56 58  17 22  44 29  48 2",
+     "4 8 8  34 13  56 58  17 22  44 29  48 2", "4 8 8  0 63  7 56"},
 };
 
 constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords};
