@@ -397,6 +397,25 @@ constexpr BoundEdit kBoundsOfPuzzlesAndWords[] = {
     {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 1.4", "30 EGG egg 1.41"},
     {"ball_chain", "levels/paths", "meadow 0 -2.98 : -6.4 3.6, 6.4 3.6, 6.4 1.91, -6.4 1.91, -6.4 0.21, 5.49 0.21",
      "meadow 0 -4.5 : -7 3, 7 3, 7 -3.25", "meadow 0 -4.5 : -7 3, 7 3, 7 -3.24"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp 0 40", "star sharp 0 40.1"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp -54 38", "star sharp -54.1 38"},
+    // Two pairs that must cross, where the search runs out before it has ruled every way out.
+    {"colour_lines", "levels/levels", "4 8 8  34 13  56 58  17 22  44 29  48 2",
+     "4 8 8  34 13  56 58  17 22  44 29  48 2", "4 8 8  0 63  7 56"},
+    // A stage of as many layers as the board holds, and one more, in the place of the first that is played; the
+    // stage's own layers move to a key that the reader passes over.
+    {"stack_match", "levels/LayerTilesMaps", R"({"stage":1,"layers":[)",
+     R"({"stage":1,"layers":[{"id":1,"width":5,"height":1,"data":[1,0,1,0,1]},{"id":2,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":3,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":4,"width":5,"height":1,"data":[0,0,0,0,0]}],"x":[)",
+     R"({"stage":1,"layers":[{"id":1,"width":5,"height":1,"data":[1,0,1,0,1]},{"id":2,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":3,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":4,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":5,"width":5,"height":1,"data":[0,0,0,0,0]}],"x":[)"},
+    // Two boxes side by side against a wall, each of which alone could reach a target.
+    {"push_boxes", "levels/levels", "--XXXX- XXX__XX XPB___X XX____X -XX__oX --XXXXX",
+     "--XXXX- XXX__XX XPB___X XX____X -XX__oX --XXXXX", "XXXXXXXX X_BB__oX X_P___oX XXXXXXXX"},
+    {"colouring", "levels/pictures", "house ; circle 250 270 150 150", "house ; circle 325 270 150 150",
+     "house ; circle 326 270 150 150"},
+    {"gabor_pairs", "levels/boards", "4 4 0.45", "4 6 0.45", "4 7 0.45"},
+    {"finger_racer", "levels/tracks", "200 4 loop -560 0", "200 4 loop -840 0", "200 4 loop -840.1 0"},
+    // A word whose own dash cannot be told from the one before its meaning.
+    {"spell_words", "levels/words", "cat - 猫", "cat - 猫", "ice-cream - 冰淇淋"},
 };
 
 /// Action, arcade and sight games, and the cognition games of numbers and tunes.
@@ -439,14 +458,14 @@ constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords, 
 
 TEST_F(LevelMutations, NumbersAtTheirBoundsReadAndJustPastThemEndInTheBox) {
     Start();
-    int edits = 0;
+    std::set<const BoundEdit*> made;
     ForEachLevelFile(
         [&](const Json& scene, const kit::RegisteredLevelFile& file) {
             for (const std::span<const BoundEdit> block : kBoundEdits)
                 for (const BoundEdit& edit : block) {
                     if (edit.scene != file.scene || edit.asset != file.asset) continue;
                     SCOPED_TRACE(fmt::format("{} {}: \"{}\"", file.scene, file.asset, edit.shipped));
-                    ++edits;
+                    made.insert(&edit);
                     const std::string shipped = ShippedText(scene, file);
                     const size_t at = shipped.find(edit.shipped);
                     ASSERT_NE(at, std::string::npos);
@@ -468,9 +487,9 @@ TEST_F(LevelMutations, NumbersAtTheirBoundsReadAndJustPastThemEndInTheBox) {
                 }
         },
         true);
-    std::size_t rows = 0;
-    for (const std::span<const BoundEdit> block : kBoundEdits) rows += block.size();
-    EXPECT_EQ(edits, static_cast<int>(rows)) << "a row names a file that no scene reads";
+    for (const std::span<const BoundEdit> block : kBoundEdits)
+        for (const BoundEdit& edit : block)
+            EXPECT_TRUE(made.contains(&edit)) << "no scene reads " << edit.scene << " " << edit.asset;
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ ChainLevel ReadChainLevel(kit::LevelRow& row) {
     level.map.pathPointList = LayPath(level.waypoints, kBallDiameter, kCornerRadius);
     level.map.InitMapConfig();
     if (level.map.EndPoint < RolledIn(kLeastRollSeconds))
-        row.Fail(fmt::format("the path is {} balls long; the chain rolls {} in its first {} seconds",
-                             level.map.pathPointList.size(), RolledIn(kLeastRollSeconds), kLeastRollSeconds));
+        row.Fail(
+            fmt::format("the chain reaches the end of its path after {} balls, and rolls {} in its first {} seconds",
+                        level.map.EndPoint, RolledIn(kLeastRollSeconds), kLeastRollSeconds));
     return level;
 }
 
