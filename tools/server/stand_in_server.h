@@ -41,8 +41,9 @@ public:
         std::map<std::string, std::string> query;
         /// By their names in lower case.
         std::map<std::string, std::string> headers;
+        /// The head of a body larger than a MiB.
         std::string body;
-        /// Of a multipart body, by file name or else by field name.
+        /// Of a multipart body, by file name or else by field name; the head of a larger one, as of the body.
         std::map<std::string, std::string> parts;
 
         Json json() const { return Json::Parse(body); }
@@ -79,7 +80,8 @@ public:
     /// Those of the seed, in its order: the first is the demonstration account.
     std::vector<Account> accounts() const;
 
-    // What has happened, oldest first
+    // What has happened, oldest first. The journal keeps the last 10,000 requests, or fewer where they would hold more
+    // than 32 MiB.
 
     std::vector<Request> requests() const;
     std::vector<Request> RequestsTo(const std::string& path) const;

@@ -1,7 +1,12 @@
 #include "tools/server/stand_in_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/platform/md5.h"
 
@@ -93,6 +98,69 @@ TEST_F(StandIn, ACheckIsDueUntilOneIsOnFileAndThenHasAReport) {
     EXPECT_EQ(report["visionResult"]["standardList"][0].Float(), 0.5f);
     EXPECT_EQ(report["visionResult"]["left"][1].Float(), 30);
     EXPECT_FALSE(report["fusionResult"]);
+}
+
+TEST_F(StandIn, TheJournalKeepsTheHeadsOfLargeBodies) {
+    const std::string large(15 << 20, 'x');
+    for (int i = 0; i < 40; ++i)
+        Http::SendBlocking({.method = "POST",
+                            .url = server.url() + "nowhere",
+                            .headers = {"Content-Type: application/json"},
+                            .body = {std::to_string(i) + large}});
+
+    const std::vector<StandInServer::Request> journal = server.requests();
+    size_t bytes = 0;
+    for (const StandInServer::Request& request : journal) bytes += request.body.size();
+    EXPECT_LE(bytes, 32u << 20);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_THAT(journal.back().body, testing::StartsWith("39xxx"));
+    EXPECT_TRUE(LogIn("demo"));
+}
+
+/// Connections that send half a request and then nothing.
+class IdleConnections {
+public:
+    IdleConnections(int port, int count) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        constexpr std::string_view kHalf = "POST /api/login_20240220 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                send(socket, kHalf.data(), kHalf.size(), 0);
+            sockets_.push_back(socket);
+        }
+    }
+    ~IdleConnections() {
+        for (const int socket : sockets_) close(socket);
+    }
+
+    /// Those that the server has closed, whatever it answered first, within so many milliseconds.
+    int Closed(std::chrono::milliseconds within) const {
+        std::vector<pollfd> open;
+        for (const int socket : sockets_) open.push_back({.fd = socket, .events = POLLIN});
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < end && !open.empty()) {
+            poll(open.data(), open.size(), 100);
+            std::erase_if(open, [](const pollfd& wait) {
+                char bytes[512];
+                return (wait.revents & (POLLIN | POLLHUP)) && recv(wait.fd, bytes, sizeof bytes, MSG_DONTWAIT) <= 0;
+            });
+        }
+        return static_cast<int>(sockets_.size() - open.size());
+    }
+
+private:
+    std::vector<int> sockets_;
+};
+
+TEST_F(StandIn, IdleConnectionsHoldUpNoLoginAndAreDropped) {
+    const IdleConnections idle(server.port(), 300);
+    const HttpResponse login = Http::SendBlocking({.method = "POST",
+                                                   .url = server.url() + "login_20240220",
+                                                   .body = {std::string(R"({"email":"demo","password":"x"})")},
+                                                   .timeout = 2});
+    EXPECT_TRUE(login.ok()) << login.error;
+    EXPECT_EQ(idle.Closed(std::chrono::seconds(10)), 300);
 }
 
 }  // namespace
