@@ -29,6 +29,11 @@ DateTime WallClock() {
     return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
 }
 
+std::string NewToken() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
 /// What is stored in place of the digest, which would be enough to log in.
 std::string Verifier(const std::string& account, const std::string& digest) { return Md5Hex(account + ":" + digest); }
 
@@ -46,6 +51,7 @@ Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(se
         SetPassword(account, patient["password"].Text());
         for (const Json& check : patient["checks"].items()) FileCheck(account, check);
     }
+    if (!administrator().empty()) administratorToken_ = NewToken();
 }
 
 std::string Clinic::Today() const { return WallClock().PlusSeconds(daysAhead * kSecondsPerDay).Format("%Y-%m-%d"); }
@@ -67,8 +73,7 @@ void Clinic::SetPassword(const std::string& account, const std::string& password
 }
 
 std::string Clinic::OpenSession(const std::string& account) {
-    std::random_device random;
-    const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    const std::string token = NewToken();
     sessions_[token] = account;
     database_.Run("INSERT INTO logins VALUES (?, ?)", {account, Today()});
     return token;

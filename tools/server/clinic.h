@@ -30,6 +30,11 @@ public:
     /// Empty for a token that no login has given out.
     std::string AccountOf(const std::string& token) const;
     int LoginsToday(const std::string& account) const;
+
+    /// The seed's, who files the check-only mode's records.
+    std::string administrator() const { return seed["administrator"].Text(); }
+    /// Given out once, when the clinic opens; empty when the seed names no administrator.
+    const std::string& administratorToken() const { return administratorToken_; }
     /// Six digits that replace the account's earlier ones. They allow one try.
     std::string NewRecoveryCode(const std::string& account);
     bool RedeemRecoveryCode(const std::string& account, const std::string& code);
@@ -58,6 +63,7 @@ private:
     std::map<std::string, Json> plans_;
     std::map<std::string, std::string> sessions_;
     std::map<std::string, std::string> recoveryCodes_;
+    std::string administratorToken_;
 };
 
 }  // namespace orvanta::stand_in

@@ -90,11 +90,11 @@ Json FileRecord(const Call& call) {
     return Success();
 }
 
-/// The check-only mode has no login, so it has no token to show.
+/// The check-only mode has no login: its link carries the administrator's token.
 Json FileAdminRecord(const Call& call) {
-    const std::string account = call.body["userId"].Text();
-    if (account.empty()) return call.Refuse("缺少账号", "The account is missing");
-    call.clinic.File(Kind::Check, account, call.body);
+    if (call.body["userId"].Text() != call.clinic.administrator())
+        return call.Refuse("记录不属于该用户", "The record is another user's");
+    call.clinic.File(Kind::Check, call.clinic.administrator(), call.body);
     return Success();
 }
 
@@ -180,7 +180,7 @@ Json Videos(const Call& call) {
     return Success(videos);
 }
 
-enum class Access { Anyone, Patient };
+enum class Access { Anyone, Patient, Administrator };
 
 struct Endpoint {
     std::string_view method;
@@ -199,7 +199,7 @@ constexpr Endpoint kEndpoints[] = {
     {"GET", "checkVersion", Access::Anyone, Edition},
     {"GET", "mq/baseConfig", Access::Anyone, BaseConfig},
     {"POST", "login_20240220", Access::Anyone, Login},
-    {"POST", "checkRecordAdmin", Access::Anyone, FileAdminRecord},
+    {"POST", "checkRecordAdmin", Access::Administrator, FileAdminRecord},
     {"GET", "checkPhoneIsExit", Access::Anyone, IsPhoneFree},
     {"GET", "code/mobileValidCode/", Access::Anyone, SendRecoveryCode},
     {"POST", "findPass", Access::Anyone, RecoverPassword},
@@ -235,6 +235,9 @@ Reply Answer(Clinic& clinic, const StandInServer::Request& request, const StandI
     const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
     const Call call{clinic, request, options, request.json(), clinic.AccountOf(token)};
     if (endpoint->access == Access::Patient && call.account.empty()) return Error(401, "Please log in");
+    if (endpoint->access == Access::Administrator &&
+        (clinic.administratorToken().empty() || token != clinic.administratorToken()))
+        return Error(401, "Please log in");
     if (request.method != "GET" && !call.body.isObject()) return Error(400, "The body is not a JSON object");
 
     try {

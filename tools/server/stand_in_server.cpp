@@ -249,6 +249,18 @@ std::vector<StandInServer::Account> StandInServer::accounts() const {
     return all;
 }
 
+std::string StandInServer::administrator() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->clinic.administrator();
+}
+
+std::string StandInServer::CheckLink() const {
+    const std::lock_guard lock(state_->mutex);
+    const Clinic& clinic = state_->clinic;
+    if (clinic.administratorToken().empty()) return "";
+    return fmt::format("orvanta://Check?token={}&account={}", clinic.administratorToken(), clinic.administrator());
+}
+
 std::vector<StandInServer::Request> StandInServer::requests() const {
     const std::lock_guard lock(state_->mutex);
     return {state_->journal.begin(), state_->journal.end()};

@@ -79,6 +79,11 @@ public:
     int port() const;
     /// Those of the seed, in its order: the first is the demonstration account.
     std::vector<Account> accounts() const;
+    /// The seed's administrator, who files the check-only mode's records.
+    std::string administrator() const;
+    /// The link that opens the application's check-only mode for the administrator, with a token that this server
+    /// gives out once, as it starts. Empty when the seed names no administrator.
+    std::string CheckLink() const;
 
     // What has happened, oldest first. The journal keeps the last 10,000 requests, or fewer where they would hold more
     // than 32 MiB.

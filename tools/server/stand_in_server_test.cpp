@@ -60,6 +60,32 @@ TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
     EXPECT_FALSE(LogIn("demo"));
 }
 
+TEST_F(StandIn, OnlyTheAdministratorsTokenFilesCheckRecords) {
+    const std::string link = server.CheckLink(), administrator = server.administrator();
+    ASSERT_THAT(link, testing::StartsWith("orvanta://Check?token="));
+    ASSERT_THAT(link, testing::EndsWith("&account=" + administrator));
+    const std::string administratorsToken = Split(Split(link, "=")[1], "&")[0];
+    LogIn("demo");
+    const std::string patientsToken = token;
+
+    const std::pair<std::string, std::string> refused[] = {{"", administrator},
+                                                           {"0123456789abcdef0123456789abcdef", administrator},
+                                                           {patientsToken, administrator},
+                                                           {administratorsToken, "demo"}};
+    for (const auto& [bearer, account] : refused) {
+        token = bearer;
+        EXPECT_NE(Ask("checkRecordAdmin", {{"userId", account}, {"checkName", "fusioncheck"}})["code"].Text(), "10000")
+            << bearer << " for " << account;
+    }
+    token = administratorsToken;
+    EXPECT_EQ(Ask("checkRecordAdmin", {{"userId", administrator}, {"checkName", "fusioncheck"}})["code"].Text(),
+              "10000");
+    EXPECT_FALSE(Ask("treatPlanByUser")) << "nor is it a patient's";
+    EXPECT_THAT(server.CheckRecords(administrator), testing::SizeIs(1));
+    EXPECT_THAT(server.CheckRecords("demo"),
+                testing::SizeIs(StandInServer::DefaultSeed()["patients"][0]["checks"].items().size()));
+}
+
 TEST_F(StandIn, ProgressLastsForTheDay) {
     LogIn("demo");
     Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 12.5}, {"completed", false}});
