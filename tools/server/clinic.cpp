@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <mutex>
 #include <random>
 
 #include "engine/base/date_time.h"
 #include "engine/platform/md5.h"
+#include "tools/server/passwords.h"
 
 namespace orvanta::stand_in {
 namespace {
@@ -34,8 +36,15 @@ std::string NewToken() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-/// What is stored in place of the digest, which would be enough to log in.
-std::string Verifier(const std::string& account, const std::string& digest) { return Md5Hex(account + ":" + digest); }
+/// A seed's password, as hashed once in this process: each server of a test would otherwise spend the time again.
+std::string SeedVerifier(const std::string& account, const std::string& password) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, std::string> hashed;
+    const std::lock_guard lock(mutex);
+    std::string& verifier = hashed[{account, password}];
+    if (verifier.empty()) verifier = NewVerifier(Md5Hex(password));
+    return verifier;
+}
 
 /// The two acuity scenes are one check.
 std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ? "visualchack" : scene; }
@@ -44,11 +53,17 @@ std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ?
 
 Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(seedValues)), database_(database) {
     for (const char* table : kSchema) database_.Run(table);
+    const Json stored = database_.Run("SELECT account, verifier FROM patients");
+    for (const Json& row : stored.items()) {
+        if (const std::string wrapped = Wrapped(row["verifier"].Text()); !wrapped.empty())
+            database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {wrapped, row["account"]});
+    }
     for (const Json& patient : seed["patients"].items()) {
         const std::string account = patient["account"].Text();
         plans_[account] = patient["plan"];
         if (database_.Run("SELECT 1 FROM patients WHERE account = ?", {account})[0]) continue;
-        SetPassword(account, patient["password"].Text());
+        database_.Run("INSERT INTO patients VALUES (?, ?)",
+                      {account, SeedVerifier(account, patient["password"].Text())});
         for (const Json& check : patient["checks"].items()) FileCheck(account, check);
     }
     if (!administrator().empty()) administratorToken_ = NewToken();
@@ -63,13 +78,17 @@ const Json& Clinic::Patient(const std::string& account) const {
     return kNobody;
 }
 
-bool Clinic::PasswordMatches(const std::string& account, const std::string& digest) const {
+bool Clinic::PasswordMatches(const std::string& account, const std::string& digest) {
+    if (!Patient(account)) return false;
     const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
-    return Patient(account) && rows[0]["verifier"].Text() == Verifier(account, digest);
+    const Match match = Matches(rows[0]["verifier"].Text(), account, digest);
+    if (match == Match::YesButWrapped)
+        database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {NewVerifier(digest), account});
+    return match != Match::No;
 }
 
 void Clinic::SetPassword(const std::string& account, const std::string& password) {
-    database_.Run("REPLACE INTO patients VALUES (?, ?)", {account, Verifier(account, Md5Hex(password))});
+    database_.Run("REPLACE INTO patients VALUES (?, ?)", {account, NewVerifier(Md5Hex(password))});
 }
 
 std::string Clinic::OpenSession(const std::string& account) {

@@ -23,7 +23,7 @@ public:
     /// The seed's entry; null for an unknown account.
     const Json& Patient(const std::string& account) const;
 
-    bool PasswordMatches(const std::string& account, const std::string& digest) const;
+    bool PasswordMatches(const std::string& account, const std::string& digest);
     void SetPassword(const std::string& account, const std::string& password);
     /// Counts a login and gives its token.
     std::string OpenSession(const std::string& account);

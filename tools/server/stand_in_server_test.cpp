@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/platform/md5.h"
+#include "tools/server/database.h"
 
 namespace orvanta {
 namespace {
@@ -187,6 +188,39 @@ TEST_F(StandIn, IdleConnectionsHoldUpNoLoginAndAreDropped) {
                                                    .timeout = 2});
     EXPECT_TRUE(login.ok()) << login.error;
     EXPECT_EQ(idle.Closed(std::chrono::seconds(10)), 300);
+}
+
+TEST(StandInDatabase, KeepsNoPasswordDigestAndTakesOverOneOfTheEarlierForm) {
+    const std::string file = testing::TempDir() + "stand_in_" + std::to_string(getpid()) + ".sqlite";
+    std::filesystem::remove(file);
+    const std::string digest = Md5Hex("orvanta1"), earlier = Md5Hex("demo:" + digest);
+    {
+        const stand_in::Database database(file);
+        database.Run("CREATE TABLE patients (account TEXT PRIMARY KEY, verifier TEXT)");
+        database.Run("INSERT INTO patients VALUES ('demo', ?)", {earlier});
+    }
+    const auto verifiers = [&file] {
+        std::string all;
+        const Json rows = stand_in::Database(file).Run("SELECT verifier FROM patients");
+        for (const Json& row : rows.items()) all += row["verifier"].Text() + " ";
+        return all;
+    };
+    const auto logsIn = [](const StandInServer& server) {
+        const HttpResponse response =
+            Http::SendBlocking({.method = "POST",
+                                .url = server.url() + "login_20240220",
+                                .body = {Json::Object({{"email", "demo"}, {"password", Md5Hex("orvanta1")}}).Dump()}});
+        return !Json::Parse(response.body)["content"]["token"].Text().empty();
+    };
+
+    for (int run = 0; run < 2; ++run) {
+        const StandInServer server({.database = file});
+        EXPECT_THAT(verifiers(), testing::Not(testing::HasSubstr(earlier))) << "run " << run;
+        EXPECT_THAT(verifiers(), testing::Not(testing::HasSubstr(digest)));
+        EXPECT_TRUE(logsIn(server)) << "run " << run;
+    }
+    EXPECT_THAT(verifiers(), testing::StartsWith("scrypt$"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
