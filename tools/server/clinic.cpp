@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/base/date_time.h"
+#include "engine/base/strings.h"
 #include "engine/platform/md5.h"
 #include "tools/server/passwords.h"
 
@@ -23,13 +24,14 @@ constexpr const char* kSchema[] = {
 };
 
 constexpr std::array kProjectNames{"同时视", "融合视", "立体视", "视觉精细", "视觉刺激"};
-constexpr double kSecondsPerDay = 24 * 60 * 60;
 
-/// Not the application's clock, which belongs to its main thread and may be virtual.
-DateTime WallClock() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
-}
+using std::chrono::hours;
+using std::chrono::minutes;
+
+constexpr Attempts::Rule kPasswordRule{.free = 5, .firstWait = minutes(1), .longestWait = hours(1)};
+constexpr Attempts::Rule kCodeRule{.free = 5, .firstWait = minutes(15), .longestWait = hours(24)};
+constexpr auto kCodeLife = minutes(10);
+constexpr size_t kCodesAnHour = 3;
 
 std::string NewToken() {
     std::random_device random;
@@ -51,7 +53,8 @@ std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ?
 
 }  // namespace
 
-Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(seedValues)), database_(database) {
+Clinic::Clinic(const std::string& database, Json seedValues)
+    : seed(std::move(seedValues)), database_(database), passwordTries_(kPasswordRule), codeTries_(kCodeRule) {
     for (const char* table : kSchema) database_.Run(table);
     const Json stored = database_.Run("SELECT account, verifier FROM patients");
     for (const Json& row : stored.items()) {
@@ -69,7 +72,12 @@ Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(se
     if (!administrator().empty()) administratorToken_ = NewToken();
 }
 
-std::string Clinic::Today() const { return WallClock().PlusSeconds(daysAhead * kSecondsPerDay).Format("%Y-%m-%d"); }
+Clock::time_point Clinic::Now() const { return Clock::now() + ahead; }
+
+std::string Clinic::Today() const {
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch());
+    return DateTime{sinceEpoch.count()}.Format("%Y-%m-%d");
+}
 
 const Json& Clinic::Patient(const std::string& account) const {
     static const Json kNobody;
@@ -78,13 +86,19 @@ const Json& Clinic::Patient(const std::string& account) const {
     return kNobody;
 }
 
-bool Clinic::PasswordMatches(const std::string& account, const std::string& digest) {
-    if (!Patient(account)) return false;
+Clinic::Verdict Clinic::TryPassword(const std::string& account, const std::string& digest) {
+    if (!Patient(account)) return {};
+    if (const auto wait = passwordTries_.Wait(account, Now()); wait.count() > 0) return {.wait = wait};
     const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
     const Match match = Matches(rows[0]["verifier"].Text(), account, digest);
+    if (match == Match::No) {
+        passwordTries_.Wrong(account, Now());
+        return {};
+    }
     if (match == Match::YesButWrapped)
         database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {NewVerifier(digest), account});
-    return match != Match::No;
+    passwordTries_.Right(account);
+    return {.right = true};
 }
 
 void Clinic::SetPassword(const std::string& account, const std::string& password) {
@@ -108,13 +122,33 @@ int Clinic::LoginsToday(const std::string& account) const {
     return rows[0]["n"].Int();
 }
 
+bool Clinic::MayAskForCode(const std::string& account) {
+    if (!Patient(account)) return true;
+    if (codeTries_.Wait(account, Now()).count() > 0) return false;
+    std::deque<Clock::time_point>& asked = recoveries_[account].asked;
+    while (!asked.empty() && asked.front() <= Now() - hours(1)) asked.pop_front();
+    if (asked.size() >= kCodesAnHour) return false;
+    asked.push_back(Now());
+    return true;
+}
+
 std::string Clinic::NewRecoveryCode(const std::string& account) {
-    return recoveryCodes_[account] = fmt::format("{:06}", std::random_device()() % 1'000'000);
+    Recovery& recovery = recoveries_[account];
+    recovery.lapses = Now() + kCodeLife;
+    return recovery.code = fmt::format("{:06}", std::random_device()() % 1'000'000);
 }
 
 bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& code) {
-    const auto issued = recoveryCodes_.extract(account);
-    return issued && issued.mapped() == code;
+    if (!Patient(account) || codeTries_.Wait(account, Now()).count() > 0) return false;
+    Recovery& recovery = recoveries_[account];
+    const bool right = !recovery.code.empty() && recovery.lapses > Now() && recovery.code == code;
+    if (right) {
+        codeTries_.Right(account);
+        recovery.code.clear();
+    } else if (codeTries_.Wrong(account, Now()) >= kCodeRule.free) {
+        recovery.code.clear();
+    }
+    return right;
 }
 
 Json Clinic::Plan(const std::string& account) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/json.h"
+#include "tools/server/attempts.h"
 #include "tools/server/database.h"
 
 namespace orvanta::stand_in {
@@ -17,13 +20,22 @@ public:
     Clinic(const std::string& database, Json seedValues);
 
     Json seed;
-    /// The calendar's lead over the wall clock.
-    int daysAhead = 0;
+    /// The clock's lead over the wall clock.
+    std::chrono::seconds ahead{};
+
+    /// The wall clock's time, with `ahead`.
+    Clock::time_point Now() const;
 
     /// The seed's entry; null for an unknown account.
     const Json& Patient(const std::string& account) const;
 
-    bool PasswordMatches(const std::string& account, const std::string& digest);
+    struct Verdict {
+        bool right = false;
+        /// While the account waits, no password is tried.
+        std::chrono::seconds wait{};
+    };
+    /// A few wrong passwords in a row make the account wait, longer with each one after.
+    Verdict TryPassword(const std::string& account, const std::string& digest);
     void SetPassword(const std::string& account, const std::string& password);
     /// Counts a login and gives its token.
     std::string OpenSession(const std::string& account);
@@ -35,8 +47,13 @@ public:
     std::string administrator() const { return seed["administrator"].Text(); }
     /// Given out once, when the clinic opens; empty when the seed names no administrator.
     const std::string& administratorToken() const { return administratorToken_; }
-    /// Six digits that replace the account's earlier ones. They allow one try.
+
+    /// Counts a request for a code, whether one is sent or not. False when the account has asked too often of late,
+    /// or waits after wrong codes.
+    bool MayAskForCode(const std::string& account);
+    /// Six digits that replace the account's earlier ones, for some minutes.
     std::string NewRecoveryCode(const std::string& account);
+    /// Wrong codes count across codes: after a few, the code is void and the account waits before it may ask again.
     bool RedeemRecoveryCode(const std::string& account, const std::string& code);
 
     /// Today's plan items.
@@ -62,7 +79,15 @@ private:
     Database database_;
     std::map<std::string, Json> plans_;
     std::map<std::string, std::string> sessions_;
-    std::map<std::string, std::string> recoveryCodes_;
+    struct Recovery {
+        std::string code;
+        Clock::time_point lapses;
+        /// The times of the requests for a code in the last hour.
+        std::deque<Clock::time_point> asked;
+    };
+
+    std::map<std::string, Recovery> recoveries_;
+    Attempts passwordTries_, codeTries_;
     std::string administratorToken_;
 };
 

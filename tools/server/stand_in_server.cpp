@@ -324,9 +324,11 @@ void StandInServer::SetBaseConfig(const std::string& key, Json value) {
     seed.Set("baseConfig", Json(seed["baseConfig"]).Set(key, std::move(value)));
 }
 
-void StandInServer::AdvanceDays(int days) {
+void StandInServer::AdvanceDays(int days) { AdvanceClock(std::chrono::days(days)); }
+
+void StandInServer::AdvanceClock(std::chrono::seconds time) {
     const std::lock_guard lock(state_->mutex);
-    state_->clinic.daysAhead += days;
+    state_->clinic.ahead += time;
 }
 
 void StandInServer::SetReply(const std::string& path, CannedReply reply) {

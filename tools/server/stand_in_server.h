@@ -109,6 +109,8 @@ public:
     void SetBaseConfig(const std::string& key, Json value);
     /// Moves the server's calendar on.
     void AdvanceDays(int days);
+    /// Moves the server's clock on: its calendar, and the waits after wrong passwords and codes.
+    void AdvanceClock(std::chrono::seconds time);
 
     /// Each request for the path waits so long, once it has been read, before it is handled and answered.
     void SetLatency(const std::string& path, std::chrono::milliseconds latency);

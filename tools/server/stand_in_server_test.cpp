@@ -23,7 +23,7 @@ protected:
                                 .url = server.url() + target,
                                 .headers = {"Authorization: Bearer " + token, "Content-Type:"},
                                 .body = {Json::Object(body).Dump()}});
-        return response.ok() ? Json::Parse(response.body) : Json();
+        return lastReply = response.ok() ? Json::Parse(response.body) : Json();
     }
 
     bool LogIn(const std::string& account, const std::string& password = "orvanta1") {
@@ -35,7 +35,20 @@ protected:
 
     void Play(int score) { Ask("gameRecord2023", {{"userId", userId}, {"gameName", "g"}, {"score", score}}); }
 
+    Json AskForCode(const std::string& phone = "13800000001") {
+        return Ask(fmt::format("code/mobileValidCode/{}/1?account=demo", phone));
+    }
+    std::string SentCode() const { return lastSms.substr(lastSms.size() - 6); }
+    Json Recover(const std::string& code, const std::string& password = "changed") {
+        return Ask("findPass", {{"mobile", "13800000001"},
+                                {"code", code},
+                                {"userName", "demo"},
+                                {"password", password},
+                                {"confirmPassword", password}});
+    }
+
     std::string token, lastSms;
+    Json lastReply;
     int userId = 0;
     StandInServer server{{.log = [this](const std::string& line) { lastSms = line; }}};
 };
@@ -43,22 +56,63 @@ protected:
 TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
     EXPECT_FALSE(LogIn("demo", "wrong"));
     EXPECT_FALSE(Ask("treatPlanByUser"));
-    EXPECT_EQ(Ask("code/mobileValidCode/13800000002/1?account=demo")["code"].Text(), "10001");
+    // The answer of a code sent, but none is.
+    EXPECT_EQ(AskForCode("13800000002")["code"].Text(), "10000");
+    EXPECT_EQ(lastSms, "");
 
     const auto recover = [this](bool withRightCode) {
-        Ask("code/mobileValidCode/13800000001/1?account=demo");
-        const std::string code = withRightCode ? lastSms.substr(lastSms.size() - 6) : "x";
-        Ask("findPass", {{"mobile", "13800000001"},
-                         {"code", code},
-                         {"userName", "demo"},
-                         {"password", "changed"},
-                         {"confirmPassword", "changed"}});
+        AskForCode("13800000001");
+        Recover(withRightCode ? SentCode() : "x", "changed");
         return LogIn("demo", "changed");
     };
     EXPECT_FALSE(recover(false));
     EXPECT_TRUE(recover(true));
     EXPECT_TRUE(Ask("treatPlanByUser"));
     EXPECT_FALSE(LogIn("demo"));
+}
+
+TEST_F(StandIn, WrongPasswordsInARowMakeTheAccountWaitLongerEachTime) {
+    for (int i = 0; i < 20; ++i) LogIn("demo", "wrong");
+    EXPECT_FALSE(LogIn("demo"));
+    EXPECT_THAT(lastReply["msg"].Text(), testing::HasSubstr("1分钟"));
+    EXPECT_TRUE(LogIn("newcomer"));
+
+    server.AdvanceClock(std::chrono::seconds(61));
+    EXPECT_FALSE(LogIn("demo", "wrong"));
+    server.AdvanceClock(std::chrono::seconds(61));
+    EXPECT_FALSE(LogIn("demo"));
+    server.AdvanceClock(std::chrono::seconds(60));
+    EXPECT_TRUE(LogIn("demo"));
+    // Counted afresh.
+    EXPECT_FALSE(LogIn("demo", "wrong"));
+    EXPECT_TRUE(LogIn("demo"));
+}
+
+TEST_F(StandIn, FiveWrongRecoveryCodesVoidTheRightOneAndTheAccountWaits) {
+    AskForCode();
+    const std::string code = SentCode();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Recover("000000")["code"].Text(), "40000");
+    EXPECT_EQ(Recover(code)["code"].Text(), "40000");
+    EXPECT_EQ(AskForCode()["code"].Text(), "40000");
+    server.AdvanceClock(std::chrono::minutes(16));
+    AskForCode();
+    EXPECT_NE(SentCode(), code);
+    EXPECT_EQ(Recover(SentCode())["code"].Text(), "10000");
+}
+
+TEST_F(StandIn, ARecoveryCodeLapsesAndThreeAnHourMayBeAskedFor) {
+    AskForCode();
+    server.AdvanceClock(std::chrono::minutes(11));
+    EXPECT_EQ(Recover(SentCode())["code"].Text(), "40000");
+
+    AskForCode();
+    EXPECT_EQ(Recover(SentCode(), "short")["msg"].Text(), "密码长度在6到15位");
+    EXPECT_EQ(Recover(SentCode(), "sixteen-letters!")["msg"].Text(), "密码长度在6到15位");
+    AskForCode();
+    const std::string third = SentCode();
+    for (const char* phone : {"13800000001", "13800000002"}) EXPECT_EQ(AskForCode(phone)["code"].Text(), "40000");
+    EXPECT_EQ(Recover(third, "a-new-one")["code"].Text(), "10000");
+    EXPECT_TRUE(LogIn("demo", "a-new-one"));
 }
 
 TEST_F(StandIn, OnlyTheAdministratorsTokenFilesCheckRecords) {
