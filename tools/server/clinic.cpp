@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS patients (account TEXT PRIMARY KEY, verifier TEXT)",
     "CREATE TABLE IF NOT EXISTS logins (account TEXT, day TEXT)",
+    "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, account TEXT, day TEXT)",
     "CREATE TABLE IF NOT EXISTS progress (account TEXT, day TEXT, project INTEGER, seconds_left INTEGER,"
     " completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, project))",
     "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, kind INTEGER, account TEXT, name TEXT,"
@@ -31,6 +32,9 @@ DateTime WallClock() {
 
 /// What is stored in place of the digest, which would be enough to log in.
 std::string Verifier(const std::string& account, const std::string& digest) { return Md5Hex(account + ":" + digest); }
+
+/// What is stored in place of a token, which would be enough to act for its patient.
+std::string TokenDigest(const std::string& token) { return Md5Hex("session:" + token); }
 
 /// The two acuity scenes are one check.
 std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ? "visualchack" : scene; }
@@ -69,13 +73,18 @@ void Clinic::SetPassword(const std::string& account, const std::string& password
 std::string Clinic::OpenSession(const std::string& account) {
     std::random_device random;
     const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    sessions_[token] = account;
+    // A session lasts for the day of its login, so that the table holds no more than a day's.
+    database_.Run("DELETE FROM sessions WHERE day <> ?", {Today()});
+    database_.Run("INSERT INTO sessions VALUES (?, ?, ?)", {TokenDigest(token), account, Today()});
     database_.Run("INSERT INTO logins VALUES (?, ?)", {account, Today()});
     return token;
 }
 
 std::string Clinic::AccountOf(const std::string& token) const {
-    return sessions_.contains(token) ? sessions_.at(token) : "";
+    if (token.empty()) return "";
+    const Json rows =
+        database_.Run("SELECT account FROM sessions WHERE digest = ? AND day = ?", {TokenDigest(token), Today()});
+    return rows[0]["account"].Text();
 }
 
 int Clinic::LoginsToday(const std::string& account) const {

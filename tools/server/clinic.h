@@ -25,9 +25,9 @@ public:
 
     bool PasswordMatches(const std::string& account, const std::string& digest) const;
     void SetPassword(const std::string& account, const std::string& password);
-    /// Counts a login and gives its token.
+    /// Counts a login and gives its token, which holds for the rest of the day, also over a restart.
     std::string OpenSession(const std::string& account);
-    /// Empty for a token that no login has given out.
+    /// Empty for a token that no login of today has given out.
     std::string AccountOf(const std::string& token) const;
     int LoginsToday(const std::string& account) const;
     /// Six digits that replace the account's earlier ones. They allow one try.
@@ -56,7 +56,6 @@ private:
 
     Database database_;
     std::map<std::string, Json> plans_;
-    std::map<std::string, std::string> sessions_;
     std::map<std::string, std::string> recoveryCodes_;
 };
 

@@ -3,22 +3,39 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/http.h"
+#include "engine/platform/files.h"
 #include "engine/platform/md5.h"
 
 namespace orvanta {
 namespace {
 
+/// A POST when there is a body. Null for an error status.
+Json AskAt(const StandInServer& server, const std::string& token, const std::string& target, Json::Members body = {}) {
+    const HttpResponse response = Http::SendBlocking({.method = body.empty() ? "GET" : "POST",
+                                                      .url = server.url() + target,
+                                                      .headers = {"Authorization: Bearer " + token, "Content-Type:"},
+                                                      .body = {Json::Object(body).Dump()}});
+    return response.ok() ? Json::Parse(response.body) : Json();
+}
+
+std::string TokenOf(const StandInServer& server, const std::string& account) {
+    const Json reply = AskAt(server, "", "login_20240220", {{"email", account}, {"password", Md5Hex("orvanta1")}});
+    return reply["content"]["token"].Text();
+}
+
+/// A folder of its own, removed at the end.
+struct Folder {
+    Folder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "orvanta-stand-in-XXXXXX";
+        path = mkdtemp(pattern.data());
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
 class StandIn : public testing::Test {
 protected:
-    /// A POST when there is a body. Null for an error status.
-    Json Ask(const std::string& target, Json::Members body = {}) {
-        const HttpResponse response =
-            Http::SendBlocking({.method = body.empty() ? "GET" : "POST",
-                                .url = server.url() + target,
-                                .headers = {"Authorization: Bearer " + token, "Content-Type:"},
-                                .body = {Json::Object(body).Dump()}});
-        return response.ok() ? Json::Parse(response.body) : Json();
-    }
+    Json Ask(const std::string& target, Json::Members body = {}) { return AskAt(server, token, target, body); }
 
     bool LogIn(const std::string& account, const std::string& password = "orvanta1") {
         const Json content = Ask("login_20240220", {{"email", account}, {"password", Md5Hex(password)}})["content"];
@@ -53,6 +70,31 @@ TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
     EXPECT_TRUE(recover(true));
     EXPECT_TRUE(Ask("treatPlanByUser"));
     EXPECT_FALSE(LogIn("demo"));
+}
+
+TEST(StandInSessions, OutliveARestartButNotTheDayAndAreNotKeptInTheClear) {
+    const Folder folder;
+    const std::string database = folder.path / "clinic.sqlite";
+    std::string token, other;
+    {
+        const StandInServer first({.database = database});
+        token = TokenOf(first, "demo");
+        other = TokenOf(first, "newcomer");
+    }
+    StandInServer second({.database = database});
+    EXPECT_TRUE(AskAt(second, token, "treatPlanByUser"));
+    EXPECT_TRUE(AskAt(second, token, "gameRecord2023", {{"userId", 1001}, {"gameName", "g"}, {"score", 1}}));
+    EXPECT_EQ(second.GameRecords().size(), 1u) << "under its own account";
+    EXPECT_TRUE(second.GameRecords("newcomer").empty());
+    EXPECT_TRUE(AskAt(second, other, "treatPlanByUser"));
+    EXPECT_FALSE(AskAt(second, token.substr(1), "treatPlanByUser"));
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path))
+        EXPECT_EQ(ReadFile(file).value_or("").find(token), std::string::npos) << file.path();
+
+    second.AdvanceDays(1);
+    EXPECT_FALSE(AskAt(second, token, "treatPlanByUser"));
+    EXPECT_TRUE(AskAt(second, TokenOf(second, "demo"), "treatPlanByUser"));
 }
 
 TEST_F(StandIn, ProgressLastsForTheDay) {
