@@ -109,23 +109,13 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     Tap("Logout");
     Login();
     EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成100%"));
-    EXPECT_FALSE(FindControl("Stage4"));
-    EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
-    SaveShot("lobby_after_the_day");
+    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成0%")) << "the day's second training, afresh";
+    EXPECT_TRUE(FindControl("Stage4"));
     Tap("GoTrain");
-    EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(FindControl("GoTrain")) << "the finished stage's list stays shut";
-
-    // A new start knows of the day only what the login brings.
-    Tap("Logout");
-    TreatManager::CurrentPlanIsFinish = false;
-    Login();
-    Tap("GoTrain");
-    EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(FindControl("GoTrain"));
+    EXPECT_EQ(BoxText(), "开始双眼训练（双眼同时）");
 
     server().SetBaseConfig("treatCount", 1);
+    MessageBox::CloseAll();
     Tap("Logout");
     Login();
     EXPECT_THAT(BoxText(), HasSubstr("今日训练已经完成"));

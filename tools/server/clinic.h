@@ -34,10 +34,14 @@ public:
     std::string NewRecoveryCode(const std::string& account);
     bool RedeemRecoveryCode(const std::string& account, const std::string& code);
 
-    /// Today's plan items.
+    /// The plan items of the day's present training.
     Json Plan(const std::string& account) const;
-    /// `projects` has the form of a patient's "plan" in the seed.
+    /// `projects` has the form of a patient's "plan" in the seed. Also forgets the trainings of the day.
     void SetPlan(const std::string& account, Json projects);
+    /// Once the present training is finished, opens the next one, with a fresh plan, while the day has room for it.
+    void BeginTraining(const std::string& account);
+    /// The trainings of today that are finished.
+    int TrainingsDone(const std::string& account) const;
     void NoteProgress(const std::string& account, const Json& report);
 
     void File(Kind kind, const std::string& account, const Json& record);
@@ -53,6 +57,10 @@ public:
 
 private:
     std::string Today() const;
+    /// The number of the day's present training, from 1.
+    int Training(const std::string& account) const;
+    /// How many trainings a day holds: the clinic's number, or the patient's own where it is lower.
+    int DailyLimit(const std::string& account) const;
 
     Database database_;
     std::map<std::string, Json> plans_;

@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/md5.h"
+#include "tools/server/database.h"
 
 namespace orvanta {
 namespace {
@@ -95,6 +96,76 @@ TEST(StandInSessions, OutliveARestartButNotTheDayAndAreNotKeptInTheClear) {
     second.AdvanceDays(1);
     EXPECT_FALSE(AskAt(second, token, "treatPlanByUser"));
     EXPECT_TRUE(AskAt(second, TokenOf(second, "demo"), "treatPlanByUser"));
+}
+
+/// The patient "demo", logged in.
+struct Tablet {
+    explicit Tablet(const StandInServer& at) : server(at) {}
+
+    /// The login's "content".
+    Json LogIn() {
+        const Json reply = AskAt(server, "", "login_20240220", {{"email", "demo"}, {"password", Md5Hex("orvanta1")}});
+        token = reply["content"]["token"].Text();
+        return reply["content"];
+    }
+    void Report(int secondsLeft, bool completed) {
+        AskAt(server, token, "newUpdateTreatInfo",
+              {{"projectId", 1}, {"treatTime", secondsLeft}, {"completed", completed}, {"eyeCompletedStatus", 0}});
+    }
+
+    const StandInServer& server;
+    std::string token;
+};
+
+TEST(StandInDay, AFinishedTrainingMakesWayForAFreshOneUntilTheDayIsFull) {
+    const struct { int treatCount, ownLimit, trainings; } cases[] = {{2, 0, 2}, {3, 2, 2}, {1, 5, 1}, {2, 3, 2}};
+    for (const auto& [treatCount, ownLimit, trainings] : cases) {
+        SCOPED_TRACE(fmt::format("{} a day, {} of the patient's own", treatCount, ownLimit));
+        Json seed = StandInServer::DefaultSeed(), patients = Json::Array();
+        for (Json patient : seed["patients"].items()) patients.Append(patient.Set("maxPalyCount", ownLimit));
+        StandInServer server({.seed = seed.Set("patients", patients)});
+        server.SetBaseConfig("treatCount", treatCount);
+        server.SetPlan({{.stage = 0, .seconds = 30}});
+        Tablet tablet(server);
+
+        for (int done = 0; done < trainings; ++done) {
+            Json login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), done);
+            EXPECT_EQ(login["treatPlanList"][0]["treatTime"].Int(), 30);
+            EXPECT_FALSE(login["treatPlanList"][0]["completed"].Bool(true));
+
+            tablet.Report(12, false);
+            login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), done) << "a training under way goes on";
+            EXPECT_EQ(login["treatPlanList"][0]["treatTime"].Int(), 12);
+
+            tablet.Report(0, true);
+            EXPECT_TRUE(server.Plan()[0]["completed"].Bool()) << "until the next login";
+        }
+        for (int again = 0; again < 2; ++again) {
+            const Json login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), trainings);
+            EXPECT_TRUE(login["treatPlanList"][0]["completed"].Bool());
+        }
+        server.AdvanceDays(1);
+        EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
+    }
+}
+
+TEST(StandInDay, ADatabaseOfOneTrainingADayKeepsTodaysProgress) {
+    const Folder folder;
+    const std::string file = folder.path / "clinic.sqlite";
+    {
+        const stand_in::Database earlier(file);
+        earlier.Run(
+            "CREATE TABLE progress (account TEXT, day TEXT, project INTEGER, seconds_left INTEGER,"
+            " completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, project))");
+        earlier.Run("INSERT INTO progress VALUES ('demo', date('now', 'localtime'), 4, 17, 0, 0)");
+    }
+    const StandInServer server({.database = file});
+    EXPECT_EQ(server.Plan()[0]["treatTime"].Int(), 17);
+    Tablet tablet(server);
+    EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
 }
 
 TEST_F(StandIn, ProgressLastsForTheDay) {
