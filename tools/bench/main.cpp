@@ -22,6 +22,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "stand_in_load.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
 #include "tools/drive/random_player.h"
@@ -223,13 +224,15 @@ int main(int argc, char** argv) {
             "Plays each scene, or every scene, under random input in a process of its own and prints a table: load,\n"
             "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked (the\n"
             "drawing of a scene of a binocular stage has 3.5 passes). Without names it also measures a crowd of\n"
-            "stereo sprites and five rounds of visits to every scene.\n");
+            "stereo sprites, five rounds of visits to every scene, and the stand-in server at a year of records of\n"
+            "1,000 patients, which --stand-in measures alone.\n");
         return 0;
     }
     if (!everything && names[0].starts_with("--")) {
         if (names[0] == "--one") Measure(names.back());
         if (names[0] == "--crowd") MeasureCrowd();
         if (names[0] == "--rounds") MeasureRounds();
+        if (names[0] == "--stand-in") MeasureStandIn();
         return 0;
     }
 
@@ -244,4 +247,5 @@ int main(int argc, char** argv) {
     if (!everything) return 0;
     RunAgainWith("--crowd");
     RunAgainWith("--rounds");
+    RunAgainWith("--stand-in");
 }

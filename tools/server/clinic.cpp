@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <random>
@@ -14,11 +15,17 @@
 namespace orvanta::stand_in {
 namespace {
 
+constexpr const char* kProgressTable =
+    "CREATE TABLE IF NOT EXISTS progress (account TEXT, day TEXT, training INTEGER, project INTEGER,"
+    " seconds_left INTEGER, completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, training, project))";
+
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS patients (account TEXT PRIMARY KEY, verifier TEXT)",
     "CREATE TABLE IF NOT EXISTS logins (account TEXT, day TEXT)",
-    "CREATE TABLE IF NOT EXISTS progress (account TEXT, day TEXT, project INTEGER, seconds_left INTEGER,"
-    " completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, project))",
+    "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, account TEXT, day TEXT)",
+    kProgressTable,
+    // The training of the day that is under way, where it is not the first.
+    "CREATE TABLE IF NOT EXISTS trainings (account TEXT, day TEXT, number INTEGER, PRIMARY KEY (account, day))",
     "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, kind INTEGER, account TEXT, name TEXT,"
     " score INTEGER, time TEXT, body TEXT)",
 };
@@ -48,6 +55,29 @@ std::string SeedVerifier(const std::string& account, const std::string& password
     return verifier;
 }
 
+/// What is stored in place of a token, which would be enough to act for its patient.
+std::string TokenDigest(const std::string& token) { return Md5Hex("session:" + token); }
+
+/// A database of the time when a day held one training keeps its progress as that of the day's first.
+void UpgradeProgress(const Database& database) {
+    const Json columns = database.Run("SELECT name FROM pragma_table_info('progress')");
+    if (columns.items().empty() ||
+        std::ranges::any_of(columns.items(), [](auto& c) { return c["name"] == "training"; }))
+        return;
+    database.Run("BEGIN");
+    database.Run("ALTER TABLE progress RENAME TO progress_of_one_training");
+    database.Run(kProgressTable);
+    database.Run(
+        "INSERT INTO progress SELECT account, day, 1, project, seconds_left, completed, eye_status"
+        " FROM progress_of_one_training");
+    database.Run("DROP TABLE progress_of_one_training");
+    database.Run("COMMIT");
+}
+
+bool AllCompleted(const Json& plan) {
+    return !plan.items().empty() && std::ranges::all_of(plan.items(), [](auto& p) { return p["completed"].Bool(); });
+}
+
 /// The two acuity scenes are one check.
 std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ? "visualchack" : scene; }
 
@@ -55,6 +85,7 @@ std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ?
 
 Clinic::Clinic(const std::string& database, Json seedValues)
     : seed(std::move(seedValues)), database_(database), passwordTries_(kPasswordRule), codeTries_(kCodeRule) {
+    UpgradeProgress(database_);
     for (const char* table : kSchema) database_.Run(table);
     const Json stored = database_.Run("SELECT account, verifier FROM patients");
     for (const Json& row : stored.items()) {
@@ -107,13 +138,18 @@ void Clinic::SetPassword(const std::string& account, const std::string& password
 
 std::string Clinic::OpenSession(const std::string& account) {
     const std::string token = NewToken();
-    sessions_[token] = account;
+    // A session lasts for the day of its login, so that the table holds no more than a day's.
+    database_.Run("DELETE FROM sessions WHERE day <> ?", {Today()});
+    database_.Run("INSERT INTO sessions VALUES (?, ?, ?)", {TokenDigest(token), account, Today()});
     database_.Run("INSERT INTO logins VALUES (?, ?)", {account, Today()});
     return token;
 }
 
 std::string Clinic::AccountOf(const std::string& token) const {
-    return sessions_.contains(token) ? sessions_.at(token) : "";
+    if (token.empty()) return "";
+    const Json rows =
+        database_.Run("SELECT account FROM sessions WHERE digest = ? AND day = ?", {TokenDigest(token), Today()});
+    return rows[0]["account"].Text();
 }
 
 int Clinic::LoginsToday(const std::string& account) const {
@@ -151,13 +187,35 @@ bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& c
     return right;
 }
 
+int Clinic::Training(const std::string& account) const {
+    return database_.Run("SELECT number FROM trainings WHERE account = ? AND day = ?", {account, Today()})[0]["number"]
+        .Int(1);
+}
+
+int Clinic::TrainingsDone(const std::string& account) const {
+    return Training(account) - 1 + int{AllCompleted(Plan(account))};
+}
+
+int Clinic::DailyLimit(const std::string& account) const {
+    const int count = seed["baseConfig"]["treatCount"].Int(), own = Patient(account)["maxPalyCount"].Int();
+    return own != 0 && own < count ? own : count;
+}
+
+void Clinic::BeginTraining(const std::string& account) {
+    const int done = TrainingsDone(account);
+    if (done < Training(account) || done >= DailyLimit(account)) return;
+    database_.Run("REPLACE INTO trainings VALUES (?, ?, ?)", {account, Today(), done + 1});
+}
+
 Json Clinic::Plan(const std::string& account) const {
     Json items = Json::Array();
     if (!plans_.contains(account)) return items;
+    const int training = Training(account);
     for (const Json& project : plans_.at(account).items()) {
         const int stage = project["stage"].Int(), id = stage + 1, seconds = project["seconds"].Int();
-        const Json done = database_.Run("SELECT * FROM progress WHERE account = ? AND day = ? AND project = ?",
-                                        {account, Today(), id})[0];
+        const Json done =
+            database_.Run("SELECT * FROM progress WHERE account = ? AND day = ? AND training = ? AND project = ?",
+                          {account, Today(), training, id})[0];
         items.Append(Json::Object({
             {"id", id},
             {"userId", Patient(account)["id"]},
@@ -175,14 +233,15 @@ Json Clinic::Plan(const std::string& account) const {
 void Clinic::SetPlan(const std::string& account, Json projects) {
     plans_[account] = std::move(projects);
     database_.Run("DELETE FROM progress WHERE account = ?", {account});
+    database_.Run("DELETE FROM trainings WHERE account = ?", {account});
 }
 
 void Clinic::NoteProgress(const std::string& account, const Json& report) {
     database_.Run(
-        "INSERT INTO progress VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-        " ON CONFLICT DO UPDATE SET seconds_left = ?4, completed = ?5, eye_status = ?6 WHERE NOT completed",
-        {account, Today(), report["projectId"].Int(), report["treatTime"].Int(), report["completed"].Bool(),
-         report["eyeCompletedStatus"].Int()});
+        "INSERT INTO progress VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+        " ON CONFLICT DO UPDATE SET seconds_left = ?5, completed = ?6, eye_status = ?7 WHERE NOT completed",
+        {account, Today(), Training(account), report["projectId"].Int(), report["treatTime"].Int(),
+         report["completed"].Bool(), report["eyeCompletedStatus"].Int()});
 }
 
 void Clinic::File(Kind kind, const std::string& account, const Json& record) {

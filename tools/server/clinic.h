@@ -37,9 +37,9 @@ public:
     /// A few wrong passwords in a row make the account wait, longer with each one after.
     Verdict TryPassword(const std::string& account, const std::string& digest);
     void SetPassword(const std::string& account, const std::string& password);
-    /// Counts a login and gives its token.
+    /// Counts a login and gives its token, which holds for the rest of the day, also over a restart.
     std::string OpenSession(const std::string& account);
-    /// Empty for a token that no login has given out.
+    /// Empty for a token that no login of today has given out.
     std::string AccountOf(const std::string& token) const;
     int LoginsToday(const std::string& account) const;
 
@@ -56,10 +56,14 @@ public:
     /// Wrong codes count across codes: after a few, the code is void and the account waits before it may ask again.
     bool RedeemRecoveryCode(const std::string& account, const std::string& code);
 
-    /// Today's plan items.
+    /// The plan items of the day's present training.
     Json Plan(const std::string& account) const;
-    /// `projects` has the form of a patient's "plan" in the seed.
+    /// `projects` has the form of a patient's "plan" in the seed. Also forgets the trainings of the day.
     void SetPlan(const std::string& account, Json projects);
+    /// Once the present training is finished, opens the next one, with a fresh plan, while the day has room for it.
+    void BeginTraining(const std::string& account);
+    /// The trainings of today that are finished.
+    int TrainingsDone(const std::string& account) const;
     void NoteProgress(const std::string& account, const Json& report);
 
     void File(Kind kind, const std::string& account, const Json& record);
@@ -75,10 +79,13 @@ public:
 
 private:
     std::string Today() const;
+    /// The number of the day's present training, from 1.
+    int Training(const std::string& account) const;
+    /// How many trainings a day holds: the clinic's number, or the patient's own where it is lower.
+    int DailyLimit(const std::string& account) const;
 
     Database database_;
     std::map<std::string, Json> plans_;
-    std::map<std::string, std::string> sessions_;
     struct Recovery {
         std::string code;
         Clock::time_point lapses;

@@ -64,17 +64,16 @@ Json Login(const Call& call) {
     if (!verdict.right) return call.Refuse("账号或密码错误", "Wrong account or password");
 
     const Json& patient = call.clinic.Patient(account);
+    call.clinic.BeginTraining(account);
     const Json plan = call.clinic.Plan(account);
-    const bool planned = !plan.items().empty();
-    const bool finished = planned && std::ranges::all_of(plan.items(), [](auto& p) { return p["completed"].Bool(); });
     return Success(Json::Object({
         {"token", call.clinic.OpenSession(account)},
         {"userId", patient["id"]},
         {"available", patient["disabled"].Bool() ? "0" : "1"},
         {"haveCaseInfo", int{patient["case"].isObject()}},
-        {"haveTreatPlan", int{planned}},
+        {"haveTreatPlan", int{!plan.items().empty()}},
         {"loginCount", call.clinic.LoginsToday(account)},
-        {"todayFinishCount", int{finished}},
+        {"todayFinishCount", call.clinic.TrainingsDone(account)},
         {"maxPalyCount", patient["maxPalyCount"].Int()},
         {"user", Json::Object({{"email", account},
                                {"userName", call.Localised(patient["name"])},

@@ -94,12 +94,12 @@ public:
     /// The bodies as they were uploaded.
     std::vector<Json> GameRecords(const std::string& account = "demo") const;
     std::vector<Json> CheckRecords(const std::string& account = "demo") const;
-    /// Today's plan items, as the application gets them.
+    /// The plan items of the day's present training, as the application gets them.
     Json Plan(const std::string& account = "demo") const;
 
     // Setting the scene
 
-    /// Also forgets today's progress.
+    /// Also forgets today's trainings and their progress.
     void SetPlan(const std::vector<Project>& projects, const std::string& account = "demo");
     /// Files a result as the newest of its check.
     void AddCheck(const std::string& checkName, const std::string& result, const std::string& details,

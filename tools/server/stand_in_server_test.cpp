@@ -8,22 +8,41 @@
 
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "engine/platform/files.h"
 #include "engine/platform/md5.h"
 #include "tools/server/database.h"
 
 namespace orvanta {
 namespace {
 
+/// A POST when there is a body. Null for an error status.
+Json AskAt(const StandInServer& server, const std::string& token, const std::string& target, Json::Members body = {}) {
+    const HttpResponse response = Http::SendBlocking({.method = body.empty() ? "GET" : "POST",
+                                                      .url = server.url() + target,
+                                                      .headers = {"Authorization: Bearer " + token, "Content-Type:"},
+                                                      .body = {Json::Object(body).Dump()}});
+    return response.ok() ? Json::Parse(response.body) : Json();
+}
+
+std::string TokenOf(const StandInServer& server, const std::string& account) {
+    const Json reply = AskAt(server, "", "login_20240220", {{"email", account}, {"password", Md5Hex("orvanta1")}});
+    return reply["content"]["token"].Text();
+}
+
+/// A folder of its own, removed at the end.
+struct Folder {
+    Folder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "orvanta-stand-in-XXXXXX";
+        path = mkdtemp(pattern.data());
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
 class StandIn : public testing::Test {
 protected:
-    /// A POST when there is a body. Null for an error status.
     Json Ask(const std::string& target, Json::Members body = {}) {
-        const HttpResponse response =
-            Http::SendBlocking({.method = body.empty() ? "GET" : "POST",
-                                .url = server.url() + target,
-                                .headers = {"Authorization: Bearer " + token, "Content-Type:"},
-                                .body = {Json::Object(body).Dump()}});
-        return lastReply = response.ok() ? Json::Parse(response.body) : Json();
+        return lastReply = AskAt(server, token, target, body);
     }
 
     bool LogIn(const std::string& account, const std::string& password = "orvanta1") {
@@ -141,6 +160,101 @@ TEST_F(StandIn, OnlyTheAdministratorsTokenFilesCheckRecords) {
                 testing::SizeIs(StandInServer::DefaultSeed()["patients"][0]["checks"].items().size()));
 }
 
+TEST(StandInSessions, OutliveARestartButNotTheDayAndAreNotKeptInTheClear) {
+    const Folder folder;
+    const std::string database = folder.path / "clinic.sqlite";
+    std::string token, other;
+    {
+        const StandInServer first({.database = database});
+        token = TokenOf(first, "demo");
+        other = TokenOf(first, "newcomer");
+    }
+    StandInServer second({.database = database});
+    EXPECT_TRUE(AskAt(second, token, "treatPlanByUser"));
+    EXPECT_TRUE(AskAt(second, token, "gameRecord2023", {{"userId", 1001}, {"gameName", "g"}, {"score", 1}}));
+    EXPECT_EQ(second.GameRecords().size(), 1u) << "under its own account";
+    EXPECT_TRUE(second.GameRecords("newcomer").empty());
+    EXPECT_TRUE(AskAt(second, other, "treatPlanByUser"));
+    EXPECT_FALSE(AskAt(second, token.substr(1), "treatPlanByUser"));
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path))
+        EXPECT_EQ(ReadFile(file).value_or("").find(token), std::string::npos) << file.path();
+
+    second.AdvanceDays(1);
+    EXPECT_FALSE(AskAt(second, token, "treatPlanByUser"));
+    EXPECT_TRUE(AskAt(second, TokenOf(second, "demo"), "treatPlanByUser"));
+}
+
+/// The patient "demo", logged in.
+struct Tablet {
+    explicit Tablet(const StandInServer& at) : server(at) {}
+
+    /// The login's "content".
+    Json LogIn() {
+        const Json reply = AskAt(server, "", "login_20240220", {{"email", "demo"}, {"password", Md5Hex("orvanta1")}});
+        token = reply["content"]["token"].Text();
+        return reply["content"];
+    }
+    void Report(int secondsLeft, bool completed) {
+        AskAt(server, token, "newUpdateTreatInfo",
+              {{"projectId", 1}, {"treatTime", secondsLeft}, {"completed", completed}, {"eyeCompletedStatus", 0}});
+    }
+
+    const StandInServer& server;
+    std::string token;
+};
+
+TEST(StandInDay, AFinishedTrainingMakesWayForAFreshOneUntilTheDayIsFull) {
+    const struct { int treatCount, ownLimit, trainings; } cases[] = {{2, 0, 2}, {3, 2, 2}, {1, 5, 1}, {2, 3, 2}};
+    for (const auto& [treatCount, ownLimit, trainings] : cases) {
+        SCOPED_TRACE(fmt::format("{} a day, {} of the patient's own", treatCount, ownLimit));
+        Json seed = StandInServer::DefaultSeed(), patients = Json::Array();
+        for (Json patient : seed["patients"].items()) patients.Append(patient.Set("maxPalyCount", ownLimit));
+        StandInServer server({.seed = seed.Set("patients", patients)});
+        server.SetBaseConfig("treatCount", treatCount);
+        server.SetPlan({{.stage = 0, .seconds = 30}});
+        Tablet tablet(server);
+
+        for (int done = 0; done < trainings; ++done) {
+            Json login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), done);
+            EXPECT_EQ(login["treatPlanList"][0]["treatTime"].Int(), 30);
+            EXPECT_FALSE(login["treatPlanList"][0]["completed"].Bool(true));
+
+            tablet.Report(12, false);
+            login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), done) << "a training under way goes on";
+            EXPECT_EQ(login["treatPlanList"][0]["treatTime"].Int(), 12);
+
+            tablet.Report(0, true);
+            EXPECT_TRUE(server.Plan()[0]["completed"].Bool()) << "until the next login";
+        }
+        for (int again = 0; again < 2; ++again) {
+            const Json login = tablet.LogIn();
+            EXPECT_EQ(login["todayFinishCount"].Int(), trainings);
+            EXPECT_TRUE(login["treatPlanList"][0]["completed"].Bool());
+        }
+        server.AdvanceDays(1);
+        EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
+    }
+}
+
+TEST(StandInDay, ADatabaseOfOneTrainingADayKeepsTodaysProgress) {
+    const Folder folder;
+    const std::string file = folder.path / "clinic.sqlite";
+    {
+        const stand_in::Database earlier(file);
+        earlier.Run(
+            "CREATE TABLE progress (account TEXT, day TEXT, project INTEGER, seconds_left INTEGER,"
+            " completed INTEGER, eye_status INTEGER, PRIMARY KEY (account, day, project))");
+        earlier.Run("INSERT INTO progress VALUES ('demo', date('now', 'localtime'), 4, 17, 0, 0)");
+    }
+    const StandInServer server({.database = file});
+    EXPECT_EQ(server.Plan()[0]["treatTime"].Int(), 17);
+    Tablet tablet(server);
+    EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
+}
+
 TEST_F(StandIn, ProgressLastsForTheDay) {
     LogIn("demo");
     Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 12.5}, {"completed", false}});
@@ -245,8 +359,8 @@ TEST_F(StandIn, IdleConnectionsHoldUpNoLoginAndAreDropped) {
 }
 
 TEST(StandInDatabase, KeepsNoPasswordDigestAndTakesOverOneOfTheEarlierForm) {
-    const std::string file = testing::TempDir() + "stand_in_" + std::to_string(getpid()) + ".sqlite";
-    std::filesystem::remove(file);
+    const Folder folder;
+    const std::string file = folder.path / "clinic.sqlite";
     const std::string digest = Md5Hex("orvanta1"), earlier = Md5Hex("demo:" + digest);
     {
         const stand_in::Database database(file);
@@ -274,7 +388,6 @@ TEST(StandInDatabase, KeepsNoPasswordDigestAndTakesOverOneOfTheEarlierForm) {
         EXPECT_TRUE(logsIn(server)) << "run " << run;
     }
     EXPECT_THAT(verifiers(), testing::StartsWith("scrypt$"));
-    std::filesystem::remove(file);
 }
 
 }  // namespace
