@@ -152,6 +152,10 @@ std::string Clinic::AccountOf(const std::string& token) const {
     return rows[0]["account"].Text();
 }
 
+void Clinic::EndSessions(const std::string& account) {
+    database_.Run("DELETE FROM sessions WHERE account = ?", {account});
+}
+
 int Clinic::LoginsToday(const std::string& account) const {
     const Json rows =
         database_.Run("SELECT count(*) AS n FROM logins WHERE account = ? AND day = ?", {account, Today()});

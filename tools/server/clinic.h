@@ -41,6 +41,8 @@ public:
     std::string OpenSession(const std::string& account);
     /// Empty for a token that no login of today has given out.
     std::string AccountOf(const std::string& token) const;
+    /// Every token of the account stops working.
+    void EndSessions(const std::string& account);
     int LoginsToday(const std::string& account) const;
 
     /// The seed's, who files the check-only mode's records.

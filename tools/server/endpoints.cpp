@@ -178,6 +178,7 @@ Json RecoverPassword(const Call& call) {
         !call.clinic.RedeemRecoveryCode(account, call.body["code"].Text()))
         return call.Refuse("验证码错误，请重新获取", "Wrong code; please ask for a new one");
     call.clinic.SetPassword(account, call.body["password"].Text());
+    call.clinic.EndSessions(account);
     return Success();
 }
 

@@ -84,9 +84,13 @@ TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
         Recover(withRightCode ? SentCode() : "x", "changed");
         return LogIn("demo", "changed");
     };
+    ASSERT_TRUE(LogIn("demo"));
+    const std::string before = token;
     EXPECT_FALSE(recover(false));
     EXPECT_TRUE(recover(true));
     EXPECT_TRUE(Ask("treatPlanByUser"));
+    token = before;
+    EXPECT_FALSE(Ask("treatPlanByUser")) << "the reset ends the sessions before it";
     EXPECT_FALSE(LogIn("demo"));
 }
 
