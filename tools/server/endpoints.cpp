@@ -64,12 +64,14 @@ Json Login(const Call& call) {
     if (!verdict.right) return call.Refuse("账号或密码错误", "Wrong account or password");
 
     const Json& patient = call.clinic.Patient(account);
+    const bool disabled = patient["disabled"].Bool();
     call.clinic.BeginTraining(account);
     const Json plan = call.clinic.Plan(account);
     return Success(Json::Object({
-        {"token", call.clinic.OpenSession(account)},
+        // The application refuses a disabled account by "available"; the server does by giving it no token.
+        {"token", disabled ? "" : call.clinic.OpenSession(account)},
         {"userId", patient["id"]},
-        {"available", patient["disabled"].Bool() ? "0" : "1"},
+        {"available", disabled ? "0" : "1"},
         {"haveCaseInfo", int{patient["case"].isObject()}},
         {"haveTreatPlan", int{!plan.items().empty()}},
         {"loginCount", call.clinic.LoginsToday(account)},
@@ -254,6 +256,8 @@ Reply Answer(Clinic& clinic, const StandInServer::Request& request, const StandI
     const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
     const Call call{clinic, request, options, request.json(), clinic.AccountOf(token)};
     if (endpoint->access == Access::Patient && call.account.empty()) return Error(401, "Please log in");
+    if (endpoint->access == Access::Patient && clinic.Patient(call.account)["disabled"].Bool())
+        return Error(403, "The account is disabled");
     if (endpoint->access == Access::Administrator &&
         (clinic.administratorToken().empty() || token != clinic.administratorToken()))
         return Error(401, "Please log in");

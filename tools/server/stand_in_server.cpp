@@ -318,6 +318,15 @@ void StandInServer::SetEdition(const std::string& name) {
     state_->clinic.seed.Set("edition", name);
 }
 
+void StandInServer::SetDisabled(const std::string& account, bool disabled) {
+    const std::lock_guard lock(state_->mutex);
+    Json& seed = state_->clinic.seed;
+    Json patients = Json::Array();
+    for (Json patient : seed["patients"].items())
+        patients.Append(patient["account"].Text() == account ? patient.Set("disabled", disabled) : patient);
+    seed.Set("patients", patients);
+}
+
 void StandInServer::SetBaseConfig(const std::string& key, Json value) {
     const std::lock_guard lock(state_->mutex);
     Json& seed = state_->clinic.seed;

@@ -106,6 +106,8 @@ public:
                   const std::string& account = "demo");
     void ClearChecks(const std::string& account = "demo");
     void SetEdition(const std::string& name);
+    /// A disabled account logs in with "available" "0" and no token, and the tokens that it holds do not work.
+    void SetDisabled(const std::string& account, bool disabled = true);
     void SetBaseConfig(const std::string& key, Json value);
     /// Moves the server's calendar on.
     void AdvanceDays(int days);

@@ -94,6 +94,21 @@ TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
     EXPECT_FALSE(LogIn("demo"));
 }
 
+TEST_F(StandIn, ADisabledAccountHasNoWorkingToken) {
+    ASSERT_TRUE(LogIn("demo"));
+    server.SetDisabled("demo");
+    EXPECT_FALSE(Ask("gameRecord2023", {{"userId", userId}, {"gameName", "g"}, {"score", 1}}));
+    EXPECT_FALSE(Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 0}, {"completed", true}}));
+    EXPECT_FALSE(Ask("treatPlanByUser"));
+    EXPECT_THAT(server.GameRecords(), testing::IsEmpty());
+    EXPECT_FALSE(server.Plan()[0]["completed"].Bool());
+
+    EXPECT_FALSE(LogIn("demo"));
+    EXPECT_EQ(lastReply["content"]["available"].Text(), "0");
+    server.SetDisabled("demo", false);
+    EXPECT_TRUE(LogIn("demo"));
+}
+
 TEST_F(StandIn, WrongPasswordsInARowMakeTheAccountWaitLongerEachTime) {
     for (int i = 0; i < 20; ++i) LogIn("demo", "wrong");
     EXPECT_FALSE(LogIn("demo"));
