@@ -22,7 +22,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxBodyBytes = 16 << 20;
 /// The journal keeps the head of a larger body or part, and forgets its oldest requests beyond either bound.
-constexpr size_t kJournaledBodyBytes = 1 << 20, kJournalBytes = 32 << 20, kJournalLength = 10'000;
+constexpr size_t kJournaledBodyBytes = 4 << 20, kJournalBytes = 64 << 20, kJournalLength = 10'000;
 /// Each request has a thread, up to this many at once, so that connections that send nothing hold up no other.
 constexpr size_t kMostConnections = 512;
 /// How long a request may wait for its first byte, and then for each further one.

@@ -41,7 +41,7 @@ public:
         std::map<std::string, std::string> query;
         /// By their names in lower case.
         std::map<std::string, std::string> headers;
-        /// The head of a body larger than a MiB.
+        /// The head of a body larger than 4 MiB.
         std::string body;
         /// Of a multipart body, by file name or else by field name; the head of a larger one, as of the body.
         std::map<std::string, std::string> parts;
@@ -86,7 +86,7 @@ public:
     std::string CheckLink() const;
 
     // What has happened, oldest first. The journal keeps the last 10,000 requests, or fewer where they would hold more
-    // than 32 MiB.
+    // than 64 MiB.
 
     std::vector<Request> requests() const;
     std::vector<Request> RequestsTo(const std::string& path) const;

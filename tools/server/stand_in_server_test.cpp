@@ -325,7 +325,7 @@ TEST_F(StandIn, TheJournalKeepsTheHeadsOfLargeBodies) {
     const std::vector<StandInServer::Request> journal = server.requests();
     size_t bytes = 0;
     for (const StandInServer::Request& request : journal) bytes += request.body.size();
-    EXPECT_LE(bytes, 32u << 20);
+    EXPECT_LE(bytes, 64u << 20);
     ASSERT_FALSE(journal.empty());
     EXPECT_THAT(journal.back().body, testing::StartsWith("39xxx"));
     EXPECT_TRUE(LogIn("demo"));
