@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <random>
 
 #include "engine/base/date_time.h"
@@ -43,16 +42,6 @@ constexpr size_t kCodesAnHour = 3;
 std::string NewToken() {
     std::random_device random;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-}
-
-/// A seed's password, as hashed once in this process: each server of a test would otherwise spend the time again.
-std::string SeedVerifier(const std::string& account, const std::string& password) {
-    static std::mutex mutex;
-    static std::map<std::pair<std::string, std::string>, std::string> hashed;
-    const std::lock_guard lock(mutex);
-    std::string& verifier = hashed[{account, password}];
-    if (verifier.empty()) verifier = NewVerifier(Md5Hex(password));
-    return verifier;
 }
 
 /// What is stored in place of a token, which would be enough to act for its patient.
@@ -96,8 +85,7 @@ Clinic::Clinic(const std::string& database, Json seedValues)
         const std::string account = patient["account"].Text();
         plans_[account] = patient["plan"];
         if (database_.Run("SELECT 1 FROM patients WHERE account = ?", {account})[0]) continue;
-        database_.Run("INSERT INTO patients VALUES (?, ?)",
-                      {account, SeedVerifier(account, patient["password"].Text())});
+        database_.Run("INSERT INTO patients VALUES (?, '')", {account});
         for (const Json& check : patient["checks"].items()) FileCheck(account, check);
     }
     if (!administrator().empty()) administratorToken_ = NewToken();
@@ -121,12 +109,12 @@ Clinic::Verdict Clinic::TryPassword(const std::string& account, const std::strin
     if (!Patient(account)) return {};
     if (const auto wait = passwordTries_.Wait(account, Now()); wait.count() > 0) return {.wait = wait};
     const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
-    const Match match = Matches(rows[0]["verifier"].Text(), account, digest);
+    const Match match = Matches(rows[0]["verifier"].Text(), account, digest, Patient(account)["password"].Text());
     if (match == Match::No) {
         passwordTries_.Wrong(account, Now());
         return {};
     }
-    if (match == Match::YesButWrapped)
+    if (match == Match::YesButEarlier)
         database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {NewVerifier(digest), account});
     passwordTries_.Right(account);
     return {.right = true};

@@ -60,12 +60,19 @@ std::string NewVerifier(std::string_view digest) { return Verifier(kPlain, diges
 
 std::string Wrapped(std::string_view verifier) { return IsEarlierForm(verifier) ? Verifier(kWrapped, verifier) : ""; }
 
-Match Matches(std::string_view verifier, const std::string& account, std::string_view digest) {
+Match Matches(std::string_view verifier, const std::string& account, std::string_view digest,
+              std::string_view seedsPassword) {
+    if (verifier.empty()) {
+        const std::string expected = Md5Hex(seedsPassword);
+        const bool same =
+            expected.size() == digest.size() && CRYPTO_memcmp(expected.data(), digest.data(), digest.size()) == 0;
+        return same ? Match::YesButEarlier : Match::No;
+    }
     const std::vector<std::string> fields = Split(verifier, "$");
     if (fields.size() != 6) return Match::No;
     if (fields[0] == kPlain) return Verifies(fields, digest) ? Match::Yes : Match::No;
     if (fields[0] == kWrapped)
-        return Verifies(fields, Md5Hex(account + ":" + std::string(digest))) ? Match::YesButWrapped : Match::No;
+        return Verifies(fields, Md5Hex(account + ":" + std::string(digest))) ? Match::YesButEarlier : Match::No;
     return Match::No;
 }
 
