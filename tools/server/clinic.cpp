@@ -7,7 +7,6 @@
 #include <random>
 
 #include "engine/base/date_time.h"
-#include "engine/base/strings.h"
 #include "engine/platform/md5.h"
 #include "tools/server/passwords.h"
 
