@@ -25,6 +25,11 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS trainings (account TEXT, day TEXT, number INTEGER, PRIMARY KEY (account, day))",
     "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, kind INTEGER, account TEXT, name TEXT,"
     " score INTEGER, time TEXT, body TEXT)",
+    // For what the lookups ask: a patient's records and last checks, a game's best scores, a day's logins. An index's
+    // entries of one key lie in the order of their ids, the order in which the records came.
+    "CREATE INDEX IF NOT EXISTS records_by_owner ON records (kind, account, name)",
+    "CREATE INDEX IF NOT EXISTS records_by_game ON records (kind, name, account, score)",
+    "CREATE INDEX IF NOT EXISTS logins_by_day ON logins (account, day)",
 };
 
 constexpr std::array kProjectNames{"同时视", "融合视", "立体视", "视觉精细", "视觉刺激"};
@@ -208,6 +213,18 @@ std::vector<Json> Clinic::Records(Kind kind, const std::string& account) const {
     std::vector<Json> records;
     for (const Json& row : rows.items()) records.push_back(Json::Parse(row["body"].Text()));
     return records;
+}
+
+Json Clinic::RecordPage(Kind kind, const std::string& account, int first, int count) const {
+    const Json::List owner{static_cast<int>(kind), account};
+    const Json rows =
+        database_.Run("SELECT body FROM records WHERE kind = ? AND account = ? ORDER BY id DESC LIMIT ? OFFSET ?",
+                      {owner[0], owner[1], count, first});
+    Json page = Json::Array();
+    for (const Json& row : rows.items()) page.Append(Json::Parse(row["body"].Text()));
+    const int total =
+        database_.Run("SELECT count(*) AS n FROM records WHERE kind = ? AND account = ?", owner)[0]["n"].Int();
+    return Json::Object({{"total", total}, {"data", page}});
 }
 
 Json Clinic::LastCheck(const std::string& account, const std::string& checkName) const {

@@ -50,6 +50,8 @@ public:
     void DropChecks(const std::string& account);
     /// Oldest first.
     std::vector<Json> Records(Kind kind, const std::string& account) const;
+    /// `count` of the records after the `first` newest, newest first, as "data", with the "total".
+    Json RecordPage(Kind kind, const std::string& account, int first, int count) const;
     /// Null when there is none.
     Json LastCheck(const std::string& account, const std::string& checkName) const;
     /// Each patient's best score, the highest first.

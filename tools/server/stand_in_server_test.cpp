@@ -185,10 +185,23 @@ TEST_F(StandIn, PagesAndRanksRecords) {
     LogIn("demo");
     for (int score = 1; score <= 13; ++score) Play(score);
 
-    const Json page = Ask("gameRecord?page=2&pageSize=12")["content"];
-    EXPECT_EQ(page["total"].Int(), 13);
-    ASSERT_EQ(page["data"].items().size(), 1u);
-    EXPECT_EQ(page["data"][0]["score"].Int(), 1);
+    const struct {
+        const char* query;
+        size_t count;
+        int newest;
+    } pages[] = {{"page=1&pageSize=12", 12, 13},
+                 {"page=2&pageSize=12", 1, 1},
+                 {"page=3&pageSize=12", 0, 0},
+                 {"page=0&pageSize=5", 5, 13},
+                 {"pageSize=0", 1, 13},
+                 {"page=-4&pageSize=-1", 1, 13},
+                 {"page=2147483647&pageSize=2147483647", 0, 0}};
+    for (const auto& [query, count, newest] : pages) {
+        const Json page = Ask(std::string("gameRecord?") + query)["content"];
+        EXPECT_EQ(page["total"].Int(), 13) << query;
+        ASSERT_EQ(page["data"].items().size(), count) << query;
+        EXPECT_EQ(page["data"][0]["score"].Int(), newest) << query;
+    }
     EXPECT_EQ(Ask("findGameScoreRankByGameName?gameName=g&count=10")["content"].Dump(),
               R"([{"rank":1,"name":"demo","score":13,"createTime":""},)"
               R"({"rank":2,"name":"newcomer","score":9,"createTime":""}])");
@@ -200,6 +213,8 @@ TEST_F(StandIn, ACheckIsDueUntilOneIsOnFileAndThenHasAReport) {
     Ask("checkRecord2023",
         {{"userId", userId}, {"checkName", "visualchack1"}, {"loginTime", "t"}, {"remark", "40|0.5,70|1;25|0.5,30|1"}});
     EXPECT_FALSE(Ask("checkIsNeedReCheck?type=VisualStimulation")["content"].Bool(true));
+    Ask("checkRecord2023", {{"userId", userId}, {"checkName", "visualchack"}, {"remark", "newer"}});
+    EXPECT_EQ(Ask("checkRecordByUser?checkName=visualchack1")["content"]["remark"].Text(), "newer");
     EXPECT_TRUE(Ask("checkIsNeedReCheck?type=Stereopsis")["content"].Bool());
 
     const Json report = Ask("checkRecordReport", {{"loginTime", "t"}});
