@@ -126,10 +126,12 @@ int Clinic::LoginsToday(const std::string& account) const {
 }
 
 std::string Clinic::NewRecoveryCode(const std::string& account) {
+    const std::lock_guard lock(codesMutex_);
     return recoveryCodes_[account] = fmt::format("{:06}", std::random_device()() % 1'000'000);
 }
 
 bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& code) {
+    const std::lock_guard lock(codesMutex_);
     const auto issued = recoveryCodes_.extract(account);
     return issued && issued.mapped() == code;
 }
@@ -151,7 +153,10 @@ int Clinic::DailyLimit(const std::string& account) const {
 void Clinic::BeginTraining(const std::string& account) {
     const int done = TrainingsDone(account);
     if (done < Training(account) || done >= DailyLimit(account)) return;
-    database_.Run("REPLACE INTO trainings VALUES (?, ?, ?)", {account, Today(), done + 1});
+    // Unless a login beside this one has opened it already.
+    database_.Run(
+        "INSERT INTO trainings VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET number = ?3 WHERE number = ?3 - 1",
+        {account, Today(), done + 1});
 }
 
 Json Clinic::Plan(const std::string& account) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
 
     Database database_;
     std::map<std::string, Json> plans_;
+    /// Guards the codes, which requests change side by side.
+    std::mutex codesMutex_;
     std::map<std::string, std::string> recoveryCodes_;
 };
 

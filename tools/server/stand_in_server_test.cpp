@@ -1,6 +1,11 @@
 #include "tools/server/stand_in_server.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
@@ -166,6 +171,45 @@ TEST(StandInDay, ADatabaseOfOneTrainingADayKeepsTodaysProgress) {
     EXPECT_EQ(server.Plan()[0]["treatTime"].Int(), 17);
     Tablet tablet(server);
     EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
+}
+
+TEST(StandInOnFile, RequestsSideBySideAllGoThrough) {
+    constexpr int kTablets = 4, kRecords = 25;
+    const Folder folder;
+    const StandInServer server({.database = folder.path / "clinic.sqlite"});
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> tablets;
+    for (int tablet = 0; tablet < kTablets; ++tablet) {
+        tablets.emplace_back([&, tablet] {
+            httplib::Client client("127.0.0.1", server.port());
+            const auto ask = [&](const std::string& path, const std::string& token, const Json& body = {}) {
+                const std::string target = "/api/" + path;
+                const httplib::Headers headers{{"Authorization", "Bearer " + token}};
+                const auto answer =
+                    body ? client.Post(target, headers, body.Dump(), "application/json") : client.Get(target, headers);
+                const Json reply = answer && answer->status == 200 ? Json::Parse(answer->body) : Json();
+                if (reply["code"] != "10000") ++failures;
+                return reply;
+            };
+            const std::string account = tablet % 2 ? "demo" : "newcomer";
+            const Json login =
+                ask("login_20240220", "", Json::Object({{"email", account}, {"password", Md5Hex("orvanta1")}}));
+            const std::string token = login["content"]["token"].Text();
+            for (int record = 0; record < kRecords; ++record) {
+                ask("gameRecord2023", token,
+                    Json::Object({{"userId", login["content"]["userId"]},
+                                  {"gameName", "g"},
+                                  {"score", tablet * kRecords + record}}));
+                ask("findGameScoreRankByGameName?gameName=g&count=10", token);
+            }
+        });
+    }
+    for (std::thread& tablet : tablets) tablet.join();
+    EXPECT_EQ(failures, 0);
+    std::set<int> scores;
+    for (const char* account : {"demo", "newcomer"})
+        for (const Json& record : server.GameRecords(account)) scores.insert(record["score"].Int());
+    EXPECT_EQ(scores.size(), size_t{kTablets * kRecords});
 }
 
 TEST_F(StandIn, ProgressLastsForTheDay) {
