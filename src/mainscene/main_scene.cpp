@@ -6,6 +6,7 @@
 #include "core/panels/timer.h"
 #include "core/server/bll.h"
 #include "core/server/game_param.h"
+#include "core/server/lapsed_login.h"
 #include "core/server/record_outbox.h"
 #include "core/startup/loading.h"
 #include "engine/platform/application.h"
@@ -53,6 +54,20 @@ void MainScene::OnEnabled() {
 
 // Hiding ends the routines, and with them whoever would have closed the box.
 void MainScene::OnDisabled() { EndSync(); }
+
+void MainScene::OnFrame() {
+    const bool inLobby = shown_ == kLobby || shown_ == kGameList;
+    if (inLobby && !syncBox_ && LapsedLogin::Pending()) AskToLogInAgain();
+}
+
+void MainScene::AskToLogInAgain() {
+    LapsedLogin::End();
+    MessageBox::ShowMessageBox("登录已失效，请重新登录", [scene = Ref<MainScene>(this)] {
+        if (!scene || (scene->shown_ != kLobby && scene->shown_ != kGameList)) return;
+        scene->Go(scene->shown_, kLogin);
+        scene->login->FillAgain();
+    });
+}
 
 void MainScene::SetState() {
     padMap->ResetStick();

@@ -51,6 +51,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
     static void setTopState();
     void RunTransition();
@@ -79,6 +80,8 @@ private:
 
     void BeginSync();
     void EndSync();
+    /// Once the server no longer takes the login and nothing is in hand: a box, and then the login form.
+    void AskToLogInAgain();
 
     /// The state whose panel is on the screen.
     State shown_ = kNone;

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
+#include "mainscene/main_scene.h"
 #include "tests/server/server_fixture.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
@@ -212,6 +213,12 @@ TEST_P(RecordOutboxTest, KeepsRefusesOrForgetsTheRecordAndNoneArrivesTwice) {
     Setting::CurrentServerURL = serverUrl;
     server().ClearReplies();
     server().SetReachable(true);
+    // A token that the server no longer takes ends the login, and the child logs in again.
+    if (ending.reply && ending.reply->status == 401) {
+        MainScene::_Instance->OnLogoutClick();
+        Settle();
+        Login();
+    }
     LeaveGameWith(8);
     EXPECT_EQ(Taken(7), ending.taken);
     EXPECT_EQ(Taken(8), 1);
@@ -251,6 +258,19 @@ TEST_F(OutboxTest, AKeptFileThatIsNotARecordOfItsFoldersOwnerIsSetAside) {
     EXPECT_THAT(Files(folder), testing::IsEmpty());
     EXPECT_THAT(Files(DataFolder() / "outbox" / "refused"), testing::SizeIs(2 * std::size(wrong)));
     EXPECT_TRUE(Logged("not a record of its folder's owner", folder.string()));
+}
+
+// Rounds refused one after another each start the owner's folder afresh, at the same number.
+TEST_F(OutboxTest, EveryRefusedRecordKeepsAFileOfItsOwn) {
+    Login();
+    server().SetReply("gameRecord2023", Reply{R"({"code":"20001","msg":"参数错误"})"});
+    for (const int score : {1, 2, 3}) LeaveGameWith(score);
+    std::string refused;
+    for (const fs::path& file : Files(DataFolder() / "outbox" / "refused"))
+        if (file.extension() == ".json") refused += ReadFile(file).value_or("");
+    for (const char* score : {R"("score":"1")", R"("score":"2")", R"("score":"3")"})
+        EXPECT_TRUE(Contains(refused, score)) << score << " is lost";
+    EXPECT_THAT(Files(DataFolder() / "outbox" / "refused"), testing::SizeIs(6));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTheEndOfItsUpload, RecordOutboxTest, testing::ValuesIn(kEndings),

@@ -56,28 +56,34 @@ INSTANTIATE_TEST_SUITE_P(Clinic, RoundsAfterFailedUploads,
 
 class RoundRecords : public AppTest {};
 
-// An expired or revoked token says nothing of the records that it carried: they wait, and go out with the next one.
+// An expired or revoked token says nothing of the records that it carried: they wait, the child is asked to log in
+// again, and they go out with the next token.
 TEST_F(RoundRecords, ARecordRefusedForItsTokenReachesTheClinicOnceByTheNextLogin) {
     const size_t checksOnFile = server().CheckRecords().size();
-    for (const char* path : {"gameRecord2023", "checkRecord2023"})
-        server().SetReply(path, {.body = R"({"message":"Unauthorized"})", .status = 401});
+    const StandInServer::CannedReply unauthorised{.body = R"({"message":"Unauthorized"})", .status = 401};
+    const auto logInAgain = [this] {
+        ASSERT_TRUE(StepUntil([] { return ShowsText("登录已失效，请重新登录"); }, 10));
+        CloseBoxes();
+        Login();
+        Settle();
+    };
+    for (const char* path : {"gameRecord2023", "checkRecord2023"}) server().SetReply(path, unauthorised);
     Enter("paddle_ball");
     Step(5);
     Leave();
-    CloseBoxes();
+    EXPECT_THAT(server().GameRecords(), testing::IsEmpty());
+    server().ClearReplies();
+    server().SetReply("checkRecord2023", unauthorised);
+    logInAgain();
+    EXPECT_EQ(server().GameRecords().size(), 1u);
+
     Enter("fusioncheck", 1);
     TreatManager::SetChackResult("正常", "集合距离:4;散开距离:6;集合度:0.00°;散开度:0.00°", "");
     SceneManager::BackToMain();
     Settle();
-    CloseBoxes();
-    EXPECT_THAT(server().GameRecords(), testing::IsEmpty());
     EXPECT_EQ(server().CheckRecords().size(), checksOnFile);
-
     server().ClearReplies();
-    MainScene::_Instance->OnLogoutClick();
-    Settle();
-    Login();
-    Settle();
+    logInAgain();
     EXPECT_EQ(server().GameRecords().size(), 1u);
     ASSERT_EQ(server().CheckRecords().size(), checksOnFile + 1);
     EXPECT_EQ(server().CheckRecords().back()["checkName"].Text(), "fusioncheck");

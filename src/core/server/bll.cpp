@@ -2,11 +2,12 @@
 
 #include "core/dialogs/message_box.h"
 #include "core/server/account_info.h"
+#include "core/server/exchange.h"
 #include "core/server/http_request.h"
 #include "core/server/record_bodies.h"
 #include "core/server/records.h"
 #include "core/server/stages.h"
-#include "core/server/unsent_progress.h"
+#include "core/server/todays_progress.h"
 #include "core/startup/api_default_json.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
@@ -27,10 +28,12 @@ Routine ReportProgressOf(Json report) {
     const Json reply = co_await HTTPAPI::POST("newUpdateTreatInfo", report.Dump());
     // A reply that does not read, such as a proxy's page, does not say that the server has it; sending a report again
     // counts nothing twice.
-    if (HTTPAPI::ERROR_STATE == 0 && reply)
-        UnsentProgress::Forget(report);
-    else
-        UnsentProgress::Keep(std::move(report));
+    if (HTTPAPI::ERROR_STATE != 0 || !reply) co_return;
+    if (IsSuccess(reply)) co_return TodaysProgress::Settle(report, TodaysProgress::Standing::Taken);
+    // The child trained those seconds all the same: the report stays laid over the plan for the day.
+    Log::Warning(fmt::format("The server refused a progress report, which is not sent again: {} answered {}",
+                             report.Dump(), exchange::WithoutSecrets(HTTPAPI::RESULT)));
+    TodaysProgress::Settle(report, TodaysProgress::Standing::Refused);
 }
 
 /// The report that the project's progress gives now. A module that is used up completes the project, or one eye of
@@ -112,28 +115,27 @@ Routine BLL::TreatPlanByUser() {
         treatPlan = Json::Parse(ApiDefaultJson::treatPlanByUser);
     else
         treatPlan = co_await HTTPAPI::GET("treatPlanByUser");
-    // Where no plan came, what was kept since the last one counts on the plan that stays.
-    if (!updateTreatPlanList(treatPlan["content"])) UnsentProgress::LayOver(TreatManager::treatPlanLists);
+    // Where no plan came, what was trained since the last one counts on the plan that stays.
+    if (!updateTreatPlanList(treatPlan["content"])) ShowServerPlan();
     State_TreatPlan = State::Done;
 }
 
 Routine BLL::UpdateTreatPlan() {
     TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage);
     // Kept before it goes, so that a run that ends meanwhile still has it. Earlier reports, such as the one that ended
-    // a module during an outage, go first; one of this project gives way to the new report, unless it is further.
-    const Json report = project ? UnsentProgress::Keep(ReportProgress(*project)) : Json();
-    for (Json& earlier : UnsentProgress::OwnReports(project ? project->Projectid : 0))
-        co_await ReportProgressOf(std::move(earlier));
-    if (project) co_await ReportProgressOf(report);
+    // a module during an outage, go first.
+    if (project) TodaysProgress::Keep(ReportProgress(*project));
+    for (Json& report : TodaysProgress::Waiting(project ? project->Projectid : 0))
+        co_await ReportProgressOf(std::move(report));
 }
 
 void BLL::KeepProgress() {
     if (const TreatManager::TreatPlan* project = TreatManager::GetTreatInfoByStage(TreatManager::currentStage))
-        UnsentProgress::Keep(ProgressOf(*project));
+        TodaysProgress::Keep(ProgressOf(*project));
 }
 
 Routine BLL::ReportKeptProgress() {
-    std::vector<Json> reports = UnsentProgress::OwnReports();
+    std::vector<Json> reports = TodaysProgress::Waiting();
     if (reports.empty()) co_return;
     for (Json& report : reports) co_await ReportProgressOf(std::move(report));
     co_await TreatPlanByUser();

@@ -99,9 +99,11 @@ struct BLL {
     static void updateSceneInfoList();
     static void loadSceneList(const Json& entries);
     static void loadSceneCheck(const Json& entries);
-    /// Replaces today's plan, with the user's unsent progress laid over it. Anything but a list of sound plan items
-    /// changes nothing. Whether it replaced the plan.
+    /// Replaces the server's plan of today, and so the plan, which is that with the tablet's account of today laid
+    /// over it. Anything but a list of sound plan items changes nothing. Whether it replaced the plan.
     static bool updateTreatPlanList(const Json& items);
+    /// Makes the plan the server's last with the tablet's account of today laid over it, as it stands now.
+    static void ShowServerPlan();
     /// Names the projects in the present language.
     static void updateTreatPlanListLang();
 

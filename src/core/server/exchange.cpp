@@ -5,6 +5,7 @@
 #include "core/dialogs/message_box.h"
 #include "core/server/account_info.h"
 #include "core/server/http_request.h"
+#include "core/server/lapsed_login.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/application.h"
@@ -103,7 +104,12 @@ HttpMessage Message(std::string method, std::string url, std::string json, Token
         message.headers.emplace_back("Content-Type: application/json");
         message.body.emplace_back(std::move(json));
     }
-    if (token == Token::Send) message.headers.push_back(BearerHeader());
+    if (token == Token::Send) {
+        message.headers.push_back(BearerHeader());
+        message.onDone = [sent = AccountInfo::LoginToken](const HttpResponse& response) {
+            LapsedLogin::Notice(response, sent);
+        };
+    }
     return message;
 }
 

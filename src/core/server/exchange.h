@@ -14,7 +14,8 @@ inline constexpr float kTimeout = 120, kTaskTimeout = 30;
 enum class Token { Omit, Send };
 
 std::string BearerHeader();
-/// Logs it too. Every method but GET carries `json`.
+/// Logs it too. Every method but GET carries `json`. One that carries the token also tells `LapsedLogin` of its
+/// answer, from its `onDone`, which a caller that sets its own must keep calling.
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout);
 
 /// Logs the reply of a successful request and gives it as valid UTF-8.

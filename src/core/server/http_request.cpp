@@ -2,6 +2,7 @@
 
 #include "core/localisation/tips_controller.h"
 #include "core/server/exchange.h"
+#include "core/server/lapsed_login.h"
 #include "core/server/record_outbox.h"
 #include "core/settings/setting.h"
 #include "core/startup/loading.h"
@@ -35,8 +36,9 @@ std::string SendBlocking(std::string_view method, std::string url, std::string j
         exchange::Message(std::string(method), std::move(url), std::move(json), Token::Send, exchange::kTimeout));
     if (response.ok()) return exchange::ReadWatchedReply(response);
 
-    exchange::ShowFailure(method == "POST" ? Json::Parse(response.body)["message"].Text(response.error)
-                                           : response.error);
+    if (!LapsedLogin::Explains(response))
+        exchange::ShowFailure(method == "POST" ? Json::Parse(response.body)["message"].Text(response.error)
+                                               : response.error);
     LogFailure(response, fallback);
     return fallback;
 }
@@ -62,7 +64,7 @@ void HandResponse(const HttpResponse& response, const std::string& fallback) {
     HTTPAPI::ERROR_STATE = response.ok() ? 0 : 1;
     HTTPAPI::RESULT = response.ok() ? exchange::ReadReply(response) : fallback;
     if (response.ok()) return;
-    exchange::ShowFailure(FailureText(response.result));
+    if (!LapsedLogin::Explains(response)) exchange::ShowFailure(FailureText(response.result));
     LogFailure(response, fallback);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/md5.h"
+#include "engine/scene/time.h"
 #include "treatment/treat_manager.h"
 
 namespace orvanta {
@@ -121,15 +122,28 @@ void Enqueue(fs::path file, fs::path folder, Record record, float timeout) {
     queue.push_back({std::move(file), std::move(folder), std::move(record), std::move(message)});
 }
 
+/// A name below the refused, without its ending, that no file there has: records set aside in turn, in this run or
+/// in another, never take each other's place.
+fs::path FreshRefusedName(const fs::path& folder, const fs::path& file) {
+    static int unnumbered = 0;
+    const std::string number = file.empty() ? fmt::format("held{}", ++unnumbered) : file.stem().string();
+    const std::string base =
+        fmt::format("{}-{}-{}", folder.filename().string(), number, Time::Now().Format("%Y%m%d%H%M%S"));
+    for (int copy = 1;; ++copy) {
+        const fs::path name = RefusedFolder() / (copy == 1 ? base : fmt::format("{}-{}", base, copy));
+        std::error_code unknown;
+        if (!fs::exists(fs::path(name).concat(kWaiting), unknown) &&
+            !fs::exists(fs::path(name).concat(".reply"), unknown))
+            return name;
+    }
+}
+
 /// Moves what a file of the folder holds, or would hold, to the refused, with a note of why beside it, for whoever
 /// looks into it. Gives where it lies now: in the refused, or where it was if it could not be moved.
 fs::path SetAside(const fs::path& folder, const fs::path& file, const std::string& content, const std::string& note) {
-    static int unnumbered = 0;
-    const std::string name = file.empty() ? fmt::format("{}-held{}", folder.filename().string(), ++unnumbered)
-                                          : fmt::format("{}-{}", folder.filename().string(), file.stem().string());
-    const fs::path kept = RefusedFolder() / (name + std::string(kWaiting));
-    if (!WriteFileAtomically(kept, content) || !WriteFileAtomically(RefusedFolder() / (name + ".reply"), note))
-        return file;
+    const fs::path name = FreshRefusedName(folder, file);
+    const fs::path kept = fs::path(name).concat(kWaiting);
+    if (!WriteFileAtomically(kept, content) || !WriteFileAtomically(fs::path(name).concat(".reply"), note)) return file;
     Forget(file);
     return kept;
 }
@@ -186,7 +200,10 @@ void OnFirstDone(const HttpResponse& response) {
 void SendFirst() {
     HttpMessage message = std::move(queue.front().message);
     message.onBodyEnds = [] { queue.front().file = Rename(queue.front().file, kGoingOut); };
-    message.onDone = OnFirstDone;
+    message.onDone = [watch = std::move(message.onDone)](const HttpResponse& response) {
+        if (watch) watch(response);
+        OnFirstDone(response);
+    };
     queue.front().call = Http::Send(std::move(message));
 }
 

@@ -3,7 +3,7 @@
 #include "core/localisation/tips_controller.h"
 #include "core/server/bll.h"
 #include "core/server/stages.h"
-#include "core/server/unsent_progress.h"
+#include "core/server/todays_progress.h"
 #include "core/startup/api_default_json.h"
 #include "core/startup/loading.h"
 #include "engine/base/log.h"
@@ -37,6 +37,9 @@ void AddScene(BLL::SceneList& list, const Json& entry, int treatmentType) {
         .treatmentType = static_cast<TreatmentType>(treatmentType),
     });
 }
+
+/// The plan as the server gave it last, before the tablet's account of today is laid over it.
+std::vector<TreatManager::TreatPlan> serverPlan;
 
 /// Nothing for an item that does not say which project it is, or for how long.
 std::optional<TreatManager::TreatPlan> ReadPlanItem(const Json& item) {
@@ -149,12 +152,18 @@ bool BLL::updateTreatPlanList(const Json& items) {
         if (project->Projectid >= 1 && project->Projectid <= kStageCount) slots[project->Projectid - 1] = project;
     }
 
-    TreatManager::treatPlanLists.clear();
+    serverPlan.clear();
     for (const auto& project : slots)
-        if (project) TreatManager::treatPlanLists.push_back(*project);
-    UnsentProgress::LayOver(TreatManager::treatPlanLists);
-    updateTreatPlanListLang();
+        if (project) serverPlan.push_back(*project);
+    TodaysProgress::Reconcile(serverPlan);
+    ShowServerPlan();
     return true;
+}
+
+void BLL::ShowServerPlan() {
+    TreatManager::treatPlanLists = serverPlan;
+    TodaysProgress::LayOver(TreatManager::treatPlanLists);
+    updateTreatPlanListLang();
 }
 
 void BLL::updateTreatPlanListLang() {

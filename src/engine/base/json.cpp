@@ -159,6 +159,12 @@ std::optional<int> Json::TryInt() const {
     return std::nullopt;
 }
 
+std::optional<int> Json::TryWhole() const {
+    const auto* whole = std::get_if<int64_t>(&value_);
+    if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) return static_cast<int>(*whole);
+    return std::nullopt;
+}
+
 std::optional<float> Json::TryFloat() const {
     if (isText()) return ParseFloat(Text());
     if (const auto* whole = std::get_if<int64_t>(&value_)) return static_cast<float>(*whole);

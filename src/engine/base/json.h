@@ -53,6 +53,9 @@ public:
     /// A number, or a text that holds one, within the range of the type. An integer loses its fraction.
     std::optional<int> TryInt() const;
     std::optional<float> TryFloat() const;
+    /// A number written whole, within the range of int: not a text, nor one with a point or an exponent. For what
+    /// this application writes itself, such as an id, and reads back from a file that may have been edited.
+    std::optional<int> TryWhole() const;
     int Int(int fallback = 0) const { return TryInt().value_or(fallback); }
     float Float(float fallback = 0) const { return TryFloat().value_or(fallback); }
     /// A boolean, a number (all but 0 are true), or "true" or "false" in any case.

@@ -10,6 +10,10 @@ TEST(Json, ReadsNumbersInEitherFormAndRefusesThoseOutOfRange) {
     std::vector<int> read;
     for (const Json& value : values.items()) read.push_back(value.Int(-1));
     EXPECT_EQ(read, (std::vector{7, 7, 7, 7, -1, -1, -1, -1, -1, -1}));
+    const Json written = Json::Parse(R"([7, -7, "7", 7.0, 7.9, 7e0, 3e9, 3000000000])");
+    std::vector<int> whole;
+    for (const Json& value : written.items()) whole.push_back(value.TryWhole().value_or(-1));
+    EXPECT_EQ(whole, (std::vector{7, -7, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(Json(1e300).Float(2), 2);
     EXPECT_EQ(Json(10000).Text(), "10000");
     EXPECT_FALSE(Json("False").Bool(true));

@@ -1,5 +1,7 @@
 #include "mainscene/lobby/training_lobby.h"
 
+#include <algorithm>
+
 #include "core/dialogs/message_box.h"
 #include "core/localisation/tips_controller.h"
 #include "core/look/widgets.h"
@@ -40,7 +42,8 @@ int TrainedPercent(std::span<const TreatManager::TreatPlan> plan) {
         total += project.DurationTime * (TakesBothEyesInTurn(project) ? 2.f : 1.f);
         done += TrainedSeconds(project);
     }
-    return total > 0 ? static_cast<int>(done / total * 100) : 0;
+    // A plan item that leaves more than its module lasts, or less than nothing, moves no share past its bounds.
+    return total > 0 ? std::clamp(static_cast<int>(done / total * 100), 0, 100) : 0;
 }
 
 void TrainingLobby::ShowPlan() const {

@@ -85,6 +85,11 @@ void LoginForm::Fill() {
     passwordInput->password = !ShowPassword->isOn;
 }
 
+void LoginForm::FillAgain() {
+    Fill();
+    if (accountInput->text.empty()) accountInput->text = account_;
+}
+
 void LoginForm::OnLoginClick() {
     if (logging_) return;
     if (!Loading::IsAndroid || LicencesToggle->isOn) return Submit();
@@ -160,6 +165,7 @@ bool LoginForm::Admit(const Json& reply, const std::string& account, const std::
         return false;
     }
     StoreUser(content);
+    account_ = account;
     BLL::updateTreatPlanList(content["treatPlanList"]);
     return true;
 }

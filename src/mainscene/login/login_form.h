@@ -24,6 +24,9 @@ public:
 
     /// From the remembered account.
     void Fill();
+    /// After a login that the server no longer takes: as `Fill`, with the account that logged in where none is
+    /// remembered, so that the child has only its password to type.
+    void FillAgain();
     void OnLoginClick();
     void OnToggleClickShowPassword();
 
@@ -41,6 +44,8 @@ private:
     void SetLogging(bool logging);
 
     bool logging_ = false;
+    /// The account of the last login that the server took.
+    std::string account_;
 };
 
 LoginForm& BuildLogin(Node root, MainScene& scene);
