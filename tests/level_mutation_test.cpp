@@ -376,5 +376,121 @@ TEST_F(LevelMutations, EndInTheMessageBoxOrPlay) {
     EXPECT_GE(files, 30);
 }
 
+/// A number of a shipped level file set to one of the bounds that its game gives it, and then just past it: the first
+/// text reads, the second ends the game in the message box and the lobby.
+struct BoundEdit {
+    std::string_view scene, asset;
+    /// The first run of the shipped text that is replaced, with the number in it.
+    std::string_view shipped;
+    std::string_view atBound, pastBound;
+};
+
+/// Puzzles, words, drawing and the games of sight of their own.
+constexpr BoundEdit kBoundsOfPuzzlesAndWords[] = {
+    {"number_grid", "levels/level1", R"("time": 60)", R"("time": 10)", R"("time": 9)"},
+    {"number_grid", "levels/level1", R"("time": 60)", R"("time": 600)", R"("time": 601)"},
+    {"word_search", "levels/squares", "120 farm cow", "20 farm cow", "19 farm cow"},
+    {"word_search", "levels/squares", "120 farm cow", "600 farm cow", "601 farm cow"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "10 EGG egg 0.9", "9 EGG egg 0.9"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "600 EGG egg 1.4", "601 EGG egg 1.4"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 0.1", "30 EGG egg 0.09"},
+    {"picture_spelling", "levels/words", "30 EGG egg 0.9", "30 EGG egg 1.4", "30 EGG egg 1.41"},
+    {"ball_chain", "levels/paths", "meadow 0 -2.98 : -6.4 3.6, 6.4 3.6, 6.4 1.91, -6.4 1.91, -6.4 0.21, 5.49 0.21",
+     "meadow 0 -4.5 : -7 3, 7 3, 7 -3.25", "meadow 0 -4.5 : -7 3, 7 3, 7 -3.24"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp 0 40", "star sharp 0 40.1"},
+    {"sjjx_tracing", "levels/outlines", "star sharp 0 38", "star sharp -54 38", "star sharp -54.1 38"},
+    // Two pairs that must cross, where the search runs out before it has ruled every way out.
+    {"colour_lines", "levels/levels", "4 8 8  34 13  56 58  17 22  44 29  48 2",
+     "4 8 8  34 13  56 58  17 22  44 29  48 2", "4 8 8  0 63  7 56"},
+    // A stage of as many layers as the board holds, and one more, in the place of the first that is played; the
+    // stage's own layers move to a key that the reader passes over.
+    {"stack_match", "levels/LayerTilesMaps", R"({"stage":1,"layers":[)",
+     R"({"stage":1,"layers":[{"id":1,"width":5,"height":1,"data":[1,0,1,0,1]},{"id":2,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":3,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":4,"width":5,"height":1,"data":[0,0,0,0,0]}],"x":[)",
+     R"({"stage":1,"layers":[{"id":1,"width":5,"height":1,"data":[1,0,1,0,1]},{"id":2,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":3,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":4,"width":5,"height":1,"data":[0,0,0,0,0]},{"id":5,"width":5,"height":1,"data":[0,0,0,0,0]}],"x":[)"},
+    // Two boxes side by side against a wall, each of which alone could reach a target.
+    {"push_boxes", "levels/levels", "--XXXX- XXX__XX XPB___X XX____X -XX__oX --XXXXX",
+     "--XXXX- XXX__XX XPB___X XX____X -XX__oX --XXXXX", "XXXXXXXX X_BB__oX X_P___oX XXXXXXXX"},
+    {"colouring", "levels/pictures", "house ; circle 250 270 150 150", "house ; circle 325 270 150 150",
+     "house ; circle 326 270 150 150"},
+    {"gabor_pairs", "levels/boards", "4 4 0.45", "4 6 0.45", "4 7 0.45"},
+    {"finger_racer", "levels/tracks", "200 4 loop -560 0", "200 4 loop -840 0", "200 4 loop -840.1 0"},
+    // A word whose own dash cannot be told from the one before its meaning.
+    {"spell_words", "levels/words", "cat - 猫", "cat - 猫", "ice-cream - 冰淇淋"},
+};
+
+/// Action, arcade and sight games, and the cognition games of numbers and tunes.
+constexpr BoundEdit kBoundsOfActionAndArcade[] = {
+    {"water_pipes", "levels/boards", "48 bowl 1, drain 0, drain 1", "10 bowl 1, drain 0, drain 1",
+     "9 bowl 1, drain 0, drain 1"},
+    {"water_pipes", "levels/boards", "48 bowl 1, drain 0, drain 1", "126 bowl 1, drain 0, drain 1",
+     "127 bowl 1, drain 0, drain 1"},
+    {"rope_untangling", "levels/boards", "5; 0 2, 1 3", "11; 0 2, 1 3", "12; 0 2, 1 3"},
+    {"rope_untangling", "levels/boards", "5; 0 2, 1 3", "5; 0 3, 1 4", "4; 0 2, 1 3"},
+    {"pin_circle", "levels/wheels", "40 8", "2 8", "1.8 8"},
+    {"ball_run", "levels/pieces", "enemy 3 1.0", "enemy 3 1.3", "enemy 3 1.31"},
+    {"ball_run", "levels/pieces", "wall -5.3 -1.4 -0.25 0.25", "wall -5.3 -1.4 -1.3 0.25", "wall -5.3 -1.4 -1.31 0.25"},
+    {"ball_into_cup", "levels/cups", "4 -1 0 0 0.15 still", "4 -1 0 0 0.15 slides", "11 3 0 0 0.15 still"},
+    {"sjcj_zhuabao", "levels/treasures", "BigGold -56 11.6", "BigGold -56 14.7", "BigGold -56 14.8"},
+    {"make_ten", "levels/levels", "90 2 4 2", "30 2 4 2", "29 2 4 2"},
+    {"make_ten", "levels/levels", "90 2 4 2", "600 2 4 2", "601 2 4 2"},
+    {"tank_battle", "levels/maps", "W.....W....EW W.P...W.....W", "W.....W...WEW W.P...W.....W",
+     "W.....W...WEW W.P...W....WW"},
+    {"reveal_picture", "levels/outlines", "star 400,60",
+     "star 400,60 100,100 120,100 140,100 160,100 180,100 200,100 220,100 240,100 260,100 280,100 300,100 320,100 "
+     "340,100 360,100 380,100",
+     "star 400,60 100,100 120,100 140,100 160,100 180,100 200,100 220,100 240,100 260,100 280,100 300,100 320,100 "
+     "340,100 360,100 380,100 400,100"},
+    {"fingertip_piano", "levels/melody", "1 3 5 6 5 3 2 3 1", "1 3 5 6 5 3 2 3 1 2 3 4 5 6 7 8",
+     "1 3 5 6 5 3 2 3 1 2 3 4 5 6 7 8 9"},
+    {"spot_differences", "levels/pictures", "emoji/snail 300 -220 80", "emoji/snail 300 -220 40",
+     "emoji/snail 300 -220 39"},
+    {"stardetective", "levels/pictures",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite worm four-leaf-clover "
+     "rabbit hedgehog",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite worm",
+     "garden butterfly lady-beetle snail honeybee tulip sunflower mushroom bird red-apple kite"},
+    {"sjjx_dazhuankuai", "levels/1", ".........", "........1", "1........1"},
+    {"slingshot_basket", "levels/courts", "walls 0 -1.4 90", "walls 0 -1.4 90, 2 4 0, -2 4 0, 6 4 0",
+     "walls 0 -1.4 90, 2 4 0, -2 4 0, 6 4 0, 6 -4 0"},
+};
+
+constexpr std::span<const BoundEdit> kBoundEdits[] = {kBoundsOfPuzzlesAndWords, kBoundsOfActionAndArcade};
+
+TEST_F(LevelMutations, NumbersAtTheirBoundsReadAndJustPastThemEndInTheBox) {
+    Start();
+    std::set<const BoundEdit*> made;
+    ForEachLevelFile(
+        [&](const Json& scene, const kit::RegisteredLevelFile& file) {
+            for (const std::span<const BoundEdit> block : kBoundEdits)
+                for (const BoundEdit& edit : block) {
+                    if (edit.scene != file.scene || edit.asset != file.asset) continue;
+                    SCOPED_TRACE(fmt::format("{} {}: \"{}\"", file.scene, file.asset, edit.shipped));
+                    made.insert(&edit);
+                    const std::string shipped = ShippedText(scene, file);
+                    const size_t at = shipped.find(edit.shipped);
+                    ASSERT_NE(at, std::string::npos);
+                    const auto with = [&](std::string_view by) {
+                        return std::string(shipped).replace(at, edit.shipped.size(), by);
+                    };
+                    std::string error;
+                    EXPECT_TRUE(Reads(scene, file, with(edit.atBound), &error)) << edit.atBound << ": " << error;
+                    EXPECT_FALSE(Reads(scene, file, with(edit.pastBound))) << edit.pastBound;
+                    ASSERT_NO_FATAL_FAILURE(Install(scene, file, with(edit.pastBound)));
+                    const size_t records = server().GameRecords().size();
+                    EXPECT_TRUE(EnterEndsInTheLobby(scene)) << edit.pastBound;
+                    if (SceneName() == "mainscene")
+                        ExpectTheBox(file, records);
+                    else
+                        LeaveToTheLobby();
+                    Restore(scene);
+                    ExpectTheLobbyAsItWas();
+                }
+        },
+        true);
+    for (const std::span<const BoundEdit> block : kBoundEdits)
+        for (const BoundEdit& edit : block)
+            EXPECT_TRUE(made.contains(&edit)) << "no scene reads " << edit.scene << " " << edit.asset;
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -232,7 +232,9 @@ void MainScene::from4to2() {
 
 Routine MainScene::from4to2Ansyc() {
     BeginSync();
-    co_await BLL::UpRecord();
+    // The round's record goes behind whatever of its owner's waits, and the lobby does not wait for it: the day's
+    // figure comes with the progress report and the plan, which go beside the records.
+    Start(BLL::UpRecord());
     const bool allOver = TreatManager::IsAllOverBeforeUpdate();
     co_await BLL::UpdateTreatPlan();
     co_await BLL::TreatPlanByUser();
@@ -263,7 +265,7 @@ Routine MainScene::from4to3Ansyc() {
         lobby2->ShowScences();
     } else if (Loading::softWareType == SoftwareType::Online) {
         BeginSync();
-        co_await BLL::UpRecord();
+        Start(BLL::UpRecord());
         co_await BLL::UpdateTreatPlan();
         co_await BLL::TreatPlanByUser();
         EndSync();

@@ -14,8 +14,10 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
+#include "mainscene/frame/ui_frame.h"
 #include "mainscene/main_scene.h"
 #include "tests/server/server_fixture.h"
+#include "tools/drive/backlog.h"
 #include "treatment/scene_manager.h"
 #include "treatment/treat_manager.h"
 
@@ -251,6 +253,9 @@ TEST_F(OutboxTest, AKeptFileThatIsNotARecordOfItsFoldersOwnerIsSetAside) {
         ASSERT_TRUE(WriteFileAtomically(folder / fmt::format("{}.json", i + 2), wrong[i]));
 
     server().SetReachable(true);
+    // The courier's next look finds them.
+    RecordOutbox::SendWaiting();
+    Settle();
     LeaveGameWith(8);
     std::vector<int> scores;
     for (const Json& record : server().GameRecords()) scores.push_back(record["score"].Int(-1));
@@ -271,6 +276,46 @@ TEST_F(OutboxTest, EveryRefusedRecordKeepsAFileOfItsOwn) {
     for (const char* score : {R"("score":"1")", R"("score":"2")", R"("score":"3")"})
         EXPECT_TRUE(Contains(refused, score)) << score << " is lost";
     EXPECT_THAT(Files(DataFolder() / "outbox" / "refused"), testing::SizeIs(6));
+}
+
+// A tablet that trained offline for a while: once the clinic is back, every waiting record arrives once and in its
+// order, each before the child's next one, and the lobby's own requests after a round do not wait behind them.
+TEST_F(OutboxTest, ABacklogArrivesOnceInOrderAndTheLobbyDoesNotWaitForIt) {
+    constexpr int kWaiting = 1000, kFineness = 3;
+    server().SetPlan({{.stage = kFineness, .seconds = 3600}});
+    Login();
+    Enter("number_grid", kFineness);
+    server().SetReachable(false);
+    Step(2);
+    Leave();
+    CloseBoxes();
+    KeepBacklog(kWaiting);
+    // The courier's next look finds them, while the clinic is still away.
+    RecordOutbox::SendWaiting();
+    Settle();
+    server().SetReachable(true);
+
+    Enter("number_grid", kFineness);
+    Step(5);
+    server().ClearRequests();
+    waitsForRequests = false;
+    The<UIFrame>().OnBtnQuitClick();
+    ASSERT_TRUE(StepUntil([this] { return !server().RequestsTo("treatPlanByUser").empty(); }, 60));
+    waitsForRequests = true;
+    Settle();
+    std::vector<std::string> order;
+    for (const auto& request : server().requests()) order.push_back(request.path);
+    const auto last = [&order](std::string_view path) { return std::ranges::find(order.rbegin(), order.rend(), path); };
+    ASSERT_NE(last("newUpdateTreatInfo"), order.rend());
+    EXPECT_TRUE(last("newUpdateTreatInfo") > last("gameRecord2023")) << "the progress report waits for the backlog";
+    EXPECT_TRUE(last("treatPlanByUser") > last("gameRecord2023")) << "the plan waits for the backlog";
+
+    const std::vector<Json> records = server().GameRecords();
+    ASSERT_EQ(records.size(), size_t{kWaiting + 2});
+    std::vector<int> scores;
+    for (const Json& record : records) scores.push_back(record["score"].Int(-1));
+    for (int copy = 1; copy <= kWaiting; ++copy) ASSERT_EQ(scores[copy], copy) << "out of order, or twice";
+    EXPECT_THAT(Files(DataFolder() / "outbox"), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTheEndOfItsUpload, RecordOutboxTest, testing::ValuesIn(kEndings),

@@ -14,25 +14,34 @@
 #include <map>
 #include <span>
 
+#include "core/dialogs/message_box.h"
+#include "core/server/record_outbox.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "mainscene/frame/ui_frame.h"
+#include "mainscene/main_scene.h"
 #include "stand_in_load.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
+#include "tools/drive/backlog.h"
 #include "tools/drive/random_player.h"
 #include "tools/server/stand_in_server.h"
 #include "treatment/qz_controller.h"
 #include "treatment/scene_info.h"
 #include "treatment/scene_manager.h"
+#include "treatment/treat_manager.h"
 
 namespace orvanta {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double kLoadBudgetMs = 150, kLogicBudgetMs = 2, kDrawBudgetPasses = 6, kMemoryBudgetMb = 300;
 /// For a scene of the stages that show each eye its own picture.
@@ -203,6 +212,92 @@ void MeasureRounds() {
     }
 }
 
+/// Where the request for the path came in the stand-in's journal, counted from the end; -1 where it never came.
+ptrdiff_t LastOf(const std::vector<StandInServer::Request>& journal, std::string_view path) {
+    for (ptrdiff_t i = std::ssize(journal) - 1; i >= 0; --i)
+        if (journal[i].path == path) return i;
+    return -1;
+}
+
+/// The outbox with records waiting on the tablet, driven as the application runs, frame after frame without waiting
+/// for the requests in flight: the main thread's longest pause at a login, at a round's end and at a look of the
+/// courier's; the time from the press to the lobby, and from the login until the clinic has every record.
+void MeasureOutbox(int waiting) {
+    constexpr int kFineness = 3;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    Driver driver;
+    driver.server().SetPlan({{.stage = kFineness, .seconds = 36000}});
+    driver.Boot();
+    driver.Login();
+    size_t before = 0;
+    const auto keepBacklog = [&driver, &before, waiting] {
+        driver.waitsForRequests = true;
+        driver.Enter("number_grid", kFineness);
+        driver.server().SetReachable(false);
+        driver.Step(2);
+        driver.Back();
+        KeepBacklog(waiting);
+        // The courier's look finds them, and the clinic away.
+        RecordOutbox::SendWaiting();
+        driver.Settle();
+        driver.server().SetReachable(true);
+        driver.server().ClearRequests();
+        before = driver.server().GameRecords().size();
+    };
+    // Asked now and then: the stand-in reads every record to answer. Its journal keeps only the latest requests.
+    int frames = 0;
+    const auto delivered = [&driver, &frames, &before, waiting] {
+        return ++frames % 300 == 0 && driver.server().GameRecords().size() >= before + waiting;
+    };
+
+    keepBacklog();
+    MainScene::_Instance->OnLogoutClick();
+    driver.Settle();
+    driver.waitsForRequests = false;
+    driver.TakeLongestFrameMs();
+    const auto pressed = Clock::now();
+    driver.Login();
+    if (!driver.StepUntil([] { return TreatManager::IsLogin; }, 60)) throw DriveError("The lobby did not open");
+    const double toLobby = since(pressed);
+    const double login = driver.TakeLongestFrameMs();
+    if (!driver.StepUntil(delivered, 3600)) throw DriveError("The backlog did not arrive");
+    const double delivery = since(pressed);
+
+    // The same backlog again, which goes out while the round ends.
+    keepBacklog();
+    driver.Enter("number_grid", kFineness);
+    driver.Step(2);
+    driver.waitsForRequests = false;
+    driver.TakeLongestFrameMs();
+    const auto quit = Clock::now();
+    World::Find<UIFrame>()->OnBtnQuitClick();
+    const auto figure = [&driver] {
+        const auto journal = driver.server().requests();
+        return LastOf(journal, "treatPlanByUser") >= 0 && MessageBox::BoxUnitList.empty();
+    };
+    if (!driver.StepUntil(figure, 600))
+        throw DriveError(fmt::format("The lobby did not read the round: {}", fmt::join(Driver::Texts(), " | ")));
+    const double toFigure = since(quit);
+    const double roundEnd = driver.TakeLongestFrameMs();
+    if (!driver.StepUntil(delivered, 3600)) throw DriveError("The backlog did not arrive");
+    const auto journal = driver.server().requests();
+    const bool ahead = LastOf(journal, "newUpdateTreatInfo") < LastOf(journal, "gameRecord2023") &&
+                       LastOf(journal, "treatPlanByUser") < LastOf(journal, "gameRecord2023");
+
+    keepBacklog();
+    driver.server().SetReachable(false);
+    driver.waitsForRequests = false;
+    driver.TakeLongestFrameMs();
+    const double look = Milliseconds([] { RecordOutbox::SendWaiting(); });
+    driver.Step(2);
+    fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.2f} | {} | {:.1f} | {:.1f} | {:.0f} |\n", waiting, login, toLobby,
+               roundEnd, toFigure, ahead ? "yes" : "no", std::max(look, driver.TakeLongestFrameMs()), delivery,
+               waiting / delivery);
+}
+
 /// The application boots once in a process.
 void RunAgainWith(const char* option, const char* value = nullptr) {
     std::fflush(stdout);
@@ -225,7 +320,8 @@ int main(int argc, char** argv) {
             "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked (the\n"
             "drawing of a scene of a binocular stage has 3.5 passes). Without names it also measures a crowd of\n"
             "stereo sprites, five rounds of visits to every scene, and the stand-in server at a year of records of\n"
-            "1,000 patients, which --stand-in measures alone.\n");
+            "1,000 patients, which --stand-in measures alone.\n"
+            "orvanta-bench --outbox measures the outbox with 100, 1,000 and 10,000 records waiting on the tablet.\n");
         return 0;
     }
     if (!everything && names[0].starts_with("--")) {
@@ -233,6 +329,14 @@ int main(int argc, char** argv) {
         if (names[0] == "--crowd") MeasureCrowd();
         if (names[0] == "--rounds") MeasureRounds();
         if (names[0] == "--stand-in") MeasureStandIn();
+        if (names[0] == "--outbox") {
+            fmt::print(
+                "| Waiting | Login: longest frame (ms) | to the lobby (s) | Round's end: longest frame (ms) | to the "
+                "figure (s) | report and plan first | Courier's look (ms) | Delivery (s) | Records a second |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+            for (const char* waiting : {"100", "1000", "10000"}) RunAgainWith("--outbox-of", waiting);
+        }
+        if (names[0] == "--outbox-of") MeasureOutbox(std::stoi(names.back()));
         return 0;
     }
 

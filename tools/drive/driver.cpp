@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <chrono>
+
 #include <cstdlib>
 
 #include "app/boot.h"
@@ -80,8 +82,15 @@ void Driver::Boot() {
 void Driver::RunFrame() {
     if (!booted_) throw DriveError("The application has not been booted");
     if (QuitRequested()) return;
-    World::RunFrame();
+    TimedFrame();
     if (waitsForRequests && Http::inFlight() > 0) Http::WaitUntilIdle();
+}
+
+void Driver::TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    World::RunFrame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    longestFrameMs_ = std::max(longestFrameMs_, ms);
 }
 
 void Driver::StepFrames(int count) {
@@ -107,7 +116,7 @@ bool Driver::StepUntil(const std::function<bool()>& done, float maxSeconds) {
 
 void Driver::Settle() {
     for (int quiet = 0; quiet < kQuietFrames && !QuitRequested();) {
-        World::RunFrame();
+        TimedFrame();
         quiet = waitsForRequests && Http::inFlight() > 0 ? 0 : quiet + 1;
         if (quiet == 0) Http::WaitUntilIdle();
     }

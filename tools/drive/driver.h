@@ -62,6 +62,9 @@ public:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, float maxSeconds = 10);
     /// Steps until no request has been in flight for a few frames.
     void Settle();
+    /// The longest that one frame held the main thread since the last call, in milliseconds: what a child would see
+    /// the screen stand still for. The waiting for requests between frames does not count.
+    double TakeLongestFrameMs() { return std::exchange(longestFrameMs_, 0); }
 
     // Input. Every change is followed by a frame.
 
@@ -129,10 +132,13 @@ public:
 
 private:
     void RunFrame();
+    /// One frame of the application, timed.
+    void TimedFrame();
 
     std::filesystem::path temporaryData_;
     std::unique_ptr<StandInServer> server_;
     bool booted_ = false;
+    double longestFrameMs_ = 0;
 };
 
 }  // namespace orvanta

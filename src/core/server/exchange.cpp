@@ -96,11 +96,21 @@ std::string WithoutSecrets(std::string_view text) {
 
 std::string BearerHeader() { return "Authorization: Bearer " + AccountInfo::LoginToken; }
 
+std::vector<std::string> JsonHeaders(Token token) {
+    std::vector<std::string> headers{"Content-Type: application/json"};
+    if (token == Token::Send) headers.push_back(BearerHeader());
+    return headers;
+}
+
+void LogRequest(std::string_view method, std::string_view url, std::string_view json) {
+    Log::Info(fmt::format("{} {}", method, url));
+    if (method != "GET") LogText(json);
+}
+
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout) {
-    Log::Info(method + " " + url);
+    LogRequest(method, url, json);
     HttpMessage message{.method = std::move(method), .url = std::move(url), .timeout = timeout};
     if (message.method != "GET") {
-        LogText(json);
         message.headers.emplace_back("Content-Type: application/json");
         message.body.emplace_back(std::move(json));
     }

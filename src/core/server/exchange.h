@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "engine/net/http.h"
@@ -14,6 +15,10 @@ inline constexpr float kTimeout = 120, kTaskTimeout = 30;
 enum class Token { Omit, Send };
 
 std::string BearerHeader();
+/// The headers of a request that carries JSON, and the token where it is sent.
+std::vector<std::string> JsonHeaders(Token token);
+/// Logs a request as `Message` does.
+void LogRequest(std::string_view method, std::string_view url, std::string_view json);
 /// Logs it too. Every method but GET carries `json`. One that carries the token also tells `LapsedLogin` of its
 /// answer, from its `onDone`, which a caller that sets its own must keep calling.
 HttpMessage Message(std::string method, std::string url, std::string json, Token token, float timeout);

@@ -60,12 +60,18 @@ Json CheckRecordBody(const SceneInfo& scene, Json userId) {
     });
 }
 
-bool IsRecordBody(std::string_view path, const Json& record) {
-    Json model;
-    if (path == kGameRecordPath) model = GameRecordBody({});
-    if (path == kCheckRecordPath) model = CheckRecordBody({}, AccountInfo::id);
-    if (path == kAdminRecordPath) model = CheckRecordBody({}, TreatManager::admin_acc);
-    if (!model || !record.isObject() || record.members().size() != model.members().size()) return false;
+RecordShapes RecordShapes::Now() {
+    RecordShapes shapes;
+    shapes.game_ = GameRecordBody({});
+    shapes.check_ = CheckRecordBody({}, AccountInfo::id);
+    shapes.admin_ = CheckRecordBody({}, TreatManager::admin_acc);
+    return shapes;
+}
+
+bool RecordShapes::Fit(std::string_view path, const Json& record) const {
+    const Json& model = path == kGameRecordPath ? game_ : path == kCheckRecordPath ? check_ : admin_;
+    const bool known = path == kGameRecordPath || path == kCheckRecordPath || path == kAdminRecordPath;
+    if (!known || !record.isObject() || record.members().size() != model.members().size()) return false;
     for (const auto& [key, value] : model.members())
         if (KindOf(record[key]) != KindOf(value)) return false;
     const bool timesRead = DateTime::Parse(record["loginTime"].Text()) && DateTime::Parse(record["logoutTime"].Text());

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 
@@ -21,6 +22,8 @@ struct HttpCall::Transfer {
     HttpResponse response;
     std::ofstream download;
     float progress = 0;
+    /// Set from another thread, it ends a transfer that `SendHere` holds.
+    const std::atomic<bool>* stop = nullptr;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
@@ -39,6 +42,8 @@ constexpr int kFirstErrorStatus = 300;  // a redirect that is still one at the e
 constexpr const char* kProtocols = "http,https";
 
 double blockedSeconds = 0;
+/// Work of other threads that sends, or is about to send, requests of its own.
+std::atomic<int> pendingElsewhere = 0;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -66,7 +71,7 @@ int OnRewind(Transfer* transfer, curl_off_t offset, int origin) {
 
 int OnProgress(Transfer* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     if (total > 0) transfer->progress = static_cast<float>(received) / static_cast<float>(total);
-    return 0;
+    return transfer->stop && transfer->stop->load() ? 1 : 0;
 }
 
 int OnConnected(Transfer* transfer, char*, char*, int, int) {
@@ -244,7 +249,23 @@ HttpResponse Http::SendBlocking(HttpMessage message) {
     return call.response();
 }
 
-int Http::inFlight() { return TheTransport().inFlight(); }
+HttpResponse Http::SendHere(HttpMessage message, const std::atomic<bool>& stop) {
+    Transfer transfer(std::move(message));
+    transfer.stop = &stop;
+    Configure(transfer);
+    CURLcode code = curl_easy_perform(transfer.easy.get());
+    const bool downloading = !transfer.message.downloadTo.empty();
+    if (downloading) transfer.download.close();
+    if (code == CURLE_OK && downloading && transfer.download.fail()) code = CURLE_WRITE_ERROR;
+    Judge(transfer, code);
+    std::error_code ignored;
+    if (downloading && !transfer.response.ok()) std::filesystem::remove(transfer.message.downloadTo, ignored);
+    return transfer.response;
+}
+
+void Http::CountPending(int change) { pendingElsewhere += change; }
+
+int Http::inFlight() { return TheTransport().inFlight() + pendingElsewhere.load(); }
 
 bool Http::WaitUntilIdle(float seconds) {
     const auto start = Clock::now();

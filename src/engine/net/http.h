@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -76,6 +77,15 @@ struct Http {
     /// Holds the frame until the request is done.
     static HttpResponse SendBlocking(HttpMessage message);
 
+    /// Sends on the calling thread, which it holds until the answer, for a thread that sends one request after
+    /// another; `onDone` is not called. Setting `stop` ends it as a lost connection, within a second. The transport
+    /// must have been used once on the main thread first, as `inFlight` uses it.
+    static HttpResponse SendHere(HttpMessage message, const std::atomic<bool>& stop);
+    /// Work of another thread that sends, or is about to send, requests through `SendHere`. `inFlight` counts it, so
+    /// that whoever waits for the requests in flight waits for it too. Safe on any thread.
+    static void CountPending(int change);
+
+    /// With the work that `CountPending` counts.
     static int inFlight();
     /// For a program on a virtual clock: waits until nothing is in flight, at most that many real seconds.
     /// False when something still is.

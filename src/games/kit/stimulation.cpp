@@ -6,12 +6,11 @@ namespace orvanta::kit {
 namespace {
 
 constexpr float kCameraDistance = 10;
-const Vec2 kHalfView{9.6f, 5.4f};
 
 class KeepsWholeView : public Component {
 public:
     void OnFrame() override {
-        node().Get<Camera>().orthographicSize = std::max(kHalfView.y, kHalfView.x / Screen::aspect());
+        node().Get<Camera>().orthographicSize = std::max(kOwnCameraHalfView.y, kOwnCameraHalfView.x / Screen::aspect());
     }
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 const Vec3 kRigPlace{0, 0, -10};
 constexpr float kOrthographicSize = 5.5f;
-constexpr float kFastSeconds = 1, kBackSeconds = 3, kFxSeconds = 0.5f;
+constexpr float kBackSeconds = 3, kFxSeconds = 0.5f;
 constexpr int kShotPool = 3, kFxPool = 10;
 constexpr int kStimulationStage = 4;
 /// Sprite orders, back to front.

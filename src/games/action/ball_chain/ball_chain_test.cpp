@@ -8,6 +8,7 @@
 #include "games/kit/bot.h"
 #include "paths.h"
 #include "stereo/stereo_controller.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/picture.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
@@ -313,6 +314,21 @@ TEST_F(BallChainLevels, FifteenPathsOfEvenStepsLieInTheFieldClearOfTheShooterAnd
 TEST_F(BallChainLevels, ARowThatDoesNotReadNamesItsFault) {
     EXPECT_THROW(kit::ReadLevelText<ChainLevel>("paths", "meadow 0 0 : 9 0, 1 1", ReadChainLevel), kit::LevelError);
     EXPECT_THROW(kit::ReadLevelText<ChainLevel>("paths", "beach 0 0 : 1 0, 1 1", ReadChainLevel), kit::LevelError);
+}
+
+TEST_F(BallChainLevels, APathIsLongEnoughForTheChainToRollTenSecondsBeforeTheEnd) {
+    // Lengthened a hundredth at a time down its last leg: the shortest path that reads lets the chain roll just so
+    // long, and one a step shorter is refused.
+    const auto row = [](int hundredths) { return fmt::format("meadow 0 -4.5 : -7 3, 7 3, 7 {}", hundredths / 100.f); };
+    const auto read = [&row](int hundredths) {
+        return kit::ReadLevelText<ChainLevel>("paths", row(hundredths), ReadChainLevel);
+    };
+    int shortest = 300;
+    while (shortest > -450 && !LevelReads([&] { read(shortest); })) --shortest;
+    ASSERT_GT(shortest, -450);
+    EXPECT_EQ(read(shortest).at(0).map.EndPoint, RolledIn(kLeastRollSeconds)) << row(shortest);
+    EXPECT_EQ(RolledIn(kLeastRollSeconds), 30);
+    EXPECT_FALSE(LevelReads([&] { read(shortest + 1); })) << row(shortest + 1);
 }
 
 /// The bot's aim on the rules alone: a shot whenever the shooter is loaded, as often as it can be.

@@ -21,6 +21,14 @@ inline constexpr float kBallDiameter = 0.64f;
 inline constexpr float kHitRadius = 0.6f;
 /// Progress units per second: the usual speed, and that of the first second of a level.
 inline constexpr float kMoveSpeed = 2, kFastSpeed = 12;
+inline constexpr float kFastSeconds = 1;
+/// A path is long enough for the chain to roll this long before it reaches the end, so that a child has the time
+/// to aim and shoot a few balls.
+inline constexpr float kLeastRollSeconds = 10;
+/// The progress that the chain's head makes in so many seconds from the start of a level.
+inline constexpr float RolledIn(float seconds) {
+    return kFastSpeed * std::min(seconds, kFastSeconds) + kMoveSpeed * std::max(seconds - kFastSeconds, 0.f);
+}
 /// Progress units per second of a segment rolling back to close a gap, and of the chain driven back.
 inline constexpr float kFallbackSpeed = 15, kBackSpeed = 16;
 /// World units per second of a shot ball, and the box beyond which it is gone.

@@ -62,6 +62,10 @@ ChainLevel ReadChainLevel(kit::LevelRow& row) {
     if (level.waypoints.size() < 2) row.Fail("a path needs two waypoints");
     level.map.pathPointList = LayPath(level.waypoints, kBallDiameter, kCornerRadius);
     level.map.InitMapConfig();
+    if (level.map.EndPoint < RolledIn(kLeastRollSeconds))
+        row.Fail(
+            fmt::format("the chain reaches the end of its path after {} balls, and rolls {} in its first {} seconds",
+                        level.map.EndPoint, RolledIn(kLeastRollSeconds), kLeastRollSeconds));
     return level;
 }
 

@@ -35,6 +35,9 @@ CupLevel ReadCupLevel(kit::LevelRow& row) {
     level.cupPos.y = row.Float(0, kCupHighest);
     static constexpr std::array<std::string_view, 2> kMoves{"still", "slides"};
     level.canMove = row.OneOf(kMoves) == 1;
+    // A sliding cup must take a ball at either end of its way and in the middle.
+    for (const float slide : level.canMove ? std::vector{-kSwayReach, 0.f, kSwayReach} : std::vector{0.f})
+        if (!PullInto(Cup::Of(level, slide))) row.Fail("no pull from the start drops the ball into the cup");
     return level;
 }
 

@@ -4,6 +4,7 @@
 #include "games/kit/bot.h"
 #include "games/kit/game.h"
 #include "stereo/stereo_controller.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 
@@ -119,6 +120,17 @@ TEST_F(BallIntoCupRules, AtLeastSixteenEntriesEachReachableFromTheStartWithAPull
     }
     kit::LevelRow bad("levels/cups", 1, "4 -1 30 0 0.15 still");
     EXPECT_THROW(ReadCupLevel(bad), kit::LevelError);
+}
+
+TEST(BallIntoCupLevels, ACupThatNoPullReachesIsRefusedAtEitherEndOfItsSlide) {
+    ExpectRowsRead(ReadCupLevel, {
+                                     {"4 -1 0 0 0.15 still", true},
+                                     {"4 -1 0 0 0.15 slides", true},
+                                     {"11 3 0 0 0.15 still", false},
+                                     {"11 3 0 -1 0.15 still", false},
+                                     {"0 -3.7 0 0 0.15 still", false},
+                                     {"0 -3.7 0 0 0.15 slides", false},
+                                 });
 }
 
 TEST_F(BallIntoCupRules, EveryLevelEntryIsWonByTheBotWithItsFirstBallForThreePoints) {

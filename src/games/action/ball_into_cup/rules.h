@@ -75,10 +75,13 @@ struct LevelPick {
     float sweepSeconds() const { return std::max(2 - 0.5f * static_cast<float>(round), 0.5f); }
 };
 
-/// A sliding cup's offset in x from its place, `seconds` after it started at −0.5: linear, back and forth.
+/// How far a sliding cup goes to either side of its place.
+inline constexpr float kSwayReach = 0.5f;
+
+/// A sliding cup's offset in x from its place, `seconds` after it started at `-kSwayReach`: linear, back and forth.
 inline float SwayOffset(float seconds, float sweep) {
     const float phase = std::fmod(seconds / sweep, 2.f);
-    return (phase <= 1 ? phase : 2 - phase) - 0.5f;
+    return 2 * kSwayReach * ((phase <= 1 ? phase : 2 - phase) - 0.5f);
 }
 
 /// Points for a win: 3 with the first ball, 2 with the second, 1 with the third. `lifeCount` is the balls after it.

@@ -4,6 +4,7 @@
 #include "games/kit/bot.h"
 #include "games/kit/game.h"
 #include "pieces.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 
@@ -56,6 +57,28 @@ TEST(BallRunPieces, TheSearchFindsNoWayThroughAClosedRowOrAGapNarrowerThanTheBal
     EXPECT_FALSE(Passable({Piece{{{-5.3f, 1.2f, 0, 0.4f}, {-1.2f, 5.3f, 1.0f, 1.4f}}, {}}}));
     kit::LevelRow bad("levels/pieces", 1, "wall 1 -1 0 1");
     EXPECT_THROW(ReadPiece(bad), kit::LevelError);
+}
+
+TEST(BallRunPieces, APieceLeavesTheBallAWayThroughItAndIntoTheNext) {
+    ExpectRowsRead(ReadPiece, {
+                                  {"wall -5.3 -0.7 -1.3 1.3, wall 0.7 5.3 -1.3 1.3, enemy 4.56 -1.3", true},
+                                  {"wall -5.3 -0.7 -1.31 1.3", false},
+                                  {"wall -5.3 -0.7 -1.3 1.31", false},
+                                  {"wall -5.3 -0.7 0 1, enemy 4.57 0", false},
+                                  {"wall -5.3 -0.7 0 1, enemy 0 1.31", false},
+                                  // Closed across the board, and a gap narrower than the ball.
+                                  {"wall -5.3 5.3 0 0.5", false},
+                                  {"wall -5.3 -0.4 0 0.5, wall 0.4 5.3 0 0.5", false},
+                                  {"wall -5 -4.9 0 1, wall -3 -2.9 0 1, wall -1 -0.9 0 1, wall 1 1.1 0 1, "
+                                   "wall 3 3.1 0 1, wall 5 5.1 0 1, wall -4 -3.9 -1 0, wall 4 4.1 -1 0",
+                                   true},
+                                  {"wall -5 -4.9 0 1, wall -3 -2.9 0 1, wall -1 -0.9 0 1, wall 1 1.1 0 1, "
+                                   "wall 3 3.1 0 1, wall 5 5.1 0 1, wall -4 -3.9 -1 0, wall 4 4.1 -1 0, "
+                                   "wall 2 2.1 -1 0",
+                                   false},
+                                  {"wall -5 -4 0 1, enemy 0 0, enemy 1 0, enemy 2 0, enemy 3 0", true},
+                                  {"wall -5 -4 0 1, enemy 0 0, enemy 1 0, enemy 2 0, enemy 3 0, enemy 4 0", false},
+                              });
 }
 
 class BallRunRules : public GameWorldTest {

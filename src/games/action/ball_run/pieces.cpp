@@ -5,8 +5,11 @@
 namespace orvanta::ball_run {
 namespace {
 
-/// A piece lies on the board, out to its rims, and no longer along the run than the gap to the next one.
-constexpr float kRim = 5.3f, kHalfLength = 2;
+/// A piece lies on the board, out to its rims, and no longer along the run than leaves the ball a way past it into the
+/// next; it holds no more walls than the board's width can part with ways between them, and a few enemies.
+constexpr float kRim = 5.3f, kHalfLength = kPieceHalfLength;
+constexpr size_t kMostWalls = static_cast<size_t>(2 * kRim / (2 * (Field::kBallRadius + kPieceClearance)));
+constexpr size_t kMostEnemies = 4;
 
 }  // namespace
 
@@ -26,6 +29,9 @@ Piece ReadPiece(kit::LevelRow& row) {
         }
     } while (row.Take(','));
     if (piece.walls.empty()) row.Fail("a piece needs a wall");
+    if (piece.walls.size() > kMostWalls) row.Fail(fmt::format("a piece has at most {} walls", kMostWalls));
+    if (piece.enemies.size() > kMostEnemies) row.Fail(fmt::format("a piece has at most {} enemies", kMostEnemies));
+    if (!Passable({piece})) row.Fail("the ball cannot pass the walls");
     return piece;
 }
 

@@ -68,6 +68,14 @@ struct Field {
     static Vec2 Clamp(Vec2 xz) { return {std::clamp(xz.x, -kHalfWidth, kHalfWidth), std::clamp(xz.y, kNear, kFar)}; }
 };
 
+/// How far clear of every wall the ball must pass, and how far a piece's walls and enemies lie before and beyond its
+/// middle at most: pieces come at least the first level's spacing apart, which leaves a band between any two in which
+/// the ball crosses the board clear of both.
+inline constexpr float kPieceClearance = 0.1f;
+inline constexpr float kFirstSpacing = Pace::kFirstSpeed * Field::kMoverSpeed * Pace::kFirstInterval;
+inline constexpr float kPieceHalfLength = 1.3f;
+static_assert(2 * kPieceHalfLength + 2 * (Field::kBallRadius + kPieceClearance) < kFirstSpacing);
+
 /// A wall of a maze piece, as a box on the board: its x and z ranges in the piece's space.
 struct Wall {
     float x0, x1, z0, z1;
@@ -109,7 +117,7 @@ inline Piece Piece::Shifted(float dz) const {
 
 /// Whether the ball, `clearance` clear of every wall, can travel across the pieces from before the nearest to past
 /// the farthest while its middle stays within the field's width: a search over a fine grid of the ball's places.
-inline bool Passable(const std::vector<Piece>& pieces, float clearance = 0.1f) {
+inline bool Passable(const std::vector<Piece>& pieces, float clearance = kPieceClearance) {
     constexpr float kStep = 0.05f;
     float nearest = 0, farthest = 0;
     bool any = false;

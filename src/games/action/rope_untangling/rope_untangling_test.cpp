@@ -45,6 +45,16 @@ TEST(RopeBoard, TheSolverFindsAShortestWayAndKnowsWhenThereIsNone) {
     EXPECT_FALSE(Solve(Of(4, {{0, 2}, {1, 3}})));
 }
 
+TEST(RopeBoard, TheSolverRefusesABoardThatTakesMoreMovesThanItsBound) {
+    const Board two = Of(7, {{6, 3}, {1, 5}, {4, 0}});
+    ASSERT_EQ(Solve(two, 2)->size(), 2u);
+    EXPECT_FALSE(Solve(two, 1));
+    // The fullest board that a level may have, tangled all through, is solved within both bounds.
+    const Board full = Of(Board::kMostHoles, {{10, 6}, {3, 1}, {7, 2}, {4, 8}, {9, 5}});
+    EXPECT_EQ(Solve(full)->size(), 4u);
+    EXPECT_FALSE(Solve(full, 3));
+}
+
 TEST(RopeCalm, ALevelIsWonAfterThreeQuartersOfASecondWithoutTouchesOrALift) {
     struct Case {
         int touches;

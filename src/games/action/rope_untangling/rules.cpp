@@ -44,15 +44,15 @@ Board Board::Moved(int rope, int end, int hole) const {
     return moved;
 }
 
-std::optional<std::vector<Move>> Solve(const Board& board) {
-    // Breadth first over the boards that the moves reach, remembering the move into each.
+std::optional<std::vector<Move>> Solve(const Board& board, int mostMoves) {
+    // Breadth first over the boards that the moves reach, remembering the move into each and how many it took.
     std::map<Key, std::pair<Key, Move>> cameFrom;
-    std::queue<Board> next;
+    std::queue<std::pair<Board, int>> next;
     const Key start = KeyOf(board);
     cameFrom[start] = {start, {}};
-    next.push(board);
+    next.push({board, 0});
     while (!next.empty()) {
-        const Board at = next.front();
+        const auto [at, moved] = next.front();
         next.pop();
         if (at.Untangled()) {
             std::vector<Move> moves;
@@ -60,13 +60,16 @@ std::optional<std::vector<Move>> Solve(const Board& board) {
             std::ranges::reverse(moves);
             return moves;
         }
+        if (moved == mostMoves) continue;
         const std::vector<int> ropes = at.Ropes();
         for (int rope = 0; rope < static_cast<int>(at.ropes.size()); ++rope)
             for (int end = 0; end < 2; ++end)
                 for (int hole = 0; hole < at.holes; ++hole) {
                     if (ropes[hole] >= 0) continue;
-                    const Board moved = at.Moved(rope, end, hole);
-                    if (cameFrom.try_emplace(KeyOf(moved), KeyOf(at), Move{rope, end, hole}).second) next.push(moved);
+                    const Board after = at.Moved(rope, end, hole);
+                    if (!cameFrom.try_emplace(KeyOf(after), KeyOf(at), Move{rope, end, hole}).second) continue;
+                    if (std::ssize(cameFrom) > Board::kMostBoardsSearched) return std::nullopt;
+                    next.push({after, moved + 1});
                 }
     }
     return std::nullopt;
@@ -90,6 +93,7 @@ Board ReadBoard(kit::LevelRow& row) {
     if (2 * board.ropes.size() >= static_cast<size_t>(board.holes)) row.Fail("a board needs a free hole");
     // Untangled ropes lie calm from the start, and the level would be won before the child has moved a pin.
     if (board.Untangled()) row.Fail("the ropes start untangled");
+    if (!Solve(board)) row.Fail(fmt::format("the ropes cannot be untangled in {} moves", Board::kMostMoves));
     return board;
 }
 

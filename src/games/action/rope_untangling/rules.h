@@ -15,6 +15,9 @@ struct Board {
     /// The row runs across the board from -kRowHalf to kRowHalf.
     static constexpr float kRowHalf = 2.5f;
     static constexpr int kFewestHoles = 4, kMostHoles = 11, kMostRopes = 6;
+    /// The moves that a level may take, which a child can see ahead on the board, and the boards that a search
+    /// looks at for them, which keeps it quick.
+    static constexpr int kMostMoves = 6, kMostBoardsSearched = 20000;
 
     int holes = 0;
     /// The holes of each rope's two pins.
@@ -35,11 +38,12 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
-/// The moves of a shortest solution, none when the board is untangled already; nothing when it cannot be done.
-std::optional<std::vector<Move>> Solve(const Board& board);
+/// The moves of a shortest solution, none when the board is untangled already; nothing when it cannot be done in
+/// `mostMoves`, or when the search reaches `Board::kMostBoardsSearched` boards before it finds one.
+std::optional<std::vector<Move>> Solve(const Board& board, int mostMoves = Board::kMostMoves);
 
-/// "holes; a b, c d, ...": the number of holes, then the holes of each rope's pins. A board with a free hole can always
-/// be untangled, and one that starts untangled is refused.
+/// "holes; a b, c d, ...": the number of holes, then the holes of each rope's pins. A board that starts untangled is
+/// refused, and so is one that the solver cannot untangle within its bounds.
 Board ReadBoard(kit::LevelRow& row);
 extern const kit::LevelFile<Board> kBoards;
 

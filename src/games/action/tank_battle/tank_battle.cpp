@@ -49,6 +49,15 @@ Map ReadMap(kit::LevelRow& row) {
         row.Fail("a map has 3 to 10 rows of 3 to 14 cells");
     if (map.CellsOf('P').size() != 1) row.Fail("a map has one player's tank");
     if (map.CellsOf('E').empty()) row.Fail("a map has a computer tank");
+    // As many computer tanks as a child can meet and destroy within the level's clock, each by a way through open
+    // cells.
+    constexpr int kSecondsATank = 20, kMostTanks = TankGameManager::kLevelSeconds / kSecondsATank;
+    if (std::ssize(map.CellsOf('E')) > kMostTanks)
+        row.Fail(fmt::format("a map has at most {} computer tanks", kMostTanks));
+    const auto reachable = map.Reachable();
+    for (const auto& tank : map.CellsOf('E'))
+        if (std::ranges::find(reachable, tank) == reachable.end())
+            row.Fail("a computer tank stands where the player's cannot go");
     return map;
 }
 

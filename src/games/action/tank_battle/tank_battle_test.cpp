@@ -4,6 +4,7 @@
 #include "games/kit/bot.h"
 #include "games/kit/game.h"
 #include "mainscene/frame/ui_frame.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 
@@ -86,6 +87,18 @@ TEST_F(TankBattleRulesInPlay, EveryMapHasLanesForATankToEveryComputerTank) {
     }
     kit::LevelRow bad("levels/maps", 1, "map WWW WPW WWW");
     EXPECT_THROW(ReadMap(bad), kit::LevelError);
+}
+
+TEST(TankBattleMaps, EveryComputerTankCanBeReachedAndALevelHasNoMoreThanItsClockAllows) {
+    ExpectRowsRead(ReadMap, {
+                                {"map WWWWW WP.EW WWWWW", true},
+                                {"map WWWWW WPWEW WWWWW", false},
+                                {"map WWWWWW WP.W.W WWWWEW WWWWWW", false},
+                                {"map ........... EEEEEEEEEP. ...........", true},
+                                {"map ........... EEEEEEEEEEP ...........", false},
+                                {"map ..........W... .EEE.P....W.E. ..........W...", false},
+                                {"map ..........W... .EEE.P....W... ..........W...", true},
+                            });
 }
 
 TEST_F(TankBattleRulesInPlay, ALevelStartsWithItsClockItsNumberAndTheScoreKept) {

@@ -16,6 +16,10 @@ constexpr float kBeadRadius = 0.14f, kBeadSpacing = 0.32f;
 
 float ShaftX(int shaft, int shafts) { return (static_cast<float>(shaft) - (shafts - 1) / 2.f) * kPitch; }
 
+/// Beads lie in staggered rows over the plug, as many to a row as the tank is wide.
+int BeadsARow(int shafts) { return static_cast<int>((shafts * kPitch - 0.3f) / kBeadSpacing); }
+constexpr float kFirstBeadRow = kPlugY + 0.25f;
+
 /// A straight wall from a to b: a solid edge, drawn as a rounded bar.
 void Wall(Node parent, std::string name, Vec2 a, Vec2 b, float thickness = 0.14f) {
     const Vec2 middle = (a + b) / 2.f, along = b - a;
@@ -56,11 +60,11 @@ Template LevelTemplate(const Board& board, int number) {
         AddBoxTrigger(plug, {1.4f, 1});
 
         const Node beads = root.Child("Beads");
-        const int perRow = static_cast<int>((right - left - 0.3f) / kBeadSpacing);
+        const int perRow = BeadsARow(shafts);
         for (int i = 0; i < board.beads; ++i) {
             const Node bead =
                 beads.Child("Bead").At(left + 0.25f + (i % perRow) * kBeadSpacing + (i / perRow % 2) * 0.1f,
-                                       kPlugY + 0.25f + (i / perRow) * kBeadSpacing);
+                                       kFirstBeadRow + (i / perRow) * kBeadSpacing);
             Bead(bead);
         }
 
@@ -138,4 +142,10 @@ void Scene(Node root) {
 const RegisterScene kScene("water_pipes", Scene);
 
 }  // namespace
+
+int BeadsTheTankHolds(int shafts) {
+    const int rows = static_cast<int>((kTankTop - kBeadRadius - kFirstBeadRow) / kBeadSpacing) + 1;
+    return rows * BeadsARow(shafts);
+}
+
 }  // namespace orvanta::water_pipes

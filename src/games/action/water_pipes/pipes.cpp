@@ -27,10 +27,10 @@ void OnTap(Node node, std::function<void()> tap) {
 
 Board ReadBoard(kit::LevelRow& row) {
     static constexpr std::array<std::string_view, 2> kBelow{"bowl", "drain"};
-    // As many beads as the tank holds above the plug, and a pipe piece turned up to three quarters.
-    constexpr int kMostBeads = 100, kMostTurns = 3;
+    // A pipe piece turned up to three quarters, and as many shafts as fit side by side.
+    constexpr int kMostTurns = 3, kMostShafts = 5;
     Board board;
-    board.beads = row.Int(1, kMostBeads);
+    board.beads = row.Int(Outcome::kBeadsPerBowl, BeadsTheTankHolds(kMostShafts));
     do {
         Board::Shaft shaft;
         shaft.bowl = row.OneOf(kBelow) == 0;
@@ -39,7 +39,13 @@ Board ReadBoard(kit::LevelRow& row) {
         board.shafts.push_back(shaft);
     } while (!row.AtEnd());
     if (board.bowls() == 0) row.Fail("a level needs a bowl");
-    if (board.shafts.size() > 5) row.Fail("at most five shafts fit side by side");
+    if (board.shafts.size() > kMostShafts) row.Fail("at most five shafts fit side by side");
+    const int shafts = static_cast<int>(board.shafts.size());
+    if (board.beads < board.bowls() * Outcome::kBeadsPerBowl)
+        row.Fail(
+            fmt::format("{} beads cannot fill {} bowls of {}", board.beads, board.bowls(), Outcome::kBeadsPerBowl));
+    if (board.beads > BeadsTheTankHolds(shafts))
+        row.Fail(fmt::format("the tank over {} shafts holds {} beads", shafts, BeadsTheTankHolds(shafts)));
     return board;
 }
 

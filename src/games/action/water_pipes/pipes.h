@@ -14,7 +14,11 @@
 
 namespace orvanta::water_pipes {
 
+/// Refuses a board whose beads cannot fill every bowl, and more beads than the tank over its shafts holds below its
+/// top: the rest would be laid out above it, over its walls and out of the view.
 Board ReadBoard(kit::LevelRow& row);
+/// The beads that lie in the tank's rows over that many shafts.
+int BeadsTheTankHolds(int shafts);
 /// The boards come round again; four times those shipped.
 inline const kit::LevelFile<Board> kBoards("water_pipes", "levels/boards", ReadBoard, {.most = 32});
 

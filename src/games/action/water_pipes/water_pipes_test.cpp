@@ -2,6 +2,7 @@
 #include "games/kit/bot.h"
 #include "games/kit/game.h"
 #include "pipes.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/world_test.h"
 
@@ -43,6 +44,21 @@ TEST(PipesBoard, TheSolutionStandsUpThePipesOverBowlsAndLaysOneDownOverEachDrain
     EXPECT_EQ(board.Solution(), (Taps{{0, 0}, {0, 2}, {1, 0}}));
     kit::LevelRow bad("levels/boards", 1, "40 drain 0, drain 1");
     EXPECT_THROW(ReadBoard(bad), kit::LevelError);
+}
+
+TEST(PipesBoard, BeadsFillEveryBowlAndLieInTheTank) {
+    EXPECT_EQ(BeadsTheTankHolds(1), 36);
+    EXPECT_EQ(BeadsTheTankHolds(3), 126);
+    ExpectRowsRead(ReadBoard, {
+                                  {"10 bowl 0", true},
+                                  {"9 bowl 0", false},
+                                  {"20 bowl 0, bowl 0", true},
+                                  {"19 bowl 0, bowl 0", false},
+                                  {"36 bowl 0", true},
+                                  {"37 bowl 0", false},
+                                  {"126 bowl 0, drain 1, bowl 0", true},
+                                  {"127 bowl 0, drain 1, bowl 0", false},
+                              });
 }
 
 class WaterPipesRules : public GameWorldTest {

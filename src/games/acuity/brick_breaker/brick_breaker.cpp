@@ -14,9 +14,8 @@ constexpr kit::LevelRows kBrickRows{.most = 8};
 }  // namespace
 
 std::string ReadBricks(kit::LevelRow& row) {
-    constexpr int kMostColumns = 10;
     std::string bricks = row.Word();
-    if (std::ssize(bricks) > kMostColumns) row.Fail("a row holds at most 10 bricks");
+    if (std::ssize(bricks) > kMostBricksARow) row.Fail(fmt::format("a row holds at most {} bricks", kMostBricksARow));
     if (bricks.find_first_not_of(".123") != std::string::npos) row.Fail("a brick takes 1 to 3 hits, or '.' is none");
     return bricks;
 }
@@ -39,7 +38,7 @@ constexpr float kViewSize = 30, kWideAspect = 1.6f, kBreakSeconds = 2;
 constexpr float kTopRow = 16, kGone = -40, kRewardRadius = 2;
 /// World units for one of a picture's own.
 constexpr float kArtScale = 5;
-const Vec2 kBrickSize{7, 3}, kServePoint{kMiddle, -17};
+const Vec2 kServePoint{kMiddle, -17};
 
 /// A brick draws one of `kDropChances` lots; these win.
 constexpr int kDropChances = 21;

@@ -8,6 +8,9 @@
 namespace orvanta::brick_breaker {
 
 inline constexpr float kMiddle = (kLeftWall + kRightWall) / 2;
+/// A brick's size, and as many of them side by side as the court holds between its walls.
+inline constexpr Vec2 kBrickSize{7, 3};
+inline constexpr int kMostBricksARow = static_cast<int>((kRightWall - kLeftWall) / kBrickSize.x);
 
 /// A row of bricks, a digit for each, the hits that it takes, and "." where there is none. The rows of a level lie
 /// between the walls and above the paddle's reach.

@@ -1,6 +1,7 @@
 #include "brick_breaker.h"
 
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 
 namespace orvanta::brick_breaker {
 namespace {
@@ -13,6 +14,12 @@ TEST(BrickBreakerLevels, ALevelWithoutABrickIsRefused) {
     EXPECT_EQ(check("3"), "playable");
     for (const char* empty : {".........", "..\n# a note\n.........\n."})
         EXPECT_EQ(check(empty), "a level has a brick");
+}
+
+TEST(BrickBreakerLevels, ARowHoldsAsManyBricksAsTheCourtBetweenItsWalls) {
+    EXPECT_EQ(kMostBricksARow, 9);
+    ExpectRowsRead(ReadBricks,
+                   {{"123123123", true}, {"1231231231", false}, {"........1", true}, {".........1", false}});
 }
 
 class BrickBreakerGame : public AppTest {

@@ -1,5 +1,7 @@
 #include "case.h"
 
+#include <algorithm>
+
 #include "games/kit/game.h"
 #include "games/kit/level_file.h"
 
@@ -26,14 +28,15 @@ std::vector<Vec2> ShuffledPlaces() {
 
 Case ReadCase(kit::LevelRow& row) {
     // Enough for the most that a level looks for, and no more than it has places.
-    constexpr size_t kFewestThings = 11, kPlaces = kPlaceRows * kPlaceColumns;
+    constexpr size_t kFewestThings = std::ranges::max(kTargetCounts), kPlaces = kPlaceRows * kPlaceColumns;
     Case read{"picture_" + row.Word(), {}};
     while (!row.AtEnd()) {
         std::string thing = "emoji/" + row.Word();
         if (std::ranges::find(read.things, thing) != read.things.end()) row.Fail("a thing comes twice in a picture");
         read.things.push_back(std::move(thing));
     }
-    if (read.things.size() < kFewestThings || read.things.size() > kPlaces) row.Fail("a picture holds 11 to 40 things");
+    if (read.things.size() < kFewestThings || read.things.size() > kPlaces)
+        row.Fail(fmt::format("a picture holds {} to {} things", kFewestThings, kPlaces));
     return read;
 }
 

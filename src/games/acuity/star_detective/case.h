@@ -10,6 +10,8 @@ namespace orvanta::star_detective {
 
 inline constexpr int kLevels = 10;
 inline constexpr Vec2 kPictureSize{1500, 900};
+/// The things that each level looks for in its picture.
+inline constexpr int kTargetCounts[kLevels] = {5, 6, 7, 7, 8, 8, 9, 10, 11, 11};
 
 /// A level's picture, and the sprites of the things in it.
 struct Case {

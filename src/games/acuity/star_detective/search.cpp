@@ -7,7 +7,6 @@
 namespace orvanta::star_detective {
 namespace {
 
-constexpr int kTargetCounts[kLevels] = {5, 6, 7, 7, 8, 8, 9, 10, 11, 11};
 constexpr float kPictureScale = 0.9f;
 constexpr float kPenaltySeconds = 20;
 constexpr float kIconPitch = 80;

@@ -13,7 +13,7 @@ constexpr int kPaintOrder = -2, kPictureOrder = -1, kToolsOrder = 1;
 
 Node Dots(Node parent, const Outline& outline, float dotSize, const std::string& details) {
     const Node dots = parent.Child(outline.name);
-    widgets::Picture(dots, "Details", details, {0, 0, 1080, 800});
+    widgets::Picture(dots, "Details", details, {0, 0, kPictureWidth, kPictureHeight});
     for (Vec2 at : outline.points)
         widgets::Picture(dots, "Dot", "ui/circle", {at.x, at.y, dotSize, dotSize}, palette::kInk);
     return dots;

@@ -31,9 +31,11 @@ Loop Sample(const Loop& loop) {
     return points;
 }
 
+}  // namespace
+
 Outline ReadOutline(kit::LevelRow& row) {
-    // In the middle of the screen, clear of the frame's bars; a trace of a few points at least.
-    constexpr float kFarthest = 60;
+    // On the picture of its details, which lies in the middle of the paper; a trace of a few points at least.
+    constexpr float kFarthestAcross = kPictureWidth / 2 / kFileUnit, kFarthestUp = kPictureHeight / 2 / kFileUnit;
     constexpr size_t kFewestPoints = 8;
     // Enough for any figure a child traces; the dots that a trace lays out follow from them.
     constexpr size_t kMostCorners = 64;
@@ -43,14 +45,16 @@ Outline ReadOutline(kit::LevelRow& row) {
     Loop corners;
     while (!row.AtEnd()) {
         if (corners.size() == kMostCorners) row.Fail(fmt::format("an outline has at most {} corners", kMostCorners));
-        const float x = row.Float(-kFarthest, kFarthest);
-        corners.push_back(Vec2{x, row.Float(-kFarthest, kFarthest)} * kFileUnit);
+        const float x = row.Float(-kFarthestAcross, kFarthestAcross);
+        corners.push_back(Vec2{x, row.Float(-kFarthestUp, kFarthestUp)} * kFileUnit);
     }
     if (round) corners = CutCorners(CutCorners(CutCorners(corners)));
     outline.points = Sample(corners);
     if (outline.points.size() < kFewestPoints) row.Fail("an outline needs some corners and some length");
     return outline;
 }
+
+namespace {
 
 /// As many as the chooser holds: three times the outlines shipped.
 constexpr int kMostOutlines = 24;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "games/kit/level_file.h"
 
 namespace orvanta::tracing {
 
@@ -14,10 +15,15 @@ struct Outline {
     std::vector<Vec2> points;
 };
 
+/// The picture of an outline's details, in canvas units, on which its dots lie.
+inline constexpr float kPictureWidth = 1080, kPictureHeight = 800;
+
 /// Each line of the level file is a name, "sharp" or "round", and the corners in tens of canvas units. A corner that
 /// is given twice stays sharp in a round figure. Throws `kit::LevelError` where a line does not read, and where the
 /// scene's bundle lacks a picture of an outline.
 std::vector<Outline> LoadOutlines();
+/// One line of it.
+Outline ReadOutline(kit::LevelRow& row);
 
 /// The pictures of an outline: the details drawn within it, and those on its card in the chooser.
 std::string DetailsOf(const Outline& outline);

@@ -3,6 +3,7 @@
 #include "games/kit/level_file.h"
 #include "studio.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 
 namespace orvanta::tracing {
 namespace {
@@ -22,6 +23,18 @@ TEST(TracingOutlines, AnOutlineWhosePictureOrItsCardTheBundleLacksIsRefusedNamin
         EXPECT_THAT([&] { kit::CheckPictures("levels/outlines", outlines, PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << problem;
+}
+
+TEST(TracingOutlines, AnOutlineLiesOnThePictureOfItsDetails) {
+    // A square with one corner moved to each of the picture's edges in turn, and a step past it.
+    const std::pair<std::string, bool> cases[] = {
+        {"-54 0", true}, {"-54.1 0", false}, {"54 0", true}, {"54.1 0", false},
+        {"0 -40", true}, {"0 -40.1", false}, {"0 40", true}, {"0 40.1", false},
+    };
+    for (const auto& [corner, reads] : cases) {
+        const std::string row = "box sharp -20 -20 20 -20 20 20 " + corner;
+        EXPECT_EQ(LevelReads([&] { kit::ReadLevelText("outlines", row, ReadOutline); }), reads) << row;
+    }
 }
 
 class TracingGame : public AppTest {

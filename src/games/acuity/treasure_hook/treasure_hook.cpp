@@ -35,16 +35,23 @@ constexpr auto kKindNames = [] {
     return names;
 }();
 
-/// The hook's reach at rest, in rope lengths, and the radii of its trigger and of a treasure's at scale 1.
-constexpr float kRestLength = 1, kHookRadius = 0.2f, kTreasureRadius = 0.8f;
+/// The hook's reach at rest, in rope lengths, and the radii of its trigger, of a treasure's and of its halo at scale 1.
+constexpr float kRestLength = 1, kHookRadius = 0.2f, kTreasureRadius = 0.8f, kHaloRadius = 1.3f;
+
+Vec2 PlaceOf(const Buried& buried) {
+    return kWinch + Heading(buried.angle - 90) * buried.length * kWorldUnitsPerLength;
+}
 
 }  // namespace
 
 std::vector<Buried> ReadLevel(kit::LevelRow& row) {
     std::vector<Buried> level;
-    // Within the arm's swing and the rope's reach, and clear of the winch.
+    // Within the arm's swing and the rope's reach, and clear of the winch; few enough that a child can aim at each.
     constexpr float kShortest = 2;
+    constexpr size_t kMostTreasures = 18;
     do {
+        if (level.size() == kMostTreasures)
+            row.Fail(fmt::format("a level buries at most {} treasures", kMostTreasures));
         // Braces read the fields from the left.
         const Buried& buried = level.emplace_back(
             Buried{row.OneOf(kKindNames), row.Float(-kWidestAngle, kWidestAngle), row.Float(kShortest, kLongest)});
@@ -52,6 +59,11 @@ std::vector<Buried> ReadLevel(kit::LevelRow& row) {
         const float apart = (buried.length - kRestLength) * kWorldUnitsPerLength;
         if (apart < kHookRadius + kTreasureRadius * kKinds[buried.kind].scale)
             row.Fail("a treasure touches the hook at rest");
+        // Halo and all on the view, at either shape of screen.
+        const Vec2 at = PlaceOf(buried);
+        const float halo = kHaloRadius * kKinds[buried.kind].scale;
+        if (std::abs(at.x) + halo > kit::kOwnCameraHalfView.x || at.y - halo < -kit::kOwnCameraHalfView.y)
+            row.Fail("a treasure lies off the view");
     } while (row.Take(','));
     return level;
 }
@@ -75,11 +87,10 @@ const kit::LevelFile<std::vector<Buried>> kLevels("sjcj_zhuabao", "levels/treasu
 
 void Bury(Node parent, const Buried& buried) {
     const Kind& kind = kKinds[buried.kind];
-    const Vec2 way = Heading(buried.angle - 90);
     const Node object = parent.Child(std::string(kind.name)).SetScale(kind.scale);
-    object.At(kWinch + way * buried.length * kWorldUnitsPerLength);
-    AddSprite(object.Child("Halo").SetScale(2.6f / Asset<Sprite>("ui/circle")->size().x), "ui/circle", 1).color =
-        palette::kSand;
+    object.At(PlaceOf(buried));
+    AddSprite(object.Child("Halo").SetScale(2 * kHaloRadius / Asset<Sprite>("ui/circle")->size().x), "ui/circle", 1)
+        .color = palette::kSand;
     AddSprite(object, kind.sprite, 2);
     AddCircleTrigger(object, kTreasureRadius);
     auto& treasure = object.Add<Treasure>();

@@ -3,6 +3,7 @@
 #include "treasure_hook.h"
 
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 #include "treatment/scene_manager.h"
 
 namespace orvanta::treasure_hook {
@@ -25,6 +26,19 @@ TEST(TreasureLevels, ALevelWorthLessThanItsTargetOrWithATreasureAtTheHookIsRefus
              {"Diamond 0 9, BigGold 30 2", "levels/treasures:1:26: a treasure touches the hook at rest"},
          })
         EXPECT_THAT([&] { load(text); }, testing::ThrowsMessage<kit::LevelError>(testing::StrEq(problem))) << text;
+}
+
+TEST(TreasureLevels, ATreasureLiesOnTheViewHaloAndAllAndALevelBuriesAtMostEighteen) {
+    std::string eighteen = "Rock -60 8";
+    for (int i = 1; i < 18; ++i) eighteen += fmt::format(", Rock {} 8", -60 + 7 * i);
+    ExpectRowsRead(ReadLevel, {
+                                  {"BigGold 0 11.37", true},
+                                  {"BigGold 0 11.38", false},
+                                  {"BigGold 60 14.11", true},
+                                  {"BigGold -60 14.13", false},
+                                  {eighteen, true},
+                                  {eighteen + ", Rock 60 8", false},
+                              });
 }
 
 class TreasureHook : public AppTest {

@@ -4,9 +4,6 @@
 namespace orvanta::pin_circle {
 namespace {
 
-/// Degrees of room beyond a touch that the bot wants on either side of where its pin will land.
-constexpr float kRoom = 4;
-
 /// Shoots the waiting pin when the wheel will have turned a gap to the landing place: it watches the heads on the
 /// wheel, as a child does.
 std::optional<kit::BotMove> NextMove() {
@@ -14,7 +11,7 @@ std::optional<kit::BotMove> NextMove() {
     const GameManager& game = *JianFengChaZheng::ins->curGameManager;
     if (game.over() || !game.pins() || !game.pins()->CurPin() || !game.circle()) return std::nullopt;
     const Wheel wheel = WheelAtLanding(game);
-    if (!wheel.Clear({wheel.AngleOfLanding(), Flight::Of().reach}, kRoom)) return std::nullopt;
+    if (!wheel.Clear({wheel.AngleOfLanding(), Flight::Of().reach}, kCarefulRoom)) return std::nullopt;
     return kit::BotMove::Tap(game.bgBtn->node());
 }
 

@@ -6,6 +6,7 @@
 #include "mainscene/frame/ui_frame.h"
 #include "pin_game.h"
 #include "stereo/stereo_controller.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -70,6 +71,18 @@ TEST(PinWheel, AWheelWhosePinsTouchAtTheStartOrThatStandsStillWithPinsToShootIsR
              {"0 1 270", "levels/wheels:1:8: a wheel that stands still takes one pin, where no head stands"},
          })
         EXPECT_THAT([&] { read(text); }, testing::ThrowsMessage<kit::LevelError>(testing::StrEq(problem)));
+}
+
+TEST(PinWheel, AWheelTooSlowOrTooFullForACarefulPlayerIsRefused) {
+    // Between two pins the wheel turns a head and the careful player's room, within five seconds a pin.
+    ExpectRowsRead(ReadLevel, {
+                                  {"2 8", true},
+                                  {"1.8 8", false},
+                                  {"40 24", true},
+                                  {"40 23 0", true},
+                                  {"40 24 0", false},
+                                  {"40 25", false},
+                              });
 }
 
 /// Degrees between where a pin shot now lands and the nearest head on the wheel.

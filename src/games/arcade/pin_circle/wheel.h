@@ -111,6 +111,10 @@ struct Flight {
     }
 };
 
+/// Degrees of room beyond a touch that a careful player wants on either side of where its pin will land, and the
+/// seconds that it waits for each pin at most.
+inline constexpr float kCarefulRoom = 4, kMostSecondsAPin = 5;
+
 /// Plays a level as a careful child would, frame by frame: it shoots whenever the pin's landing place is clear by
 /// `room` degrees, and says whether every pin went in without a touch.
 struct Solution {
@@ -142,7 +146,8 @@ struct Solution {
 
 /// Why a level cannot be played, or nothing: pins that stand on the wheel from the start with their heads touching
 /// end it before the first throw, and a wheel that stands still takes every pin at one place, so it can take only one,
-/// and none where a head stands already.
+/// and none where a head stands already. A wheel so slow, or so full, that a careful player cannot put every pin in
+/// within `kMostSecondsAPin` each is refused too.
 inline std::optional<std::string_view> UnplayableLevel(const Level& level) {
     const Wheel start = Wheel::Of(level);
     for (size_t i = 0; i < start.pins.size(); ++i)
@@ -150,6 +155,8 @@ inline std::optional<std::string_view> UnplayableLevel(const Level& level) {
             if (Wheel::HeadsTouch(start.pins[i], start.pins[j])) return "the heads of two pins on the wheel touch";
     if (level.speed == 0 && (level.pins > 1 || !start.Clear({start.AngleOfLanding(), Flight::Of().reach})))
         return "a wheel that stands still takes one pin, where no head stands";
+    const int frames = static_cast<int>(std::ceil(kMostSecondsAPin * 60 * static_cast<float>(level.pins)));
+    if (!Solution::Of(level, kCarefulRoom, frames).won) return "a careful player cannot put in every pin in time";
     return std::nullopt;
 }
 

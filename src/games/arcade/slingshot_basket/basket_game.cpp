@@ -39,7 +39,10 @@ Level ReadLevel(kit::LevelRow& row) {
     if (glm::length(Aim::kPull * level.drag) > Aim::kMaxSpeed + 1e-3f) row.Fail("the drag throws faster than 16");
     if (!row.AtEnd()) {
         if (row.Word() != "walls") row.Fail("expected \"walls\"");
+        // A few planks in the court, which leave the throw's way to be seen between them.
+        constexpr size_t kMostWalls = 4;
         do {
+            if (level.walls.size() == kMostWalls) row.Fail(fmt::format("a court has at most {} walls", kMostWalls));
             const Vec2 at = ReadPoint(row, kHalfWidth, kHalfHeight);
             level.walls.push_back({at, row.Float(-180, 180)});
         } while (row.Take(','));

@@ -11,6 +11,7 @@
 #include "rules.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/simultaneous_test.h"
@@ -56,6 +57,22 @@ TEST(SlingshotRules, ABallThatWaitsInTheNetOrAgainstTheBasketOrAWallIsRefused) {
              {"basket 4 1  table -5 -3  drag 0.6 1.7  walls -5 -2 0", "the ball waits against a wall"},
          })
         EXPECT_THAT([&] { read(text); }, testing::ThrowsMessage<kit::LevelError>(testing::EndsWith(problem))) << text;
+}
+
+TEST(SlingshotRules, ACourtHoldsAtMostFourWallsWithinTheView) {
+    constexpr std::string_view kCourt = "basket 4 1  table -5 -3  drag 0.6 1.7";
+    const auto walls = [&](int count) {
+        std::string text = std::string(kCourt) + "  walls";
+        for (int i = 0; i < count; ++i) text += fmt::format("{} {} 2.5 0", i ? "," : "", -2 + 2 * i);
+        return text;
+    };
+    ExpectRowsRead(ReadLevel, {
+                                  {walls(4), true},
+                                  {walls(5), false},
+                                  {"basket 7 5  table -7 -5  drag 0.6 1.7", true},
+                                  {"basket 7.01 5  table -7 -5  drag 0.6 1.7", false},
+                                  {"basket 7 5  table -7 -5.01  drag 0.6 1.7", false},
+                              });
 }
 
 TEST(SlingshotRules, EachLevelGivesThreeBallsWorthLessEachAndTheLastLevelIsPassedOver) {

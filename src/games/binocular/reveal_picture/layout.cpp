@@ -19,10 +19,15 @@ void Dot(Node dot, MainAction& game) {
     star.Add<PointerEvents>().onClick.Add([&game, star](const PointerEvent&) { game.PointClick(star); });
 }
 
+}  // namespace
+
 Outline ReadOutline(kit::LevelRow& row) {
-    constexpr size_t kFewestDots = 3;
+    // A shape, and no more dots than an outline as long as the picture's rim holds with their stars side by side:
+    // each star stays lit, and more would cover each other.
+    constexpr size_t kFewestDots = 3, kMostDots = static_cast<size_t>(4 * kPictureSize / kStarSize);
     Outline outline{.name = row.Word()};
     while (!row.AtEnd()) {
+        if (outline.dots.size() == kMostDots) row.Fail(fmt::format("an outline has at most {} dots", kMostDots));
         const float x = row.Float(0, kPictureSize);
         if (!row.Take(',')) row.Fail("a dot reads x,y");
         outline.dots.push_back({x, row.Float(0, kPictureSize)});
@@ -30,6 +35,8 @@ Outline ReadOutline(kit::LevelRow& row) {
     if (outline.dots.size() < kFewestDots) row.Fail("an outline has three dots at least");
     return outline;
 }
+
+namespace {
 
 /// The finished pictures line up on the left and on the right, as many as there is room for.
 constexpr int kMostPictures = 10;

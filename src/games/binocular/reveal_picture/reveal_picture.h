@@ -11,6 +11,9 @@ struct Outline {
     std::vector<Vec2> dots;
 };
 
+/// "name x,y x,y ...": three dots at least, and at most as many as an outline holds star by star.
+Outline ReadOutline(kit::LevelRow& row);
+
 /// The picture that an outline reveals.
 inline std::string PictureOf(const Outline& outline) { return "picture_" + outline.name; }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/screen_space.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 
 namespace orvanta::Games_tss_008 {
 namespace {
@@ -19,6 +20,23 @@ TEST(RevealPictureOutlines, AnOutlineWhosePictureTheBundleLacksIsRefusedNamingTh
         EXPECT_THAT([&] { kit::CheckPictures("levels/outlines", outlines, PicturesOf, has); },
                     testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem)))
             << problem;
+}
+
+TEST(RevealPictureOutlines, AnOutlineHoldsThreeToTwentyFiveDotsOnThePicture) {
+    const auto dots = [](int count) {
+        std::string text = "star";
+        for (int i = 0; i < count; ++i) text += fmt::format(" {},{}", 30 * i, 800 - 30 * i);
+        return text;
+    };
+    ExpectRowsRead(ReadOutline, {
+                                    {dots(3), true},
+                                    {dots(2), false},
+                                    {dots(25), true},
+                                    {dots(26), false},
+                                    {"star 0,0 800,800 0,800", true},
+                                    {"star 0,0 800,801 0,800", false},
+                                    {"star -1,0 800,800 0,800", false},
+                                });
 }
 
 class RevealPicture : public AppTest {

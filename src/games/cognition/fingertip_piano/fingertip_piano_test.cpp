@@ -2,6 +2,7 @@
 #include "games/kit/bot.h"
 #include "piano_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -9,6 +10,17 @@
 
 namespace orvanta::fingertip_piano {
 namespace {
+
+TEST(FingertipPianoTune, APhraseHoldsDigitsOnlyAndAtMostSixteenNotes) {
+    ExpectRowsRead(ReadPhrase, {
+                                   {"1", true},
+                                   {"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", true},
+                                   {"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7", false},
+                                   {"1234567890123456", true},
+                                   {"12345678901234567", false},
+                                   {"1 2 a", false},
+                               });
+}
 
 TEST(FingertipPianoRules, OneTileInFifteenIsAStarAndOneRed) {
     std::map<E_Block, int> counts;

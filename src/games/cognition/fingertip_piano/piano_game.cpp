@@ -12,17 +12,24 @@ namespace {
 constexpr int kLanes = 6;
 constexpr int kStimulationStage = 4;
 
+}  // namespace
+
 /// A phrase of the tune, in numbered notation: 1 to 7 the scale from middle C, 8 and 9 the next octave's first two
-/// notes, 0 the fifth below.
+/// notes, 0 the fifth below. A phrase is sung in a breath: two bars of eight notes at most.
 std::string ReadPhrase(kit::LevelRow& row) {
+    constexpr size_t kMostNotes = 16;
     std::string phrase;
     while (!row.AtEnd()) {
         const std::string notes = row.Word();
         if (notes.find_first_not_of("0123456789") != std::string::npos) row.Fail("a phrase holds only digits");
         phrase += notes;
+        if (phrase.size() > kMostNotes) row.Fail(fmt::format("a phrase holds at most {} notes", kMostNotes));
     }
     return phrase;
 }
+
+namespace {
+
 /// The phrases of one tune, played round again; four times those shipped.
 const kit::LevelFile<std::string> kTune("fingertip_piano", "levels/melody", ReadPhrase, {.most = 64});
 

@@ -3,10 +3,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
 #include "games/kit/game.h"
+#include "games/kit/level_file.h"
 #include "games/kit/play.h"
 #include "notes.h"
 
 namespace orvanta::fingertip_piano {
+
+/// A row of the tune: a phrase of digits, "1 3 5 6 5 3 2 3 1", of at most 16 notes.
+std::string ReadPhrase(kit::LevelRow& row);
 
 /// A falling tile: tapped, it plays the melody's next note and fades.
 class Block : public Component, public PressHandler {

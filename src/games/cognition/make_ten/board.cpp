@@ -10,14 +10,19 @@ namespace {
 
 constexpr int kTen = 10, kSecondsLessPerLevel = 30, kShortestSeconds = 30, kThirds = 3;
 
+}  // namespace
+
 LevelData ReadLevel(kit::LevelRow& row) {
-    // A board that fits the screen, with cells a finger can tell apart.
+    // A board that fits the screen, with cells a finger can tell apart, and a clock no shorter than the game's own
+    // shortest, in which a child reads the board and makes its first ten.
     constexpr int kMostSeconds = 600, kMostRows = 8, kMostCellsARow = 10;
-    const LevelData level{row.Int(1, kMostSeconds), row.Int(1, kMostRows), row.Int(2, kMostCellsARow),
+    const LevelData level{row.Int(kShortestSeconds, kMostSeconds), row.Int(1, kMostRows), row.Int(2, kMostCellsARow),
                           row.Int(1, kMostRows * kMostCellsARow / 2)};
     if (level.PairNum > level.cells() / 2) row.Fail("the pairs do not fit the board");
     return level;
 }
+
+namespace {
 
 /// The last level is played again and again; four times those shipped.
 const kit::LevelFile<LevelData> kLevels("make_ten", "levels/levels", ReadLevel, {.most = 24});

@@ -4,6 +4,10 @@
 
 #include "engine/base/random.h"
 
+namespace orvanta::kit {
+class LevelRow;
+}
+
 namespace orvanta::make_ten {
 
 /// One level: its seconds, its rows, the cells of a row and the pairs hidden in it.
@@ -13,6 +17,8 @@ struct LevelData {
     int cells() const { return RawCount * ConstraintCount; }
 };
 
+/// "seconds rows cells pairs": a clock of at least the game's shortest, and a board that fits the screen.
+LevelData ReadLevel(kit::LevelRow& row);
 /// The levels of levels/levels.txt, in order.
 std::vector<LevelData> LoadLevels();
 

@@ -6,6 +6,7 @@
 #include "games/kit/bot.h"
 #include "pairing_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 
@@ -68,6 +69,18 @@ TEST(MakeTenLevels, PastTheLastRecordEachLevelHasThirtySecondsLessButNeverLessTh
         {shortLast, 1, 20}, {shortLast, 5, 20},                   // a record shorter than 30 s keeps its own time
     };
     for (const Case& c : cases) EXPECT_EQ(LevelSeconds(c.levels, c.level), c.seconds) << c.level;
+}
+
+TEST(MakeTenLevels, AClockIsNoShorterThanTheGamesShortestAndABoardFitsTheScreen) {
+    ExpectRowsRead(ReadLevel, {
+                                  {"30 2 4 2", true},
+                                  {"29 2 4 2", false},
+                                  {"600 8 10 40", true},
+                                  {"601 2 4 2", false},
+                                  {"90 9 4 2", false},
+                                  {"90 2 11 2", false},
+                                  {"90 2 4 5", false},
+                              });
 }
 
 TEST(MakeTenLevels, AWonLevelScoresOnePlusAPointForEachThirdOfItsTimeLeft) {

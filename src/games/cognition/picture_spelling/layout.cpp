@@ -8,7 +8,8 @@ namespace {
 
 /// From the top: the picture on its card between the hint button and the bubble, the row of slots, and the two rows
 /// of six letter buttons. All stays within the middle 1440 units, so that a 4:3 screen shows it whole.
-constexpr widgets::Place kCard{0, 250, 460, 360}, kHint{-430, 245, 170, 120}, kBubble{430, 260, 300, 210};
+constexpr widgets::Place kCard{0, 250, kCardWidth, kCardHeight}, kHint{-430, 245, 170, 120},
+    kBubble{430, 260, 300, 210};
 constexpr float kAnswerY = 35, kGridY = -300;
 constexpr Vec2 kButtonCell{150, 150}, kButtonGap{22, 22};
 /// The row measures each slot at its template's width, 200, but shows it at half: the spacing takes the rest back,
@@ -23,7 +24,7 @@ void Scene(Node root) {
     kit::AsBackground(widgets::Backdrop(canvas, "study").node());
 
     widgets::Picture(canvas, "Card", "picture_card", kCard);
-    game.animalIcon = widgets::Picture(canvas, "Picture", {}, {kCard.x, kCard.y, 256, 256});
+    game.animalIcon = widgets::Picture(canvas, "Picture", {}, {kCard.x, kCard.y, kPictureSide, kPictureSide});
     widgets::TextButton(
         canvas, "Hint", "提示", kHint, [&game] { game.OnHintBtnClick(); }, palette::kOrange);
 

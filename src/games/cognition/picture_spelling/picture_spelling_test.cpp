@@ -4,6 +4,7 @@
 #include "games/kit/bot.h"
 #include "spelling_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -23,18 +24,26 @@ TEST(PictureSpellingLevels, ReadSecondsAWordInCapitalsAPictureAndItsScale) {
     EXPECT_EQ(levels[0].picture, "egg");
     EXPECT_EQ(levels[0].scale, 0.9f);
     EXPECT_EQ(levels[1].word, "HELICOPTER");
-    EXPECT_EQ(Read("9 ABCDEFGHIJKL a 1")[0].word.size(), 12u);
+    EXPECT_EQ(Read("10 ABCDEFGHIJKL a 1")[0].word.size(), 12u);
 
     const std::pair<const char*, const char*> wrong[] = {
-        {"0 EGG egg 1", "0 is not from 1 to 600"},
+        {"0 EGG egg 1", "0 is not from 10 to 600"},
         {"30 ABCDEFGHIJKLM a 1", "1 to 12 letters"},
         {"30 ICE-CREAM a 1", "1 to 12 letters"},
-        {"30 EGG egg 0", "0 is not from 0.1 to 2"},
+        {"30 EGG egg 0", "0 is not from 0.1 to"},
         {"30 EGG egg", "words:1"},
         {"30 EGG egg 1 more", "words:1"},
     };
     for (const auto& [row, problem] : wrong)
         EXPECT_THAT([&] { Read(row); }, testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem))) << row;
+}
+
+TEST(PictureSpellingLevels, TheClockLeavesTimeForAFirstLetterAndThePictureStaysOnItsCard) {
+    const std::pair<const char*, bool> cases[] = {
+        {"10 EGG egg 1", true},   {"9 EGG egg 1", false},     {"600 EGG egg 1", true},  {"601 EGG egg 1", false},
+        {"30 EGG egg 0.1", true}, {"30 EGG egg 0.09", false}, {"30 EGG egg 1.4", true}, {"30 EGG egg 1.41", false},
+    };
+    for (const auto& [row, reads] : cases) EXPECT_EQ(LevelReads([&] { Read(row); }), reads) << row;
 }
 
 TEST(PictureSpellingLevels, AWordWhosePictureTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {

@@ -20,13 +20,16 @@ struct Level {
 
 /// The most letters a word may have: the buttons are twelve.
 inline constexpr int kButtons = 12;
+/// The card that the picture lies on, and the picture's side before its level's scale.
+inline constexpr float kCardWidth = 460, kCardHeight = 360, kPictureSide = 256;
 
 /// Reads "seconds WORD picture scale". The word is taken in capitals and must have 1 to 12 letters A to Z.
 inline Level ReadLevel(kit::LevelRow& row) {
-    // Up to ten minutes a word, and a picture from a tenth of its place to twice it.
-    constexpr int kMostSeconds = 600;
-    constexpr float kLeastScale = 0.1f, kMostScale = 2;
-    Level level{.time = row.Int(1, kMostSeconds), .word = row.Word(), .picture = row.Word()};
+    // Time to look at the picture and find its first letter, up to ten minutes a word; and a picture from a tenth of
+    // its place to as large as its card holds it.
+    constexpr int kLeastSeconds = 10, kMostSeconds = 600;
+    constexpr float kLeastScale = 0.1f, kMostScale = kCardHeight / kPictureSide;
+    Level level{.time = row.Int(kLeastSeconds, kMostSeconds), .word = row.Word(), .picture = row.Word()};
     level.scale = row.Float(kLeastScale, kMostScale);
     std::ranges::transform(level.word, level.word.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
     if (level.word.empty() || level.word.size() > kButtons ||

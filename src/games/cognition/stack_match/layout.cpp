@@ -7,8 +7,7 @@ namespace {
 
 /// The board stands above the bar, below the frame's top bar; the level's sign at the left.
 constexpr widgets::Place kBoard{0, 95, 0, 0}, kBar{0, -432, 980, 178}, kSign{-790, 300, 250, 120};
-constexpr float kBoardScale = 1.25f, kSlotPitch = 150;
-constexpr int kLayers = 4;
+constexpr float kSlotPitch = 150;
 
 void Scene(Node root) {
     auto& game = root.Add<LayerTilesUIManager>();

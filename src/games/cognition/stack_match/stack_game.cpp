@@ -12,8 +12,6 @@ namespace {
 const kit::WholeLevelFile<std::vector<LayerTilesStage>> kStages("stack_match", "levels/LayerTilesMaps", ReadStages,
                                                                 {.most = 44});
 
-/// A tile is drawn about two cells wide, so that it lies over the corners of its neighbours one layer down.
-constexpr float kTileSide = 2 * kTileSize + kGap;
 constexpr Color kGrayColor = Color::Bytes(175, 175, 175);
 constexpr float kFlySeconds = 0.3f, kCloseUpSeconds = 0.1f, kVanishSeconds = 0.2f;
 /// Tiles in the bar, against their size on the board.

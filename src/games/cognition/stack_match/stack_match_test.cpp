@@ -2,6 +2,7 @@
 #include "games/kit/level_file.h"
 #include "stack_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -174,6 +175,35 @@ TEST(StackMatchStages, AStageThatDoesNotHoldTogetherIsNamed) {
         } catch (const kit::LevelError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(c.error)) << c.text;
         }
+    }
+}
+
+TEST(StackMatchStages, AStageHoldsTheBoardsLayersAndFitsOnTheScreenAtItsScale) {
+    // Three tiles in the first layer, a cell apart along its top row or down its first column.
+    const auto stage = [](int width, int height, int layers) {
+        std::string text;
+        for (int id = 1; id <= layers; ++id) {
+            std::vector<int> data(static_cast<size_t>(width * height));
+            for (int i = 0; id == 1 && i < 3; ++i) data[width > 1 ? 2 * i : 2 * i * width] = 1;
+            text += fmt::format("{}{{\"id\":{},\"width\":{},\"height\":{},\"data\":[{}]}}", id > 1 ? "," : "", id,
+                                width, height, fmt::join(data, ","));
+        }
+        return "{\"stage\":1,\"layers\":[" + text + "]}";
+    };
+    struct Case {
+        int width, height, layers;
+        bool reads;
+    };
+    // Rows shrink the board at 13 and at 17; across, the widest at the full scale.
+    const Case cases[] = {
+        {5, 1, kLayers, true}, {5, 1, kLayers + 1, false}, {1, 10, 1, true},  {1, 11, 1, false},
+        {1, 13, 1, true},      {1, 14, 1, false},          {1, 18, 1, true},  {1, 19, 1, false},
+        {16, 1, 1, true},      {17, 1, 1, false},          {20, 17, 1, true}, {21, 17, 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "[" + stage(5, 1, 1) + "," + stage(c.width, c.height, c.layers) + "]";
+        EXPECT_EQ(LevelReads([&] { ReadStages("f", text); }), c.reads)
+            << c.width << " x " << c.height << " x " << c.layers;
     }
 }
 

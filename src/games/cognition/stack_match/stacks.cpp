@@ -35,8 +35,8 @@ bool TilesSideBySide(const LayerTilesLayer& layer) {
 
 namespace {
 
-/// A board that the screen shows whole at the smallest scale, and a stack that a child can see through.
-constexpr int kMostCells = 20, kMostLayers = 8;
+/// Cells that a layer may have across and down before its fit on the screen is looked at.
+constexpr int kMostCells = 20;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view 
         };
         for (const Json& layerJson : entry["layers"].items()) {
             LayerTilesLayer& layer = stage.layers.emplace_back();
-            if (std::ssize(stage.layers) > kMostLayers) fail(fmt::format("it has more than {} layers", kMostLayers));
+            if (std::ssize(stage.layers) > kLayers) fail(fmt::format("it has more than {} layers", kLayers));
             layer.id = layerJson["id"].Int();
             layer.width = layerJson["width"].Int();
             layer.height = layerJson["height"].Int();
@@ -71,6 +71,9 @@ std::vector<LayerTilesStage> ReadStages(std::string_view file, std::string_view 
             if (TilesSideBySide(layer)) fail(fmt::format("layer {} has two tiles side by side", layer.id));
         }
         if (stage.layers.empty()) fail("it has no layer");
+        const LayerTilesLayer& grid = stage.layers.front();
+        if (!LayerFits(grid.width, grid.height, stage.tallest()))
+            fail(fmt::format("its {} x {} cells do not fit on the screen", grid.width, grid.height));
         if (stage.tiles() == 0 || stage.tiles() % 3 != 0) fail("its tiles do not come in threes");
     }
     if (stages.size() < 2) throw kit::LevelError(fmt::format("{}: the game starts at the second stage", file));
@@ -81,6 +84,12 @@ float BoardScale(int tallestLayer) {
     if (tallestLayer >= 17) return 0.6f;
     if (tallestLayer >= 13) return 0.8f;
     return 1;
+}
+
+bool LayerFits(int width, int height, int tallestLayer) {
+    const float scale = kBoardScale * BoardScale(tallestLayer);
+    const auto extent = [scale](int cells) { return ((cells - 1) * (kTileSize + kGap) + kTileSide) * scale; };
+    return extent(width) <= kBoardAreaWidth && extent(height) <= kBoardAreaHeight;
 }
 
 CellPlace PlaceOf(int column, int row, int width, int height) {

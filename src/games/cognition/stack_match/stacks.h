@@ -39,6 +39,17 @@ float BoardScale(int tallestLayer);
 
 /// Tile pitch and tile side on a layer, in canvas units before the board's scale.
 constexpr int kTileSize = 50, kGap = 10;
+/// A tile is drawn about two cells wide, so that it lies over the corners of its neighbours one layer down.
+constexpr float kTileSide = 2 * kTileSize + kGap;
+
+/// The layers that the board holds, bottom first.
+constexpr int kLayers = 4;
+/// The board's own scale on the canvas, and the area around its middle that it shows whole: above the bar, below the
+/// screen's top, and clear of the level's sign.
+constexpr float kBoardScale = 1.25f;
+constexpr float kBoardAreaWidth = 1330, kBoardAreaHeight = 876;
+/// Whether a layer of so many cells lies within the board's area at the scale of its stage's tallest layer.
+bool LayerFits(int width, int height, int tallestLayer);
 
 /// Where a layer's cell lies in its layer, by the stage's formula (halves truncated toward zero).
 struct CellPlace {

@@ -50,8 +50,12 @@ inline std::vector<std::string> MisplacedWords(std::string_view letters, const s
 /// each stand in a row or a column and of which no two are anagrams, since a run finds the first word with its
 /// letters.
 inline Level ReadLevel(kit::LevelRow& row) {
-    constexpr int kMostSeconds = 600;
-    Level level{.time = row.Int(1, kMostSeconds), .board = row.Word(), .picture = row.Word(), .letters = row.Word()};
+    // At least the time to look the square over and find a first word in it.
+    constexpr int kLeastSeconds = 20, kMostSeconds = 600;
+    Level level{.time = row.Int(kLeastSeconds, kMostSeconds),
+                .board = row.Word(),
+                .picture = row.Word(),
+                .letters = row.Word()};
     // A byte of a longer character would show on its tile as a mangled letter.
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     if (level.letters.size() != kCells || !std::ranges::all_of(level.letters, letter))

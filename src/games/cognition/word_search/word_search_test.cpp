@@ -3,6 +3,7 @@
 #include "games/kit/bot.h"
 #include "search_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -45,7 +46,7 @@ TEST(WordSearchLevels, ReadTheSquareAndItsWordsAndRefuseWordsOutOfPlaceAndAnagra
     EXPECT_EQ(levels[0].words, (std::vector<std::string>{"CAT", "DOG"}));
 
     const std::pair<std::string, const char*> wrong[] = {
-        {fmt::format("0 farm cow {} CAT", kSquare), "0 is not from 1 to 600"},
+        {fmt::format("0 farm cow {} CAT", kSquare), "0 is not from 20 to 600"},
         {"90 farm cow CATDOG CAT", "64 letters"},
         {fmt::format("90 farm cow {}", kSquare), "needs words"},
         {fmt::format("90 farm cow {} GOD", kSquare), "GOD reads forward in no row"},  // upward
@@ -58,6 +59,12 @@ TEST(WordSearchLevels, ReadTheSquareAndItsWordsAndRefuseWordsOutOfPlaceAndAnagra
     for (const auto& [row, problem] : wrong)
         EXPECT_THAT([&] { Read(row); }, testing::ThrowsMessage<kit::LevelError>(testing::HasSubstr(problem))) << row;
     EXPECT_EQ(MisplacedWords(kSquare, {"CAT", "TAC", "DOG", "GOD", "XX"}), (std::vector<std::string>{"TAC", "GOD"}));
+}
+
+TEST(WordSearchLevels, TheClockLeavesTimeToFindAFirstWordAndNoMoreThanAChildWaitsFor) {
+    const std::pair<int, bool> cases[] = {{20, true}, {19, false}, {600, true}, {601, false}};
+    for (const auto& [seconds, reads] : cases)
+        EXPECT_EQ(LevelReads([&] { Read(fmt::format("{} farm cow {} CAT", seconds, kSquare)); }), reads) << seconds;
 }
 
 TEST(WordSearchLevels, ASquareWhoseBoardOrPictureTheBundleLacksIsRefusedNamingTheFileAndTheLevel) {

@@ -4,6 +4,7 @@
 #include "engine/ui/screen_space.h"
 #include "games/kit/bot.h"
 #include "racer.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -54,6 +55,20 @@ TEST(RacerTrackPicture, ATrackIsDrivenOnlyWhereItsPictureDrawsItsRoad) {
         const Course course{.width = 100, .checkpoints = 2, .points = points};
         EXPECT_EQ(!OffItsPicture(course, picture), drivable) << name;
     }
+}
+
+TEST(RacerTrackPicture, ARoadLiesOnItsPictureWhereItsPointsAreAndWhereItsCurveSwingsOut) {
+    const std::pair<const char*, bool> cases[] = {
+        {"100 2 open -840 0 0 0", true},
+        {"100 2 open -840.1 0 0 0", false},
+        {"100 2 open 0 -400 0 400", true},
+        {"100 2 open 0 -400 0 400.1", false},
+        // Turning at 770 and at 830, the curve swings some 60 units further out.
+        {"100 2 open 0 0 770 0 770 300", true},
+        {"100 2 open 0 0 830 0 830 300", false},
+    };
+    for (const auto& [row, reads] : cases)
+        EXPECT_EQ(LevelReads([&] { kit::ReadLevelText<Course>("tracks", row, ReadCourse); }), reads) << row;
 }
 
 TEST(RacerSteering, FollowsTheFingerTwelveUnitsAFixedStepAndTurnsItsNoseTowardsIt) {

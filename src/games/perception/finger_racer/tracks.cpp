@@ -8,9 +8,11 @@
 namespace orvanta::finger_racer {
 namespace {
 
-/// A road lies on the canvas and has room for a car.
-constexpr float kHalfWidth = 960, kHalfHeight = 540, kNarrowest = 60, kWidest = 400;
+/// A road lies on its picture and has room for a car.
+constexpr float kHalfWidth = kTrackPicture.x / 2, kHalfHeight = kTrackPicture.y / 2, kNarrowest = 60, kWidest = 400;
 constexpr int kMostCheckpoints = 12;
+
+}  // namespace
 
 Course ReadCourse(kit::LevelRow& row) {
     constexpr std::array<std::string_view, 2> kKinds{"open", "loop"};
@@ -21,11 +23,14 @@ Course ReadCourse(kit::LevelRow& row) {
         course.points.push_back({x, row.Float(-kHalfHeight, kHalfHeight)});
     }
     if (course.points.size() < (course.loop ? 3u : 2u)) row.Fail("too few points for a road");
-    if (course.MiddleLine().length() < 2 * Course::kStartAhead) row.Fail("the road is too short for a start");
+    const Course::Line line = course.MiddleLine();
+    if (line.length() < 2 * Course::kStartAhead) row.Fail("the road is too short for a start");
+    // The curve through the points swings out beyond them where it turns.
+    for (const Vec2& point : line.at)
+        if (std::abs(point.x) > kHalfWidth || std::abs(point.y) > kHalfHeight)
+            row.Fail(fmt::format("the road swings off its picture at {:.0f}, {:.0f}", point.x, point.y));
     return course;
 }
-
-}  // namespace
 
 std::string TrackPicture(int index) { return fmt::format("track_{:02}", index + 1); }
 

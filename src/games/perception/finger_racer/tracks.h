@@ -9,6 +9,9 @@
 
 namespace orvanta::finger_racer {
 
+/// A row of the level file: the road's width, its checkpoints, whether it loops, and the points of its middle line, all
+/// on its picture.
+Course ReadCourse(kit::LevelRow& row);
 /// The ten tracks, in the order in which they are driven.
 extern const kit::LevelFile<Course> kTracks;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "games/kit/screen_area.h"
 
 namespace orvanta::gabor_pairs {
 
@@ -16,11 +17,16 @@ struct Board {
     int cards() const { return rows * columns; }
 };
 
-/// Why a board cannot be played, or nothing: every card needs its twin, and stripes without contrast show nothing that
-/// tells the pairs apart.
+/// The height of the grid of cards, which sets the pitch of its rows, and the table's rim round it.
+inline constexpr float kGridHeight = 850, kTableRim = 14;
+
+/// Why a board cannot be played, or nothing: every card needs its twin, stripes without contrast show nothing that
+/// tells the pairs apart, and the table, its cards as tall as its rows allow, lies within the narrowest screen.
 inline std::optional<std::string> Unplayable(const Board& board) {
     if (board.cards() % 2 != 0) return "a board of pairs needs an even number of cards";
     if (board.contrast <= 0) return "stripes without contrast show nothing to match";
+    if (board.columns * kGridHeight / board.rows + kTableRim > kit::kNarrowestScreenWidth)
+        return "the board is too wide for its rows to lie on the screen";
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "mainscene/frame/ui_frame.h"
 #include "pairs_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
 #include "treatment/qz_controller.h"
@@ -54,9 +55,19 @@ TEST(GaborBoards, ABoardWithACardWithoutItsTwinOrWithoutContrastIsRefused) {
         } catch (const kit::LevelError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << row;
         }
-    const Board board = kit::ReadLevelText<Board>("levels/boards", "1 2 0.01", ReadBoard).at(0);
-    EXPECT_EQ(board.cards(), 2);
+    const Board board = kit::ReadLevelText<Board>("levels/boards", "2 2 0.01", ReadBoard).at(0);
+    EXPECT_EQ(board.cards(), 4);
     EXPECT_FLOAT_EQ(board.contrast, 0.01f);
+}
+
+TEST(GaborBoards, ATableOfCardsAsTallAsItsRowsAllowLiesWithinTheNarrowestScreen) {
+    // Cards 850 / rows across, on a table with a rim of 14: 1440 units hold 3 across 2 rows, 6 across 4, 10 across 6.
+    const std::pair<const char*, bool> cases[] = {
+        {"2 3 0.5", true},  {"2 4 0.5", false}, {"1 2 0.5", false},  {"4 6 0.5", true},
+        {"4 7 0.5", false}, {"6 10 0.5", true}, {"10 10 0.5", true},
+    };
+    for (const auto& [row, reads] : cases)
+        EXPECT_EQ(LevelReads([&] { kit::ReadLevelText<Board>("levels/boards", row, ReadBoard); }), reads) << row;
 }
 
 TEST_F(GaborPairsRules, EachPairScoresAndTheLastWinsTheLevelWithMoreTimeForTheNext) {

@@ -13,7 +13,7 @@ constexpr int kMostCells = 10;
 /// The boards come round again; four times those shipped.
 const kit::LevelFile<Board> kLevels("gabor_pairs", "levels/boards", ReadBoard, {.most = 36});
 constexpr int kFirstSeconds = 60, kMoreSecondsPerLevel = 30;
-constexpr float kGridHeight = 850, kCardShare = 0.93f, kTableRim = 14;
+constexpr float kCardShare = 0.93f;
 
 }  // namespace
 

@@ -52,6 +52,16 @@ TEST(NumberGridLevel, ReadsALevelTextAndRefusesWhatIsNoLevel) {
     errors.clear();
 }
 
+TEST(NumberGridLevel, TheClockLeavesTimeToFillACellAndNoMoreThanAChildWaitsFor) {
+    const std::pair<int, bool> cases[] = {{10, true}, {9, false}, {600, true}, {601, false}};
+    for (const auto& [seconds, reads] : cases)
+        EXPECT_EQ(GetEntityFromJson(
+                      fmt::format(R"({{"nums": 2, "time": {}, "ceilNums": 4, "list": [[[1, 2], [2, 1]]]}})", seconds))
+                      .has_value(),
+                  reads)
+            << seconds;
+}
+
 TEST(NumberGridLevel, BlanksAreDistinctAndDrawnFromTheFirstCeilNumsCells) {
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         RandomSource random(seed);

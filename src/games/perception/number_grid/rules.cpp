@@ -43,10 +43,12 @@ std::string Problem(std::string_view json, ShuDuData& level) {
         }
         if (rows.empty() || rows.size() != level.list.front().size()) return "the grids differ in size";
     }
-    // A grid of boxes that fits the board, and a clock that a child can wait for.
-    constexpr int kMostSide = 9, kMostSeconds = 600;
+    // A grid of boxes that fits the board, and a clock that a child can wait for and that leaves the time to read
+    // the grid and fill a cell.
+    constexpr int kMostSide = 9, kLeastSeconds = 10, kMostSeconds = 600;
     if (level.side() < 2 || level.side() > kMostSide) return "a grid is 2 to 9 cells across";
-    if (level.time < 1 || level.time > kMostSeconds) return "\"time\" must lie between 1 and 600 seconds";
+    if (level.time < kLeastSeconds || level.time > kMostSeconds)
+        return fmt::format("\"time\" must lie between {} and {} seconds", kLeastSeconds, kMostSeconds);
     const int cells = level.side() * level.side();
     if (level.nums < 0 || level.ceilNums < 0 || level.ceilNums > cells)
         return "\"ceilNums\" must lie between 0 and the cells of a grid";

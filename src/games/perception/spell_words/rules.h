@@ -39,6 +39,17 @@ inline std::vector<Entry> ReadWords(std::string_view text) {
     return entries;
 }
 
+/// The first line, counted from 1, that holds more than one "-": its word cannot be told from what it means, as in
+/// "ice-cream - 冰淇淋"; nothing where every line holds at most one.
+inline std::optional<int> AmbiguousLine(std::string_view text) {
+    for (int line = 1; !text.empty(); ++line) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (std::ranges::count(text.substr(0, end), '-') > 1) return line;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return std::nullopt;
+}
+
 /// A word's characters, one tile and one slot each.
 inline std::vector<std::string> Letters(std::string_view word) {
     std::vector<std::string> letters;

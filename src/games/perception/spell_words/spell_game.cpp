@@ -19,6 +19,9 @@ Vec2 CanvasSize(Node inside) {
 
 /// The words of the list, each of which can be dealt.
 std::vector<Entry> ReadPlayableWords(std::string_view file, std::string_view text) {
+    if (const auto line = AmbiguousLine(text))
+        throw kit::LevelError(fmt::format(
+            "{}:{}: the line holds more than one \"-\", so its word cannot be told from what it means", file, *line));
     std::vector<Entry> entries = ReadWords(text);
     for (int index = 0; index < std::ssize(entries); ++index)
         if (const auto problem = Unplayable(entries[index])) kit::FailLevel(file, index, *problem);

@@ -23,6 +23,16 @@ TEST(SpellWordsRules, TheListTakesEitherLineEndAndPassesOverLinesThatAreNoLevel)
     EXPECT_EQ(Letters("猫a"), (std::vector<std::string>{"猫", "a"}));
 }
 
+TEST(SpellWordsRules, ALineWithASecondDashIsNamedSinceItsWordCannotBeToldFromItsMeaning) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"cat - 猫\r\ndog-狗\n\nno dash here\n - 空", std::nullopt},
+        {"cat - 猫\nice-cream - 冰淇淋\nsea-海-洋", 2},
+        {"sea-海-洋", 1},
+        {"\n\nsun--太阳\r\n", 3},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(AmbiguousLine(text), line) << text;
+}
+
 TEST(SpellWordsRules, AWordTooLongForItsRowOfSlotsIsRefusedCountingLettersNotBytes) {
     const struct {
         const char* line;

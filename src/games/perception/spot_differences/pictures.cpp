@@ -15,7 +15,15 @@ Vec2 Place(kit::LevelRow& row) {
     return {x, row.Float(-kPictureSize.y / 2, kPictureSize.y / 2)};
 }
 
-float Width(kit::LevelRow& row) { return row.Float(1, kPictureSize.x); }
+/// No narrower than a thing that a child makes out in the picture at arm's length and presses in its ring, and no wider
+/// than the picture.
+float Width(kit::LevelRow& row) {
+    constexpr float kNarrowest = 40;
+    return row.Float(kNarrowest, kPictureSize.x);
+}
+
+/// Things drawn alike in both pictures, few enough that the differences stand out among them.
+constexpr size_t kMostPieces = 12;
 
 }  // namespace
 
@@ -23,6 +31,7 @@ PicturePair ReadPicturePair(kit::LevelRow& row) {
     PicturePair pair{.ground = row.Word()};
     while (!row.Take('|')) {
         if (row.AtEnd()) row.Fail("a pair needs a '|' before its differences");
+        if (pair.pieces.size() == kMostPieces) row.Fail(fmt::format("a pair has at most {} pieces", kMostPieces));
         Piece piece{.sprite = row.Word()};
         piece.at = Place(row);
         piece.width = Width(row);

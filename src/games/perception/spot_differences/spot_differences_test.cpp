@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "spot_game.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_rows.h"
 #include "tests/support/screens.h"
 #include "tests/support/shows_gratings.h"
 #include "tests/support/world_test.h"
@@ -47,6 +48,23 @@ TEST(SpotPictures, APairReadsItsThingsAndExactlyFiveDifferences) {
             EXPECT_THAT(error.what(), testing::HasSubstr(bad.problem)) << bad.row;
         }
     }
+}
+
+TEST(SpotPictures, ThingsAreNoNarrowerThanAChildMakesOutAndAPairHasAtMostTwelve) {
+    const auto pieces = [](int count) {
+        std::string text = "garden";
+        for (int i = 0; i < count; ++i) text += fmt::format("  tree {} 100 40", -300 + 50 * i);
+        return text + "  |  " + std::string(kFive);
+    };
+    ExpectRowsRead(ReadPicturePair,
+                   {
+                       {pieces(12), true},
+                       {pieces(13), false},
+                       {"garden  tree 0 0 39  |  " + std::string(kFive), false},
+                       {"garden  tree 0 0 780  |  " + std::string(kFive), true},
+                       {"garden  tree 0 0 781  |  " + std::string(kFive), false},
+                       {"garden | a>b 0 0 39  c>- 100 0 40  ->d 200 0 40  e>f -100 0 40  g>h -200 0 40", false},
+                   });
 }
 
 TEST(SpotPictures, APairThatNamesAPictureThatIsNotThereIsFoundOut) {

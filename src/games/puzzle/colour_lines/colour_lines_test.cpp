@@ -138,7 +138,7 @@ TEST(ColourLinesRules, StarsFollowTimeAndMovesAgainstTheGridSize) {
         EXPECT_EQ(StarsFor(time, moves, size), stars) << time;
 }
 
-TEST(ColourLinesRules, ALevelThatCanNeverBeWonSaysWhyAndASearchThatGivesUpRefusesNothing) {
+TEST(ColourLinesRules, ALevelThatCanNeverBeWonSaysWhyAndSoDoesASearchThatRunsOut) {
     // On 3 by 3 grids, cells 0 1 2 / 3 4 5 / 6 7 8.
     EXPECT_EQ(UnwinnableBecause({1, 3, 3, {{0, 2}, {6, 8}}}), std::nullopt);
     const std::pair<Level, const char*> kRefused[] = {
@@ -147,7 +147,14 @@ TEST(ColourLinesRules, ALevelThatCanNeverBeWonSaysWhyAndASearchThatGivesUpRefuse
         {{1, 3, 3, {{0, 8}, {2, 6}}}, "no paths join every pair without crossing"},
     };
     for (const auto& [level, why] : kRefused) EXPECT_EQ(UnwinnableBecause(level), why) << why;
-    EXPECT_EQ(UnwinnableBecause({1, 3, 3, {{0, 8}, {2, 6}}}, 1), std::nullopt);
+    // The fewest steps in which the search joins both pairs read, and a step fewer refuses.
+    const Level two{1, 3, 3, {{0, 2}, {6, 8}}};
+    long fewest = 1;
+    while (UnwinnableBecause(two, fewest)) ++fewest;
+    EXPECT_EQ(UnwinnableBecause(two, fewest - 1),
+              fmt::format("no paths that join every pair without crossing are found within {} steps", fewest - 1));
+    // Two pairs that must cross, in opposite corners of a wide grid, are more than the search can rule out.
+    EXPECT_THAT(UnwinnableBecause({1, 8, 8, {{0, 63}, {7, 56}}}), testing::Optional(testing::HasSubstr("within")));
 }
 
 TEST(ColourLinesRun, WinsOpenTheNextLevelAndRaiseTheDifficultyNearAMissionsEnd) {

@@ -200,8 +200,9 @@ std::optional<std::string> UnwinnableBecause(const Level& level, long budget) {
     if (const auto pair = WalledOffPair(level))
         return fmt::format("the other dots wall the dots of pair {} off from each other", *pair + 1);
     bool gaveUp = false;
-    if (!Search(level, budget, gaveUp) && !gaveUp) return "no paths join every pair without crossing";
-    return std::nullopt;
+    if (Search(level, budget, gaveUp)) return std::nullopt;
+    if (gaveUp) return fmt::format("no paths that join every pair without crossing are found within {} steps", budget);
+    return "no paths join every pair without crossing";
 }
 
 Stars StarsFor(int time, int movements, int gridSize) {

@@ -86,9 +86,9 @@ private:
 /// The search gives up after `budget` steps.
 std::optional<std::vector<std::vector<int>>> Solve(const Level& level, long budget = 2'000'000);
 
-/// Why a level that reads can never be won, or nothing: the other dots wall a pair's dots off from each other, or a
-/// search that tries every way within `budget` steps finds no paths that join all pairs together. A search that gives
-/// up refuses nothing, so a small budget keeps a level file quick to load.
+/// Why a level that reads cannot be shown to be won, or nothing: the other dots wall a pair's dots off from each
+/// other, or a search of `budget` steps finds no paths that join all pairs together. A search that runs out refuses
+/// the level too, and the budget keeps a level file quick to load.
 std::optional<std::string> UnwinnableBecause(const Level& level, long budget = 200'000);
 
 /// How a level would be rated, from its time, its movements and its grid size; nothing in play asks for it.

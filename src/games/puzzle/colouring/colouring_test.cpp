@@ -3,6 +3,7 @@
 #include "games/kit/bot.h"
 #include "games/kit/level_file.h"
 #include "tests/support/app_test.h"
+#include "tests/support/level_reads.h"
 #include "tests/support/world_test.h"
 
 namespace orvanta::colouring {
@@ -94,6 +95,17 @@ TEST(ColouringPictures, TheFrontmostPartTakesAPressAndAnUnknownShapeIsAFault) {
     EXPECT_FALSE(PartAt(parts, {120, 0}));
     EXPECT_EQ(PartAt(parts, *OpenPoint(parts, 0)), 0);
     EXPECT_FALSE(OpenPoint(ParsePictures("x ; square 0 0 10 10 ; square 0 0 40 40")[0].parts, 0));
+}
+
+TEST(ColouringPictures, APartLiesInThePictureAsItIsTurned) {
+    const std::pair<const char*, bool> cases[] = {
+        {"square 350 0 100 100", true},      {"square 351 0 100 100", false},  {"circle 0 -350 60 100", true},
+        {"circle 0 -351 60 100", false},     {"square 0 0 800 100 0", true},   {"square 0 0 800 100 10", false},
+        {"square 0 0 565 565 45", true},     {"square 0 0 566 566 45", false}, {"triangle 0 0 100 800 -90", true},
+        {"triangle 1 0 100 800 -90", false},
+    };
+    for (const auto& [part, reads] : cases)
+        EXPECT_EQ(LevelReads([&] { ParsePictures(fmt::format("p ; {}", part)); }), reads) << part;
 }
 
 TEST(ColouringPictures, APartThatTheOnesOverItHideWholeIsFoundAndAnOpenCornerIsEnough) {

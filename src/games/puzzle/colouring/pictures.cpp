@@ -66,6 +66,13 @@ Picture ReadPicture(kit::LevelRow& row) {
             part.angle = row.Float(-360, 360);
             more = row.Take(';');
         }
+        // The box round the part, turned as it is, lies in the picture, which is all that the game shows of it.
+        const Vec2 turned = Heading(part.angle), half = part.size * 0.5f;
+        const Vec2 reach{std::abs(half.x * turned.x) + std::abs(half.y * turned.y),
+                         std::abs(half.x * turned.y) + std::abs(half.y * turned.x)};
+        constexpr float kRounding = 0.01f;
+        if (glm::any(glm::greaterThan(glm::abs(part.at) + reach, Vec2{kHalf + kRounding})))
+            row.Fail(fmt::format("part {} reaches out of the picture", picture.parts.size() + 1));
         picture.parts.push_back(part);
     }
     return picture;

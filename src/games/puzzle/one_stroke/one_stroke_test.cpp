@@ -99,6 +99,11 @@ TEST(OneStrokeLevels, AStrokeThatDrawsNoFigureOrOneThatItCannotRedrawDoesNotRead
             EXPECT_THAT(error.what(), testing::EndsWith(why)) << row;
         }
     }
+    // Back and forth over one edge, as many passes as the game has seconds, and one more.
+    std::string stroke = "1";
+    for (int pass = 1; pass <= kGameSeconds; ++pass) stroke += pass % 2 ? " 2" : " 1";
+    EXPECT_NO_THROW(read(stroke.c_str()));
+    EXPECT_THROW(read((stroke + " 2").c_str()), kit::LevelError);
 }
 
 TEST(OneStrokeDrawing, BeforeTheFirstPassAPressMovesTheAnchorAndATargetDrawsAtOnce) {

@@ -10,9 +10,13 @@
 namespace orvanta::one_stroke {
 Stroke ReadStroke(kit::LevelRow& row) {
     constexpr int kNodes = 100;
+    // A child draws no faster than a pass a second, so a figure of more passes outlasts the game.
+    constexpr int kMostPasses = kGameSeconds;
     Stroke stroke;
     stroke.nodes.push_back(row.Int(1, kNodes));
     while (!row.AtEnd()) {
+        if (std::ssize(stroke.oneWay) == kMostPasses)
+            row.Fail(fmt::format("a figure is drawn in at most {} passes", kMostPasses));
         stroke.oneWay.push_back(row.Take('>'));
         stroke.nodes.push_back(row.Int(1, kNodes));
     }

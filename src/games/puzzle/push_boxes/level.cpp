@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "fmt/format.h"
 
@@ -59,6 +60,117 @@ std::string KeyOf(std::vector<Int2> boxes, int figureRegion) {
     std::string key;
     for (Int2 box : boxes) key += fmt::format("{},", IndexOf(box));
     return key + std::to_string(figureRegion);
+}
+
+/// The tiles from which a box can be pushed onto some target, were it the only box: back from the targets by pulls,
+/// a box goes onto a tile from the one behind it, pushed by the figure behind that.
+std::vector<bool> LiveTiles(const LevelModel& level, const std::vector<bool>& floor) {
+    const auto onFloor = [&](Int2 tile) { return Inside(tile) && floor[IndexOf(tile)]; };
+    std::vector<bool> live(kReach * kReach);
+    std::vector<Int2> open;
+    for (const AUnitVO& target : level.targets) {
+        live[IndexOf({target.x, target.y})] = true;
+        open.push_back({target.x, target.y});
+    }
+    while (!open.empty()) {
+        const Int2 to = open.back();
+        open.pop_back();
+        for (EDir dir : kDirs) {
+            const Int2 from = to - StepOf(dir);
+            if (!onFloor(from) || !onFloor(from - StepOf(dir)) || live[IndexOf(from)]) continue;
+            live[IndexOf(from)] = true;
+            open.push_back(from);
+        }
+    }
+    return live;
+}
+
+/// Whether pushes put every box on a target, as far as `most` positions by pushes tell: nothing where the search ran
+/// out before it could tell. The search takes the positions whose boxes lie nearest to targets first, and never pushes
+/// a box onto a tile from which it can reach no target; it looks for a way, not the shortest one, so that a level's
+/// check stays quick.
+std::optional<bool> SolvableWithin(const LevelModel& level, const Placing& from, const std::vector<bool>& live,
+                                   size_t most) {
+    std::vector<bool> wall(kReach * kReach), target(kReach * kReach);
+    for (const AUnitVO& unit : level.blocks) wall[IndexOf({unit.x, unit.y})] = true;
+    for (const AUnitVO& unit : level.targets) target[IndexOf({unit.x, unit.y})] = true;
+    // By tile, the steps across and up to the nearest target.
+    std::vector<int> toTarget(kReach * kReach, kReach * kReach);
+    for (int tile = 0; tile < kReach * kReach; ++tile)
+        for (const AUnitVO& unit : level.targets)
+            toTarget[tile] =
+                std::min(toTarget[tile], std::abs(tile % kReach - unit.x) + std::abs(tile / kReach - unit.y));
+
+    struct Position {
+        std::vector<int> boxes;  // tiles, ascending
+        int figure;
+        int distance;
+    };
+    const auto distanceOf = [&](const std::vector<int>& boxes) {
+        int sum = 0;
+        for (int box : boxes) sum += toTarget[box];
+        return sum;
+    };
+    const auto later = [](const Position& a, const Position& b) { return a.distance > b.distance; };
+    std::vector<Position> open;
+    std::vector<int> boxes;
+    for (Int2 box : from.boxes) boxes.push_back(IndexOf(box));
+    std::ranges::sort(boxes);
+    open.push_back({boxes, IndexOf(from.figure), distanceOf(boxes)});
+    std::unordered_set<std::string> seen;
+    std::vector<int> reached(kReach * kReach, -1), queue;
+    std::vector<bool> box(kReach * kReach);
+    constexpr int kSteps[] = {kReach, -kReach, -1, 1};
+    for (int stamp = 0; !open.empty() && seen.size() < most; ++stamp) {
+        std::ranges::pop_heap(open, later);
+        const Position now = std::move(open.back());
+        open.pop_back();
+        if (std::ranges::all_of(now.boxes, [&](int tile) { return target[tile]; })) return true;
+        for (int tile : now.boxes) box[tile] = true;
+        // Four boxes or walls in a square hold each other still: where a box among them is off its target, it stays.
+        const auto frozen = [&](int tile) {
+            for (int corner : {tile, tile - 1, tile - kReach, tile - kReach - 1}) {
+                const int square[] = {corner, corner + 1, corner + kReach, corner + kReach + 1};
+                if (std::ranges::all_of(square, [&](int at) { return wall[at] || box[at]; }) &&
+                    std::ranges::any_of(square, [&](int at) { return box[at] && !target[at]; }))
+                    return true;
+            }
+            return false;
+        };
+        if (std::ranges::any_of(now.boxes, frozen)) {
+            for (int tile : now.boxes) box[tile] = false;
+            continue;
+        }
+        // The figure's room, and its first tile, which names the room in the position's key.
+        queue.assign(1, now.figure);
+        reached[now.figure] = stamp;
+        int room = now.figure;
+        for (size_t at = 0; at < queue.size(); ++at)
+            for (int step : kSteps) {
+                const int next = queue[at] + step;
+                if (wall[next] || box[next] || reached[next] == stamp) continue;
+                reached[next] = stamp;
+                room = std::min(room, next);
+                queue.push_back(next);
+            }
+        std::string key(reinterpret_cast<const char*>(now.boxes.data()), now.boxes.size() * sizeof(int));
+        key += std::to_string(room);
+        if (seen.insert(std::move(key)).second)
+            for (size_t b = 0; b < now.boxes.size(); ++b)
+                for (int step : kSteps) {
+                    const int at = now.boxes[b], behind = at - step, to = at + step;
+                    if (reached[behind] != stamp || wall[to] || box[to] || !live[to]) continue;
+                    Position next{now.boxes, at, 0};
+                    next.boxes[b] = to;
+                    std::ranges::sort(next.boxes);
+                    next.distance = distanceOf(next.boxes);
+                    open.push_back(std::move(next));
+                    std::ranges::push_heap(open, later);
+                }
+        for (int tile : now.boxes) box[tile] = false;
+    }
+    if (open.empty()) return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -126,7 +238,7 @@ LevelModel ReadLevel(kit::LevelRow& row) {
     return level;
 }
 
-std::optional<std::string> UnplayableBecause(const LevelModel& level) {
+std::optional<std::string> UnplayableBecause(const LevelModel& level, size_t most) {
     // The walls' bounds: a figure that steps past them is not shut in.
     Int2 low{kReach}, high{-1};
     for (const AUnitVO& wall : level.blocks) {
@@ -154,25 +266,16 @@ std::optional<std::string> UnplayableBecause(const LevelModel& level) {
     const auto onFloor = [&](Int2 tile) { return Inside(tile) && floor[IndexOf(tile)]; };
     for (const Int2& box : start.boxes)
         if (!onFloor(box)) return "a box lies where the figure cannot reach it";
-    // Back from the targets by pulls: a box goes onto a tile from the one behind it, pushed by the figure behind that.
-    std::vector<bool> live(kReach * kReach);
-    for (const AUnitVO& target : level.targets) {
+    for (const AUnitVO& target : level.targets)
         if (!onFloor({target.x, target.y})) return "a target lies where the figure cannot reach it";
-        live[IndexOf({target.x, target.y})] = true;
-        open.push_back({target.x, target.y});
-    }
-    while (!open.empty()) {
-        const Int2 to = open.back();
-        open.pop_back();
-        for (EDir dir : kDirs) {
-            const Int2 from = to - StepOf(dir);
-            if (!onFloor(from) || !onFloor(from - StepOf(dir)) || live[IndexOf(from)]) continue;
-            live[IndexOf(from)] = true;
-            open.push_back(from);
-        }
-    }
+    const std::vector<bool> live = LiveTiles(level, floor);
     for (const Int2& box : start.boxes)
         if (!live[IndexOf(box)]) return "a box cannot be pushed onto any target";
+    // Boxes that hold each other against a wall, or that block every way another needs: a bounded search finds these
+    // and the rest, and a level that it cannot show solvable within the bound is no level.
+    const std::optional<bool> solvable = SolvableWithin(level, start, live, most);
+    if (!solvable) return fmt::format("no pushes put every box on a target within {} positions", most);
+    if (!*solvable) return "no pushes put every box on a target";
     return std::nullopt;
 }
 

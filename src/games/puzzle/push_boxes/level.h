@@ -54,9 +54,13 @@ struct LevelModel {
 /// box, "*" a box on a target, "P" the figure, "+" the figure on a target, "-" outside the walls. The map is placed
 /// with its middle near tile (8, 8).
 LevelModel ReadLevel(kit::LevelRow& row);
+/// Positions by pushes that the check of a level tries: many times those that the hardest level shipped needs, and few
+/// enough that a file is refused within a moment where none of them solves a level.
+inline constexpr size_t kMostPositionsAtLoad = 20000;
 /// Why a level that reads cannot be played, or nothing: the walls must shut the figure in, the figure must reach every
-/// box and target, and each box must start where it can be pushed onto some target, were it the only box.
-std::optional<std::string> UnplayableBecause(const LevelModel& level);
+/// box and target, each box must start where it can be pushed onto some target, were it the only box, and a search of
+/// at most `most` positions by pushes must put every box on a target.
+std::optional<std::string> UnplayableBecause(const LevelModel& level, size_t most = kMostPositionsAtLoad);
 /// The levels offered, each a row of the file.
 inline constexpr int kLevelCount = 32;
 extern const kit::LevelFile<LevelModel> kLevels;

@@ -107,6 +107,25 @@ TEST(PushBoxesLevels, ALevelThatReadsButCannotBePlayedSaysWhy) {
     for (const auto& [row, why] : kRefused) EXPECT_EQ(UnplayableBecause(LevelOf(row)), why) << row;
 }
 
+TEST(PushBoxesLevels, ADeadStartIsRefusedAndSoIsALevelThatTheSearchCannotShowSolvableWithinItsBound) {
+    // Each box alone could reach a target, but they hold each other still: two against a wall, or four in a square.
+    for (const char* row : {
+             "XXXXXXXX X_BB__oX X_P___oX XXXXXXXX",
+             "XXXXXXXX X_P___X X____oX X_BB_oX XXXXXXXX",
+             "XXXXXXXXX X_______X X__BB___X X__BB___X X_____P_X Xoooo___X XXXXXXXXX",
+         })
+        EXPECT_EQ(UnplayableBecause(LevelOf(row)), "no pushes put every box on a target") << row;
+    // Two in a square on their targets may stay there.
+    EXPECT_EQ(UnplayableBecause(LevelOf("XXXXXXX X**__X X_PBoX XXXXXXX")), std::nullopt);
+    // The fewest positions in which the search shows a level solvable, and one fewer.
+    const LevelModel level = LevelOf("XXXXXXX XoB__X X__B_X X_P_oX XXXXXXX");
+    size_t fewest = 1;
+    while (UnplayableBecause(level, fewest)) ++fewest;
+    EXPECT_GT(fewest, 1u);
+    EXPECT_EQ(UnplayableBecause(level, fewest - 1),
+              fmt::format("no pushes put every box on a target within {} positions", fewest - 1));
+}
+
 class PushBoxesWorld : public GameWorldTest {
 protected:
     static PushBoxGame& Game() { return *World::Find<PushBoxGame>(); }
