@@ -26,6 +26,11 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS trainings (account TEXT, day TEXT, number INTEGER, PRIMARY KEY (account, day))",
     "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, kind INTEGER, account TEXT, name TEXT,"
     " score INTEGER, time TEXT, body TEXT)",
+    // For what the lookups ask: a patient's records and last checks, a game's best scores, a day's logins. An index's
+    // entries of one key lie in the order of their ids, the order in which the records came.
+    "CREATE INDEX IF NOT EXISTS records_by_owner ON records (kind, account, name)",
+    "CREATE INDEX IF NOT EXISTS records_by_game ON records (kind, name, account, score)",
+    "CREATE INDEX IF NOT EXISTS logins_by_day ON logins (account, day)",
 };
 
 constexpr std::array kProjectNames{"同时视", "融合视", "立体视", "视觉精细", "视觉刺激"};
@@ -106,6 +111,8 @@ const Json& Clinic::Patient(const std::string& account) const {
 
 Clinic::Verdict Clinic::TryPassword(const std::string& account, const std::string& digest) {
     if (!Patient(account)) return {};
+    // One try of an account at a time, so that tries side by side cannot pass the count.
+    const std::lock_guard trying(PasswordMutex(account));
     if (const auto wait = passwordTries_.Wait(account, Now()); wait.count() > 0) return {.wait = wait};
     const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
     const Match match = Matches(rows[0]["verifier"].Text(), account, digest, Patient(account)["password"].Text());
@@ -117,6 +124,11 @@ Clinic::Verdict Clinic::TryPassword(const std::string& account, const std::strin
         database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {NewVerifier(digest), account});
     passwordTries_.Right(account);
     return {.right = true};
+}
+
+std::mutex& Clinic::PasswordMutex(const std::string& account) {
+    const std::lock_guard lock(codesMutex_);
+    return passwordMutexes_[account];
 }
 
 void Clinic::SetPassword(const std::string& account, const std::string& password) {
@@ -151,6 +163,7 @@ int Clinic::LoginsToday(const std::string& account) const {
 
 bool Clinic::MayAskForCode(const std::string& account) {
     if (!Patient(account)) return true;
+    const std::lock_guard lock(codesMutex_);
     if (codeTries_.Wait(account, Now()).count() > 0) return false;
     std::deque<Clock::time_point>& asked = recoveries_[account].asked;
     while (!asked.empty() && asked.front() <= Now() - hours(1)) asked.pop_front();
@@ -160,13 +173,16 @@ bool Clinic::MayAskForCode(const std::string& account) {
 }
 
 std::string Clinic::NewRecoveryCode(const std::string& account) {
+    const std::lock_guard lock(codesMutex_);
     Recovery& recovery = recoveries_[account];
     recovery.lapses = Now() + kCodeLife;
     return recovery.code = fmt::format("{:06}", std::random_device()() % 1'000'000);
 }
 
 bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& code) {
-    if (!Patient(account) || codeTries_.Wait(account, Now()).count() > 0) return false;
+    if (!Patient(account)) return false;
+    const std::lock_guard lock(codesMutex_);
+    if (codeTries_.Wait(account, Now()).count() > 0) return false;
     Recovery& recovery = recoveries_[account];
     const bool right = !recovery.code.empty() && recovery.lapses > Now() && recovery.code == code;
     if (right) {
@@ -195,7 +211,10 @@ int Clinic::DailyLimit(const std::string& account) const {
 void Clinic::BeginTraining(const std::string& account) {
     const int done = TrainingsDone(account);
     if (done < Training(account) || done >= DailyLimit(account)) return;
-    database_.Run("REPLACE INTO trainings VALUES (?, ?, ?)", {account, Today(), done + 1});
+    // Unless a login beside this one has opened it already.
+    database_.Run(
+        "INSERT INTO trainings VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET number = ?3 WHERE number = ?3 - 1",
+        {account, Today(), done + 1});
 }
 
 Json Clinic::Plan(const std::string& account) const {
@@ -257,6 +276,18 @@ std::vector<Json> Clinic::Records(Kind kind, const std::string& account) const {
     std::vector<Json> records;
     for (const Json& row : rows.items()) records.push_back(Json::Parse(row["body"].Text()));
     return records;
+}
+
+Json Clinic::RecordPage(Kind kind, const std::string& account, int first, int count) const {
+    const Json::List owner{static_cast<int>(kind), account};
+    const Json rows =
+        database_.Run("SELECT body FROM records WHERE kind = ? AND account = ? ORDER BY id DESC LIMIT ? OFFSET ?",
+                      {owner[0], owner[1], count, first});
+    Json page = Json::Array();
+    for (const Json& row : rows.items()) page.Append(Json::Parse(row["body"].Text()));
+    const int total =
+        database_.Run("SELECT count(*) AS n FROM records WHERE kind = ? AND account = ?", owner)[0]["n"].Int();
+    return Json::Object({{"total", total}, {"data", page}});
 }
 
 Json Clinic::LastCheck(const std::string& account, const std::string& checkName) const {

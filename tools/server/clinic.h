@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     void DropChecks(const std::string& account);
     /// Oldest first.
     std::vector<Json> Records(Kind kind, const std::string& account) const;
+    /// `count` of the records after the `first` newest, newest first, as "data", with the "total".
+    Json RecordPage(Kind kind, const std::string& account, int first, int count) const;
     /// Null when there is none.
     Json LastCheck(const std::string& account, const std::string& checkName) const;
     /// Each patient's best score, the highest first.
@@ -81,6 +84,7 @@ public:
 
 private:
     std::string Today() const;
+    std::mutex& PasswordMutex(const std::string& account);
     /// The number of the day's present training, from 1.
     int Training(const std::string& account) const;
     /// How many trainings a day holds: the clinic's number, or the patient's own where it is lower.
@@ -95,8 +99,12 @@ private:
         std::deque<Clock::time_point> asked;
     };
 
+    /// Guards the codes and the counts of wrong tries, which requests change side by side.
+    std::mutex codesMutex_;
     std::map<std::string, Recovery> recoveries_;
     Attempts passwordTries_, codeTries_;
+    /// Each account's, for its tries of a password.
+    std::map<std::string, std::mutex> passwordMutexes_;
     std::string administratorToken_;
 };
 

@@ -111,13 +111,12 @@ Json FileAdminRecord(const Call& call) {
 /// Newest first.
 template <Kind kind>
 Json RecordPage(const Call& call) {
-    const std::vector<Json> records = call.clinic.Records(kind, call.account);
-    const int64_t size = std::max(ParseInt(call.Query("pageSize")).value_or(12), 1);
-    const int64_t first = (std::max(ParseInt(call.Query("page")).value_or(1), 1) - 1) * size;
-    Json page = Json::Array();
-    for (int64_t i = first; i < std::min<int64_t>(first + size, std::ssize(records)); ++i)
-        page.Append(records.rbegin()[i]);
-    return Success(Json::Object({{"total", int64_t{std::ssize(records)}}, {"data", page}}));
+    // Within the range of a page that any patient's records could fill.
+    constexpr int64_t kMost = INT32_MAX;
+    const int64_t size = std::clamp<int64_t>(ParseInt(call.Query("pageSize")).value_or(12), 1, kMost);
+    const int64_t page = std::clamp<int64_t>(ParseInt(call.Query("page")).value_or(1), 1, kMost);
+    const int64_t first = std::min((page - 1) * size, kMost);
+    return Success(call.clinic.RecordPage(kind, call.account, static_cast<int>(first), static_cast<int>(size)));
 }
 
 Json Ranking(const Call& call) {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <utility>
 
@@ -121,9 +122,13 @@ struct StandInServer::State {
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
 
+    /// Guards what the clinic holds beside its database (the seed, the calendar, the plans): requests share it, and
+    /// a test's change to the scene takes it alone.
+    std::shared_mutex clinicMutex;
+    Clinic clinic;
+
     /// Guards all below.
     std::mutex mutex;
-    Clinic clinic;
     std::deque<Request> journal;
     size_t journalBytes = 0;
     std::map<std::string, CannedReply> canned;
@@ -221,6 +226,8 @@ void StandInServer::State::Serve(const httplib::Request& incoming, httplib::Resp
             silenceEnds.wait(lock, [&] { return stopping || !canned.contains(request.path); });
         return Write(reply, response);
     }
+    lock.unlock();
+    const std::shared_lock reading(clinicMutex);
     const stand_in::Reply reply = stand_in::Answer(clinic, request, options);
     Write({reply.body.Dump(), reply.status}, response);
 }
@@ -242,7 +249,7 @@ std::string StandInServer::url() const { return fmt::format("http://{}:{}/api/",
 int StandInServer::port() const { return state_->options.port; }
 
 std::vector<StandInServer::Account> StandInServer::accounts() const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     std::vector<Account> all;
     for (const Json& patient : state_->clinic.seed["patients"].items())
         all.push_back({patient["account"].Text(), patient["password"].Text()});
@@ -250,12 +257,12 @@ std::vector<StandInServer::Account> StandInServer::accounts() const {
 }
 
 std::string StandInServer::administrator() const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     return state_->clinic.administrator();
 }
 
 std::string StandInServer::CheckLink() const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     const Clinic& clinic = state_->clinic;
     if (clinic.administratorToken().empty()) return "";
     return fmt::format("orvanta://Check?token={}&account={}", clinic.administratorToken(), clinic.administrator());
@@ -279,17 +286,17 @@ void StandInServer::ClearRequests() {
 }
 
 std::vector<Json> StandInServer::GameRecords(const std::string& account) const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     return state_->clinic.Records(Clinic::Kind::Game, account);
 }
 
 std::vector<Json> StandInServer::CheckRecords(const std::string& account) const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     return state_->clinic.Records(Clinic::Kind::Check, account);
 }
 
 Json StandInServer::Plan(const std::string& account) const {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     return state_->clinic.Plan(account);
 }
 
@@ -297,29 +304,29 @@ void StandInServer::SetPlan(const std::vector<Project>& projects, const std::str
     Json plan = Json::Array();
     for (const Project& project : projects)
         plan.Append(Json::Object({{"stage", project.stage}, {"seconds", project.seconds}, {"eyes", project.eyes}}));
-    const std::lock_guard lock(state_->mutex);
+    const std::lock_guard lock(state_->clinicMutex);
     state_->clinic.SetPlan(account, plan);
 }
 
 void StandInServer::AddCheck(const std::string& checkName, const std::string& result, const std::string& details,
                              const std::string& account) {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     state_->clinic.FileCheck(account,
                              Json::Object({{"checkName", checkName}, {"checkResult", result}, {"details", details}}));
 }
 
 void StandInServer::ClearChecks(const std::string& account) {
-    const std::lock_guard lock(state_->mutex);
+    const std::shared_lock lock(state_->clinicMutex);
     state_->clinic.DropChecks(account);
 }
 
 void StandInServer::SetEdition(const std::string& name) {
-    const std::lock_guard lock(state_->mutex);
+    const std::lock_guard lock(state_->clinicMutex);
     state_->clinic.seed.Set("edition", name);
 }
 
 void StandInServer::SetDisabled(const std::string& account, bool disabled) {
-    const std::lock_guard lock(state_->mutex);
+    const std::lock_guard lock(state_->clinicMutex);
     Json& seed = state_->clinic.seed;
     Json patients = Json::Array();
     for (Json patient : seed["patients"].items())
@@ -328,7 +335,7 @@ void StandInServer::SetDisabled(const std::string& account, bool disabled) {
 }
 
 void StandInServer::SetBaseConfig(const std::string& key, Json value) {
-    const std::lock_guard lock(state_->mutex);
+    const std::lock_guard lock(state_->clinicMutex);
     Json& seed = state_->clinic.seed;
     seed.Set("baseConfig", Json(seed["baseConfig"]).Set(key, std::move(value)));
 }
@@ -336,7 +343,7 @@ void StandInServer::SetBaseConfig(const std::string& key, Json value) {
 void StandInServer::AdvanceDays(int days) { AdvanceClock(std::chrono::days(days)); }
 
 void StandInServer::AdvanceClock(std::chrono::seconds time) {
-    const std::lock_guard lock(state_->mutex);
+    const std::lock_guard lock(state_->clinicMutex);
     state_->clinic.ahead += time;
 }
 

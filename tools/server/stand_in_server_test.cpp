@@ -2,9 +2,14 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
@@ -274,6 +279,45 @@ TEST(StandInDay, ADatabaseOfOneTrainingADayKeepsTodaysProgress) {
     EXPECT_EQ(tablet.LogIn()["todayFinishCount"].Int(), 0);
 }
 
+TEST(StandInOnFile, RequestsSideBySideAllGoThrough) {
+    constexpr int kTablets = 4, kRecords = 25;
+    const Folder folder;
+    const StandInServer server({.database = folder.path / "clinic.sqlite"});
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> tablets;
+    for (int tablet = 0; tablet < kTablets; ++tablet) {
+        tablets.emplace_back([&, tablet] {
+            httplib::Client client("127.0.0.1", server.port());
+            const auto ask = [&](const std::string& path, const std::string& token, const Json& body = {}) {
+                const std::string target = "/api/" + path;
+                const httplib::Headers headers{{"Authorization", "Bearer " + token}};
+                const auto answer =
+                    body ? client.Post(target, headers, body.Dump(), "application/json") : client.Get(target, headers);
+                const Json reply = answer && answer->status == 200 ? Json::Parse(answer->body) : Json();
+                if (reply["code"] != "10000") ++failures;
+                return reply;
+            };
+            const std::string account = tablet % 2 ? "demo" : "newcomer";
+            const Json login =
+                ask("login_20240220", "", Json::Object({{"email", account}, {"password", Md5Hex("orvanta1")}}));
+            const std::string token = login["content"]["token"].Text();
+            for (int record = 0; record < kRecords; ++record) {
+                ask("gameRecord2023", token,
+                    Json::Object({{"userId", login["content"]["userId"]},
+                                  {"gameName", "g"},
+                                  {"score", tablet * kRecords + record}}));
+                ask("findGameScoreRankByGameName?gameName=g&count=10", token);
+            }
+        });
+    }
+    for (std::thread& tablet : tablets) tablet.join();
+    EXPECT_EQ(failures, 0);
+    std::set<int> scores;
+    for (const char* account : {"demo", "newcomer"})
+        for (const Json& record : server.GameRecords(account)) scores.insert(record["score"].Int());
+    EXPECT_EQ(scores.size(), size_t{kTablets * kRecords});
+}
+
 TEST_F(StandIn, ProgressLastsForTheDay) {
     LogIn("demo");
     Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 12.5}, {"completed", false}});
@@ -291,10 +335,23 @@ TEST_F(StandIn, PagesAndRanksRecords) {
     LogIn("demo");
     for (int score = 1; score <= 13; ++score) Play(score);
 
-    const Json page = Ask("gameRecord?page=2&pageSize=12")["content"];
-    EXPECT_EQ(page["total"].Int(), 13);
-    ASSERT_EQ(page["data"].items().size(), 1u);
-    EXPECT_EQ(page["data"][0]["score"].Int(), 1);
+    const struct {
+        const char* query;
+        size_t count;
+        int newest;
+    } pages[] = {{"page=1&pageSize=12", 12, 13},
+                 {"page=2&pageSize=12", 1, 1},
+                 {"page=3&pageSize=12", 0, 0},
+                 {"page=0&pageSize=5", 5, 13},
+                 {"pageSize=0", 1, 13},
+                 {"page=-4&pageSize=-1", 1, 13},
+                 {"page=2147483647&pageSize=2147483647", 0, 0}};
+    for (const auto& [query, count, newest] : pages) {
+        const Json page = Ask(std::string("gameRecord?") + query)["content"];
+        EXPECT_EQ(page["total"].Int(), 13) << query;
+        ASSERT_EQ(page["data"].items().size(), count) << query;
+        EXPECT_EQ(page["data"][0]["score"].Int(), newest) << query;
+    }
     EXPECT_EQ(Ask("findGameScoreRankByGameName?gameName=g&count=10")["content"].Dump(),
               R"([{"rank":1,"name":"demo","score":13,"createTime":""},)"
               R"({"rank":2,"name":"newcomer","score":9,"createTime":""}])");
@@ -306,6 +363,8 @@ TEST_F(StandIn, ACheckIsDueUntilOneIsOnFileAndThenHasAReport) {
     Ask("checkRecord2023",
         {{"userId", userId}, {"checkName", "visualchack1"}, {"loginTime", "t"}, {"remark", "40|0.5,70|1;25|0.5,30|1"}});
     EXPECT_FALSE(Ask("checkIsNeedReCheck?type=VisualStimulation")["content"].Bool(true));
+    Ask("checkRecord2023", {{"userId", userId}, {"checkName", "visualchack"}, {"remark", "newer"}});
+    EXPECT_EQ(Ask("checkRecordByUser?checkName=visualchack1")["content"]["remark"].Text(), "newer");
     EXPECT_TRUE(Ask("checkIsNeedReCheck?type=Stereopsis")["content"].Bool());
 
     const Json report = Ask("checkRecordReport", {{"loginTime", "t"}});
