@@ -131,6 +131,21 @@ TEST_F(StandIn, WrongPasswordsInARowMakeTheAccountWaitLongerEachTime) {
     EXPECT_TRUE(LogIn("demo"));
 }
 
+TEST_F(StandIn, WrongPasswordsSideBySideAreCountedOneAfterAnother) {
+    std::atomic<int> tried = 0;
+    std::vector<std::thread> guesses;
+    for (int guess = 0; guess < 20; ++guess) {
+        guesses.emplace_back([&, guess] {
+            httplib::Client client("127.0.0.1", server.port());
+            const Json body = Json::Object({{"email", "demo"}, {"password", Md5Hex(fmt::format("guess{}", guess))}});
+            const auto answer = client.Post("/api/login_20240220", body.Dump(), "application/json");
+            tried += answer && Json::Parse(answer->body)["msg"] == "账号或密码错误";
+        });
+    }
+    for (std::thread& guess : guesses) guess.join();
+    EXPECT_EQ(tried, 5);
+}
+
 TEST_F(StandIn, FiveWrongRecoveryCodesVoidTheRightOneAndTheAccountWaits) {
     AskForCode();
     const std::string code = SentCode();
