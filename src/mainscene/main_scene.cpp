@@ -182,6 +182,10 @@ Routine MainScene::from1to2Ansyc() {
         MessageBox::ShowMessageBox("提示：您今日已经达到最大登录次数", Application::Quit);
     } else if (TrainingLobby::IsAllOverOn1to2()) {
         lobby1->AllOverOn1to2();
+    } else if (TreatManager::CurrentPlanIsFinish) {
+        // A training whose plan has nothing left, on a day that has room for another: the start button would do
+        // nothing, so the lobby says what the end of a training says.
+        lobby1->TrainingOverOn1to2();
     } else {
         lobby1->MiddleTip();
         co_await BLL::CaseInfo();

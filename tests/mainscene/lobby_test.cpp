@@ -1,6 +1,8 @@
 #include "core/deployment.h"
 #include "core/panels/timer.h"
+#include "core/server/account_info.h"
 #include "core/server/game_param.h"
+#include "core/startup/check_link.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/files.h"
@@ -112,27 +114,43 @@ TEST_F(Lobby, TheLastModuleEndsTheTrainingAndTheLimitEndsTheDay) {
     Tap("Logout");
     Login();
     EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成100%"));
-    EXPECT_FALSE(FindControl("Stage4"));
-    EXPECT_FALSE(ShowsText("剩余训练时间")) << "no module is left to time";
-    SaveShot("lobby_after_the_day");
+    EXPECT_TRUE(ShowsText("今日第2次训练") && ShowsText("本次完成0%")) << "the day's second training, afresh";
+    EXPECT_TRUE(FindControl("Stage4"));
     Tap("GoTrain");
-    EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(FindControl("GoTrain")) << "the finished stage's list stays shut";
-
-    // A new start knows of the day only what the login brings.
-    Tap("Logout");
-    TreatManager::CurrentPlanIsFinish = false;
-    Login();
-    Tap("GoTrain");
-    EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(FindControl("GoTrain"));
+    EXPECT_EQ(BoxText(), "开始双眼训练（双眼同时）");
 
     server().SetBaseConfig("treatCount", 1);
+    MessageBox::CloseAll();
     Tap("Logout");
     Login();
     EXPECT_THAT(BoxText(), HasSubstr("今日训练已经完成"));
     Pad(kA);
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(Lobby, APlanWithNothingLeftOnADayWithRoomForMoreAsksForARest) {
+    TrainTheWholePlan();
+    MessageBox::CloseAll();
+    // A server that counts the training done and yet hands its plan out again.
+    const Json login = Json::Object({
+        {"token", AccountInfo::LoginToken},
+        {"userId", AccountInfo::id},
+        {"available", "1"},
+        {"haveCaseInfo", 1},
+        {"haveTreatPlan", 1},
+        {"loginCount", 2},
+        {"todayFinishCount", 1},
+        {"maxPalyCount", 0},
+        {"user", Json::Object({{"email", "demo"}, {"userName", "朵朵"}})},
+        {"treatPlanList", server().Plan()},
+    });
+    server().SetReply("login_20240220", {Json::Object({{"code", "10000"}, {"content", login}}).Dump()});
+    Tap("Logout");
+    Login();
+    EXPECT_EQ(BoxText(), "本次训练已经完成，请休息15分钟，点击确定，关闭软件。");
+    EXPECT_TRUE(ShowsText("今日第1次训练") && ShowsText("本次完成100%"));
+    EXPECT_FALSE(FindControl("Stage4"));
+    Tap("OK");
     EXPECT_TRUE(Application::quitRequested);
 }
 
@@ -339,8 +357,8 @@ TEST_F(GameList, TheOfflineEditionLetsThePatientChooseEyeAndRatio) {
 TEST_F(GameList, TheCheckOnlyModeUploadsAResultUnderTheLinksTokenAndOffersOnlyToQuit) {
     static std::string log;
     Log::Listen([](Log::Level, std::string_view line) { log += line; });
-    const std::string token = "link-token-5150";
-    UseCheckOnlyMode("demo", token);
+    const std::string token = ParseCheckLink(server().CheckLink()).value().token;
+    UseCheckOnlyMode();
     BootWithGames(1);
     for (const char* control : {"Logout", "Help", "Web", "Notice"}) EXPECT_FALSE(FindControl(control)) << control;
 
@@ -351,6 +369,7 @@ TEST_F(GameList, TheCheckOnlyModeUploadsAResultUnderTheLinksTokenAndOffersOnlyTo
     const auto records = server().RequestsTo("checkRecordAdmin");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].headers.at("authorization"), "Bearer " + token);
+    EXPECT_EQ(server().CheckRecords(server().administrator()).size(), 1u);
     for (const auto& request : server().RequestsTo("mq/baseConfig"))
         EXPECT_EQ(request.headers.at("authorization"), "Bearer " + token);
     EXPECT_FALSE(Contains(log, token));

@@ -37,9 +37,7 @@ void AppTest::UseEnglish() { Edata::SetData("lang", "en"); }
 
 void AppTest::UseOfflineEdition() { server().SetEdition("QZ-1B"); }
 
-void AppTest::UseCheckOnlyMode(const std::string& administrator, const std::string& token) {
-    options.arguments.push_back(fmt::format("orvanta://Check?token={}&account={}", token, administrator));
-}
+void AppTest::UseCheckOnlyMode() { options.arguments.push_back(server().CheckLink()); }
 
 std::filesystem::path AppTest::UseCopyOfBundles() {
     const auto copy = DataFolder() / "bundles";

@@ -27,6 +27,7 @@
 #include "engine/scene/world.h"
 #include "mainscene/frame/ui_frame.h"
 #include "mainscene/main_scene.h"
+#include "stand_in_load.h"
 #include "stereo/stereo_controller.h"
 #include "stereo/stereo_object.h"
 #include "tools/drive/backlog.h"
@@ -318,7 +319,8 @@ int main(int argc, char** argv) {
             "Plays each scene, or every scene, under random input in a process of its own and prints a table: load,\n"
             "logic p99, drawing p95 on the wall clock and in work, peak memory; a row over budget is marked (the\n"
             "drawing of a scene of a binocular stage has 3.5 passes). Without names it also measures a crowd of\n"
-            "stereo sprites and five rounds of visits to every scene.\n"
+            "stereo sprites, five rounds of visits to every scene, and the stand-in server at a year of records of\n"
+            "1,000 patients, which --stand-in measures alone.\n"
             "orvanta-bench --outbox measures the outbox with 100, 1,000 and 10,000 records waiting on the tablet.\n");
         return 0;
     }
@@ -326,6 +328,7 @@ int main(int argc, char** argv) {
         if (names[0] == "--one") Measure(names.back());
         if (names[0] == "--crowd") MeasureCrowd();
         if (names[0] == "--rounds") MeasureRounds();
+        if (names[0] == "--stand-in") MeasureStandIn();
         if (names[0] == "--outbox") {
             fmt::print(
                 "| Waiting | Login: longest frame (ms) | to the lobby (s) | Round's end: longest frame (ms) | to the "
@@ -348,4 +351,5 @@ int main(int argc, char** argv) {
     if (!everything) return 0;
     RunAgainWith("--crowd");
     RunAgainWith("--rounds");
+    RunAgainWith("--stand-in");
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/server/account_info.h"
+#include "core/server/game_param.h"
 #include "core/server/stages.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -25,6 +26,8 @@ struct Entry {
     int userId = 0;
     std::string account;
     std::string day;
+    /// The day's training that the report is of, from 1: a day may hold several, each of the whole plan.
+    int training = 1;
     Json report;
     Standing standing = Standing::Waiting;
 };
@@ -32,10 +35,13 @@ struct Entry {
 fs::path AccountFile() { return DataFolder() / "progress.json"; }
 std::string Today() { return Time::Now().Format("%Y-%m-%d"); }
 int ProjectOf(const Json& report) { return report["projectId"].Int(); }
+/// The one after those that the server had finished at the login.
+int PresentTraining() { return GameParam::todayFinishCount + 1; }
 
-/// The present user's, of today.
+/// The present user's, of today's present training.
 bool IsOwn(const Entry& entry) {
-    return entry.userId == AccountInfo::id && entry.account == AccountInfo::Account && entry.day == Today();
+    return entry.userId == AccountInfo::id && entry.account == AccountInfo::Account && entry.day == Today() &&
+           entry.training == PresentTraining();
 }
 
 /// A report as this application makes them; the file may have been damaged or written by hand.
@@ -56,15 +62,18 @@ std::optional<Standing> StandingOf(const Json& entry) {
     return static_cast<Standing>(named - std::begin(kStandingNames));
 }
 
-/// An entry as this application writes them, of today; one of another day is of a plan that is gone.
+/// An entry as this application writes them, of today; one of another day is of a plan that is gone. One of an
+/// earlier version, which knew of one training a day, is of the first.
 std::optional<Entry> ReadEntry(const Json& entry) {
     const auto userId = entry["userId"].TryWhole();
     const auto standing = StandingOf(entry);
-    if (!userId || !entry["account"].isText() || !standing || !IsReport(entry["report"])) {
+    const auto training = entry["training"] ? entry["training"].TryWhole() : 1;
+    if (!userId || !entry["account"].isText() || !standing || !training || *training < 1 ||
+        !IsReport(entry["report"])) {
         Log::Error("A kept progress report is damaged and dropped: " + entry.Dump());
         return std::nullopt;
     }
-    return Entry{*userId, entry["account"].Text(), entry["day"].Text(), entry["report"], *standing};
+    return Entry{*userId, entry["account"].Text(), entry["day"].Text(), *training, entry["report"], *standing};
 }
 
 /// Read from the data folder at its first use in a folder.
@@ -90,6 +99,7 @@ void Save() {
             reports.Append(Json::Object({{"userId", entry.userId},
                                          {"account", entry.account},
                                          {"day", entry.day},
+                                         {"training", entry.training},
                                          {"report", entry.report},
                                          {"standing", kStandingNames[static_cast<int>(entry.standing)]}}));
     if (!WriteFileAtomically(AccountFile(), Json::Object({{"reports", reports}}).Dump()))
@@ -144,7 +154,7 @@ void TodaysProgress::Keep(Json report) {
         if (!ProjectProgress::OfReport(report).IsFurtherThan(ProjectProgress::OfReport(kept->report))) return;
         Entries().erase(kept);
     }
-    Entries().push_back({AccountInfo::id, AccountInfo::Account, Today(), std::move(report)});
+    Entries().push_back({AccountInfo::id, AccountInfo::Account, Today(), PresentTraining(), std::move(report)});
     Save();
 }
 

@@ -21,8 +21,10 @@ struct ProjectProgress {
     bool IsFurtherThan(const ProjectProgress& other) const;
 };
 
-/// The tablet's account of today: for each user, the progress reports that it made today, at most one a project,
-/// the furthest, with what the server made of it. A report waits until the server has answered it; taken or
+/// The tablet's account of today: for each user, the progress reports that it made in the day's present training, at
+/// most one a project, the furthest, with what the server made of it. A day may hold several trainings, each of the
+/// whole plan; the present one is the one after those that the login said were finished, and the reports of an
+/// earlier one are neither laid over the plan nor sent. A report waits until the server has answered it; taken or
 /// refused, it stays for the day. The plan that the lobby shows, that the next round starts from and that the next
 /// report is made from is the server's latest plan with the account laid over it wherever the account is further, so
 /// a plan that cannot be fetched or read never brings back time already trained, and a completed project stays

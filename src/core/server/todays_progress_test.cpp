@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/server/account_info.h"
+#include "core/server/game_param.h"
 #include "engine/platform/files.h"
 #include "engine/scene/time.h"
 
@@ -56,6 +57,7 @@ protected:
         SetDataFolder(folder_ = pattern);
         AccountInfo::id = 7;
         AccountInfo::Account = "demo";
+        GameParam::todayFinishCount = 0;
     }
     ~TodaysProgressTest() override {
         std::error_code ignored;
@@ -109,6 +111,25 @@ TEST_F(TodaysProgressTest, AWaitingReportGivesWayToAPlanThatKnowsBetter) {
     EXPECT_EQ(shown[2].treatTime, 0);
 }
 
+TEST_F(TodaysProgressTest, TheReportsOfTheDaysFirstTrainingHaveNoPlaceInItsSecond) {
+    TodaysProgress::Keep(Report(4, 0, true));
+    TodaysProgress::Settle(Report(4, 0, true), Standing::Taken);
+    TodaysProgress::Keep(Report(5, 30));
+    // The next login: the server counts the first training finished and hands the plan out afresh.
+    GameParam::todayFinishCount = 1;
+    const std::vector<Plan> shown = Shown({Item(4, 300, 0), Item(5, 300, 0)});
+    EXPECT_FALSE(shown[0].completed);
+    EXPECT_EQ(shown[1].treatTime, 0);
+    EXPECT_TRUE(TodaysProgress::Waiting().empty());
+
+    TodaysProgress::Keep(Report(4, 200));
+    EXPECT_EQ(Shown({Item(4, 300, 0)})[0].treatTime, 200);
+    // A login that finds the first training still open, its last report not yet in, sends that report.
+    GameParam::todayFinishCount = 0;
+    ASSERT_EQ(TodaysProgress::Waiting().size(), 1u);
+    EXPECT_EQ(TodaysProgress::Waiting()[0], Report(5, 30));
+}
+
 TEST_F(TodaysProgressTest, TheProjectOfTheRoundGoesLast) {
     for (const int project : {2, 4, 5}) TodaysProgress::Keep(Report(project, 100));
     std::vector<int> order;
@@ -137,6 +158,8 @@ TEST_F(TodaysProgressTest, AKeptReportThatNoRunOfOursWroteIsDropped) {
         {"completion as text", entry(R"({"projectId":4,"treatTime":30,"completed":"no","eyeCompletedStatus":0})")},
         {"the user as text", entry(good, R"("userId":"7")")},
         {"no such standing", entry(good, R"("userId":7,"standing":"lost")")},
+        {"no such training", entry(good, R"("userId":7,"training":0)")},
+        {"the training as text", entry(good, R"("userId":7,"training":"1")")},
     };
     for (const auto& [name, text] : damaged) {
         SetDataFolder(folder_ / name);

@@ -15,6 +15,7 @@ namespace orvanta {
 namespace {
 
 constexpr char kDayIsOver[] = "今日训练已经完成，请点击确定，关闭软件。";
+constexpr char kTrainingIsOver[] = "本次训练已经完成，请休息15分钟，点击确定，关闭软件。";
 
 int DailyLimit() {
     const int own = GameParam::maxPalyCount;
@@ -107,7 +108,13 @@ void TrainingLobby::AllOverOn1to2() const {
 
 void TrainingLobby::AllOverOn4to2() const {
     const int trainings = GameParam::todayFinishCount + 1;
-    EndDay(trainings, trainings < DailyLimit() ? "本次训练已经完成，请休息15分钟，点击确定，关闭软件。" : kDayIsOver);
+    EndDay(trainings, trainings < DailyLimit() ? kTrainingIsOver : kDayIsOver);
+}
+
+void TrainingLobby::TrainingOverOn1to2() const {
+    MiddleTip();
+    // The finished training is among those counted, unless the server has not counted it yet.
+    EndDay(std::max(GameParam::todayFinishCount, 1), kTrainingIsOver);
 }
 
 void TrainingLobby::EndDay(int trainings, const char* message) const {

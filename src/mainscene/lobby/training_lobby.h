@@ -29,9 +29,11 @@ public:
 
     /// Whether the day's trainings were used up before this login.
     static bool IsAllOverOn1to2();
-    /// These two end the day, at login and after a game, with a box that closes the application.
+    /// These end the day or the training, at login and after a game, with a box that closes the application.
     void AllOverOn1to2() const;
     void AllOverOn4to2() const;
+    /// At a login whose plan has nothing left, while the day has room for another training.
+    void TrainingOverOn1to2() const;
 
 private:
     void SetTrainTypeButton() const;
