@@ -316,7 +316,7 @@ struct AllChecks : SimulatedPatient, testing::WithParamInterface<bool> {};
 
 TEST_P(AllChecks, GiveSixRecordsInOrder) {
     const bool byGamepad = GetParam();
-    UseCheckOnlyMode("admin7");
+    UseCheckOnlyMode();
     Boot();
     if (byGamepad)
         Pad(0);
@@ -336,7 +336,8 @@ TEST_P(AllChecks, GiveSixRecordsInOrder) {
     Settle();
 
     std::vector<std::string> names;
-    for (const Json& record : server().CheckRecords("admin7")) names.push_back(record["checkName"].Text());
+    for (const Json& record : server().CheckRecords(server().administrator()))
+        names.push_back(record["checkName"].Text());
     EXPECT_THAT(names, testing::ElementsAre("visualchack", "CSFcheck", "simultaneousvisioncheck", "eyepositioncheck",
                                             "fusioncheck", "stereopsischeck"));
 }

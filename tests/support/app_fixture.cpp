@@ -37,9 +37,7 @@ void AppTest::UseEnglish() { Edata::SetData("lang", "en"); }
 
 void AppTest::UseOfflineEdition() { server().SetEdition("QZ-1B"); }
 
-void AppTest::UseCheckOnlyMode(const std::string& administrator) {
-    options.arguments.push_back("orvanta://Check?token=unused&account=" + administrator);
-}
+void AppTest::UseCheckOnlyMode() { options.arguments.push_back(server().CheckLink()); }
 
 std::filesystem::path AppTest::UseCopyOfBundles() {
     const auto copy = DataFolder() / "bundles";

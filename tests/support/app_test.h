@@ -28,7 +28,8 @@ protected:
 
     static void UseEnglish();
     void UseOfflineEdition();
-    void UseCheckOnlyMode(const std::string& administrator = "demo");
+    /// With the stand-in's link, for its administrator.
+    void UseCheckOnlyMode();
     /// Returns a folder of links to the bundles, which the test may replace or add to.
     static std::filesystem::path UseCopyOfBundles();
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/platform/md5.h"
+#include "tools/server/passwords.h"
 
 namespace orvanta::stand_in {
 namespace {
@@ -33,16 +34,19 @@ constexpr const char* kSchema[] = {
 };
 
 constexpr std::array kProjectNames{"同时视", "融合视", "立体视", "视觉精细", "视觉刺激"};
-constexpr double kSecondsPerDay = 24 * 60 * 60;
 
-/// Not the application's clock, which belongs to its main thread and may be virtual.
-DateTime WallClock() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
+using std::chrono::hours;
+using std::chrono::minutes;
+
+constexpr Attempts::Rule kPasswordRule{.free = 5, .firstWait = minutes(1), .longestWait = hours(1)};
+constexpr Attempts::Rule kCodeRule{.free = 5, .firstWait = minutes(15), .longestWait = hours(24)};
+constexpr auto kCodeLife = minutes(10);
+constexpr size_t kCodesAnHour = 3;
+
+std::string NewToken() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
-
-/// What is stored in place of the digest, which would be enough to log in.
-std::string Verifier(const std::string& account, const std::string& digest) { return Md5Hex(account + ":" + digest); }
 
 /// What is stored in place of a token, which would be enough to act for its patient.
 std::string TokenDigest(const std::string& token) { return Md5Hex("session:" + token); }
@@ -72,19 +76,31 @@ std::string CheckOf(const std::string& scene) { return scene == "visualchack1" ?
 
 }  // namespace
 
-Clinic::Clinic(const std::string& database, Json seedValues) : seed(std::move(seedValues)), database_(database) {
+Clinic::Clinic(const std::string& database, Json seedValues)
+    : seed(std::move(seedValues)), database_(database), passwordTries_(kPasswordRule), codeTries_(kCodeRule) {
     UpgradeProgress(database_);
     for (const char* table : kSchema) database_.Run(table);
+    const Json stored = database_.Run("SELECT account, verifier FROM patients");
+    for (const Json& row : stored.items()) {
+        if (const std::string wrapped = Wrapped(row["verifier"].Text()); !wrapped.empty())
+            database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {wrapped, row["account"]});
+    }
     for (const Json& patient : seed["patients"].items()) {
         const std::string account = patient["account"].Text();
         plans_[account] = patient["plan"];
         if (database_.Run("SELECT 1 FROM patients WHERE account = ?", {account})[0]) continue;
-        SetPassword(account, patient["password"].Text());
+        database_.Run("INSERT INTO patients VALUES (?, '')", {account});
         for (const Json& check : patient["checks"].items()) FileCheck(account, check);
     }
+    if (!administrator().empty()) administratorToken_ = NewToken();
 }
 
-std::string Clinic::Today() const { return WallClock().PlusSeconds(daysAhead * kSecondsPerDay).Format("%Y-%m-%d"); }
+Clock::time_point Clinic::Now() const { return Clock::now() + ahead; }
+
+std::string Clinic::Today() const {
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch());
+    return DateTime{sinceEpoch.count()}.Format("%Y-%m-%d");
+}
 
 const Json& Clinic::Patient(const std::string& account) const {
     static const Json kNobody;
@@ -93,18 +109,34 @@ const Json& Clinic::Patient(const std::string& account) const {
     return kNobody;
 }
 
-bool Clinic::PasswordMatches(const std::string& account, const std::string& digest) const {
+Clinic::Verdict Clinic::TryPassword(const std::string& account, const std::string& digest) {
+    if (!Patient(account)) return {};
+    // One try of an account at a time, so that tries side by side cannot pass the count.
+    const std::lock_guard trying(PasswordMutex(account));
+    if (const auto wait = passwordTries_.Wait(account, Now()); wait.count() > 0) return {.wait = wait};
     const Json rows = database_.Run("SELECT verifier FROM patients WHERE account = ?", {account});
-    return Patient(account) && rows[0]["verifier"].Text() == Verifier(account, digest);
+    const Match match = Matches(rows[0]["verifier"].Text(), account, digest, Patient(account)["password"].Text());
+    if (match == Match::No) {
+        passwordTries_.Wrong(account, Now());
+        return {};
+    }
+    if (match == Match::YesButEarlier)
+        database_.Run("UPDATE patients SET verifier = ? WHERE account = ?", {NewVerifier(digest), account});
+    passwordTries_.Right(account);
+    return {.right = true};
+}
+
+std::mutex& Clinic::PasswordMutex(const std::string& account) {
+    const std::lock_guard lock(codesMutex_);
+    return passwordMutexes_[account];
 }
 
 void Clinic::SetPassword(const std::string& account, const std::string& password) {
-    database_.Run("REPLACE INTO patients VALUES (?, ?)", {account, Verifier(account, Md5Hex(password))});
+    database_.Run("REPLACE INTO patients VALUES (?, ?)", {account, NewVerifier(Md5Hex(password))});
 }
 
 std::string Clinic::OpenSession(const std::string& account) {
-    std::random_device random;
-    const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    const std::string token = NewToken();
     // A session lasts for the day of its login, so that the table holds no more than a day's.
     database_.Run("DELETE FROM sessions WHERE day <> ?", {Today()});
     database_.Run("INSERT INTO sessions VALUES (?, ?, ?)", {TokenDigest(token), account, Today()});
@@ -119,21 +151,47 @@ std::string Clinic::AccountOf(const std::string& token) const {
     return rows[0]["account"].Text();
 }
 
+void Clinic::EndSessions(const std::string& account) {
+    database_.Run("DELETE FROM sessions WHERE account = ?", {account});
+}
+
 int Clinic::LoginsToday(const std::string& account) const {
     const Json rows =
         database_.Run("SELECT count(*) AS n FROM logins WHERE account = ? AND day = ?", {account, Today()});
     return rows[0]["n"].Int();
 }
 
+bool Clinic::MayAskForCode(const std::string& account) {
+    if (!Patient(account)) return true;
+    const std::lock_guard lock(codesMutex_);
+    if (codeTries_.Wait(account, Now()).count() > 0) return false;
+    std::deque<Clock::time_point>& asked = recoveries_[account].asked;
+    while (!asked.empty() && asked.front() <= Now() - hours(1)) asked.pop_front();
+    if (asked.size() >= kCodesAnHour) return false;
+    asked.push_back(Now());
+    return true;
+}
+
 std::string Clinic::NewRecoveryCode(const std::string& account) {
     const std::lock_guard lock(codesMutex_);
-    return recoveryCodes_[account] = fmt::format("{:06}", std::random_device()() % 1'000'000);
+    Recovery& recovery = recoveries_[account];
+    recovery.lapses = Now() + kCodeLife;
+    return recovery.code = fmt::format("{:06}", std::random_device()() % 1'000'000);
 }
 
 bool Clinic::RedeemRecoveryCode(const std::string& account, const std::string& code) {
+    if (!Patient(account)) return false;
     const std::lock_guard lock(codesMutex_);
-    const auto issued = recoveryCodes_.extract(account);
-    return issued && issued.mapped() == code;
+    if (codeTries_.Wait(account, Now()).count() > 0) return false;
+    Recovery& recovery = recoveries_[account];
+    const bool right = !recovery.code.empty() && recovery.lapses > Now() && recovery.code == code;
+    if (right) {
+        codeTries_.Right(account);
+        recovery.code.clear();
+    } else if (codeTries_.Wrong(account, Now()) >= kCodeRule.free) {
+        recovery.code.clear();
+    }
+    return right;
 }
 
 int Clinic::Training(const std::string& account) const {

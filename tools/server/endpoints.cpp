@@ -11,6 +11,10 @@ using Kind = Clinic::Kind;
 constexpr const char* kSuccess = "10000";
 constexpr const char* kWrongNumber = "10001";
 constexpr const char* kRefused = "40000";
+constexpr size_t kPhoneLength = 11;
+constexpr int kShortestPassword = 6, kLongestPassword = 15;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 const std::map<std::string, std::string> kCheckOfStage{
     {"SimultaneousVision", "simultaneousvisioncheck"},
@@ -36,7 +40,7 @@ struct Call {
     bool english() const { return Query("lang") == "en"; }
     /// A seed's text may be an object of "cn" and "en".
     std::string Localised(const Json& text) const { return text[english() ? "en" : "cn"].Text(text.Text()); }
-    Json Refuse(const char* chinese, const char* inEnglish, const char* code = kRefused) const {
+    Json Refuse(std::string_view chinese, std::string_view inEnglish, const char* code = kRefused) const {
         return Json::Object({{"code", code}, {"msg", english() ? inEnglish : chinese}});
     }
 };
@@ -51,16 +55,23 @@ Json Plan(const Call& call) { return Success(call.clinic.Plan(call.account)); }
 
 Json Login(const Call& call) {
     const std::string account = call.body["email"].Text();
-    if (!call.clinic.PasswordMatches(account, call.body["password"].Text()))
-        return call.Refuse("账号或密码错误", "Wrong account or password");
+    const Clinic::Verdict verdict = call.clinic.TryPassword(account, call.body["password"].Text());
+    if (verdict.wait.count() > 0) {
+        const auto minutes = std::chrono::ceil<std::chrono::minutes>(verdict.wait).count();
+        return call.Refuse(fmt::format("密码错误次数过多，请{}分钟后再试", minutes),
+                           fmt::format("Too many wrong passwords; please try again in {} minutes", minutes));
+    }
+    if (!verdict.right) return call.Refuse("账号或密码错误", "Wrong account or password");
 
     const Json& patient = call.clinic.Patient(account);
+    const bool disabled = patient["disabled"].Bool();
     call.clinic.BeginTraining(account);
     const Json plan = call.clinic.Plan(account);
     return Success(Json::Object({
-        {"token", call.clinic.OpenSession(account)},
+        // The application refuses a disabled account by "available"; the server does by giving it no token.
+        {"token", disabled ? "" : call.clinic.OpenSession(account)},
         {"userId", patient["id"]},
-        {"available", patient["disabled"].Bool() ? "0" : "1"},
+        {"available", disabled ? "0" : "1"},
         {"haveCaseInfo", int{patient["case"].isObject()}},
         {"haveTreatPlan", int{!plan.items().empty()}},
         {"loginCount", call.clinic.LoginsToday(account)},
@@ -89,11 +100,11 @@ Json FileRecord(const Call& call) {
     return Success();
 }
 
-/// The check-only mode has no login, so it has no token to show.
+/// The check-only mode has no login: its link carries the administrator's token.
 Json FileAdminRecord(const Call& call) {
-    const std::string account = call.body["userId"].Text();
-    if (account.empty()) return call.Refuse("缺少账号", "The account is missing");
-    call.clinic.File(Kind::Check, account, call.body);
+    if (call.body["userId"].Text() != call.clinic.administrator())
+        return call.Refuse("记录不属于该用户", "The record is another user's");
+    call.clinic.File(Kind::Check, call.clinic.administrator(), call.body);
     return Success();
 }
 
@@ -142,22 +153,33 @@ Json IsPhoneFree(const Call& call) {
     return Success();
 }
 
+/// The answer is the same whether the account and the number belong together or not, so that it tells no one who
+/// owns a number.
 Json SendRecoveryCode(const Call& call) {
     const std::string account = call.Query("account"), phone = Split(call.request.path, "/").at(2);
-    if (!OwnsPhone(call, account, phone)) return call.Refuse("手机号码不正确", "Wrong mobile number", kWrongNumber);
-    const std::string code = call.clinic.NewRecoveryCode(account);
-    if (call.options.log) call.options.log(fmt::format("The recovery code of {} is {}", account, code));
+    if (phone.size() != kPhoneLength || !std::ranges::all_of(phone, IsDigit))
+        return call.Refuse("手机号码不正确", "Wrong mobile number", kWrongNumber);
+    if (!call.clinic.MayAskForCode(account))
+        return call.Refuse("获取验证码过于频繁，请稍后再试", "Too many codes asked for; please try again later");
+    if (OwnsPhone(call, account, phone)) {
+        const std::string code = call.clinic.NewRecoveryCode(account);
+        if (call.options.log) call.options.log(fmt::format("The recovery code of {} is {}", account, code));
+    }
     return Success();
 }
 
 Json RecoverPassword(const Call& call) {
-    const std::string account(Trim(call.body["userName"].Text()));
+    const std::string account(Trim(call.body["userName"].Text())), password = call.body["password"].Text();
     if (!call.body["password"].isText() || call.body["password"] != call.body["confirmPassword"])
         return call.Refuse("两次密码输入不相同", "The passwords differ");
+    // As the login form would refuse it.
+    if (const int length = CharacterCount(password); length < kShortestPassword || length > kLongestPassword)
+        return call.Refuse("密码长度在6到15位", "A password has 6 to 15 characters");
     if (!OwnsPhone(call, account, call.body["mobile"].Text()) ||
         !call.clinic.RedeemRecoveryCode(account, call.body["code"].Text()))
         return call.Refuse("验证码错误，请重新获取", "Wrong code; please ask for a new one");
     call.clinic.SetPassword(account, call.body["password"].Text());
+    call.clinic.EndSessions(account);
     return Success();
 }
 
@@ -178,7 +200,7 @@ Json Videos(const Call& call) {
     return Success(videos);
 }
 
-enum class Access { Anyone, Patient };
+enum class Access { Anyone, Patient, Administrator };
 
 struct Endpoint {
     std::string_view method;
@@ -197,7 +219,7 @@ constexpr Endpoint kEndpoints[] = {
     {"GET", "checkVersion", Access::Anyone, Edition},
     {"GET", "mq/baseConfig", Access::Anyone, BaseConfig},
     {"POST", "login_20240220", Access::Anyone, Login},
-    {"POST", "checkRecordAdmin", Access::Anyone, FileAdminRecord},
+    {"POST", "checkRecordAdmin", Access::Administrator, FileAdminRecord},
     {"GET", "checkPhoneIsExit", Access::Anyone, IsPhoneFree},
     {"GET", "code/mobileValidCode/", Access::Anyone, SendRecoveryCode},
     {"POST", "findPass", Access::Anyone, RecoverPassword},
@@ -233,6 +255,11 @@ Reply Answer(Clinic& clinic, const StandInServer::Request& request, const StandI
     const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
     const Call call{clinic, request, options, request.json(), clinic.AccountOf(token)};
     if (endpoint->access == Access::Patient && call.account.empty()) return Error(401, "Please log in");
+    if (endpoint->access == Access::Patient && clinic.Patient(call.account)["disabled"].Bool())
+        return Error(403, "The account is disabled");
+    if (endpoint->access == Access::Administrator &&
+        (clinic.administratorToken().empty() || token != clinic.administratorToken()))
+        return Error(401, "Please log in");
     if (request.method != "GET" && !call.body.isObject()) return Error(400, "The body is not a JSON object");
 
     try {

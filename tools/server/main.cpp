@@ -50,6 +50,8 @@ void ServeUntilSignalled(StandInServer::Options options) {
     PrintLine("Listening on " + server.url());
     for (const auto& [name, password] : server.accounts())
         PrintLine(fmt::format("Account {}, password {}", name, password));
+    if (const std::string link = server.CheckLink(); !link.empty())
+        PrintLine(fmt::format("Check-only mode: drop {} on the window", link));
     int received = 0;
     sigwait(&endings, &received);
 }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
@@ -21,17 +22,78 @@ using Manner = StandInServer::CannedReply::Manner;
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxBodyBytes = 16 << 20;
-constexpr size_t kJournalLength = 10'000;
+/// The journal keeps the head of a larger body or part, and forgets its oldest requests beyond either bound.
+constexpr size_t kJournaledBodyBytes = 4 << 20, kJournalBytes = 64 << 20, kJournalLength = 10'000;
+/// Each request has a thread, up to this many at once, so that connections that send nothing hold up no other.
+constexpr size_t kMostConnections = 512;
+/// How long a request may wait for its first byte, and then for each further one.
+constexpr time_t kPatienceSeconds = 3;
+
+std::string Head(const std::string& text) { return text.substr(0, kJournaledBodyBytes); }
 
 StandInServer::Request Describe(const httplib::Request& request) {
     StandInServer::Request described{
-        .method = request.method, .path = request.matches[1], .target = request.target, .body = request.body};
+        .method = request.method, .path = request.matches[1], .target = request.target, .body = Head(request.body)};
     described.query.insert(request.params.begin(), request.params.end());
     for (const auto& [name, value] : request.headers) described.headers[ToLower(name)] = value;
     for (const auto& [name, part] : request.files)
-        described.parts[part.filename.empty() ? name : part.filename] = part.content;
+        described.parts[part.filename.empty() ? name : part.filename] = Head(part.content);
     return described;
 }
+
+/// Roughly what a journaled request holds.
+size_t BytesOf(const StandInServer::Request& request) {
+    size_t bytes = request.target.size() + request.body.size();
+    for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
+    for (const auto& [name, part] : request.parts) bytes += name.size() + part.size();
+    return bytes;
+}
+
+/// A thread for each connection, up to a limit; the threads stay until the server stops.
+class Workers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (jobs_.size() > idle_ && threads_.size() < kMostConnections) threads_.emplace_back([this] { Work(); });
+        }
+        wake_.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+private:
+    /// Also the jobs that were queued before the server stopped.
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+};
 
 void Write(const StandInServer::CannedReply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -68,6 +130,7 @@ struct StandInServer::State {
     /// Guards all below.
     std::mutex mutex;
     std::deque<Request> journal;
+    size_t journalBytes = 0;
     std::map<std::string, CannedReply> canned;
     std::map<std::string, std::chrono::milliseconds> latency;
     bool stopping = false;
@@ -86,16 +149,23 @@ void StandInServer::State::Listen() {
     constexpr const char* kApi = "/api/(.*)";
     server->Get(kApi, serve).Post(kApi, serve).Put(kApi, serve);
     server->set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+    server->set_keep_alive_timeout(kPatienceSeconds).set_read_timeout(kPatienceSeconds, 0);
+    server->new_task_queue = [] { return new Workers; };
     server->set_mount_point("/media", options.media.empty() ? (ProgramFolder() / "media").string() : options.media);
     // The library's own options would let two servers share a port.
-    server->set_socket_options([](socket_t socket) {
+    socket_t listening = INVALID_SOCKET;
+    server->set_socket_options([&listening](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listening = socket;
     });
 
     const bool bound = options.port == 0 ? (options.port = server->bind_to_any_port(kHost)) > 0
                                          : server->bind_to_port(kHost, options.port);
     if (!bound) throw std::runtime_error(fmt::format("Port {} is taken", options.port));
+    // The library's queue of connections not yet accepted is short: those beyond it would wait for the client to try
+    // again, seconds later.
+    ::listen(listening, SOMAXCONN);
     stopping = away = false;
     http = std::move(server);
     listener = std::thread([this] { http->listen_after_bind(); });
@@ -142,7 +212,11 @@ void StandInServer::State::Serve(const httplib::Request& incoming, httplib::Resp
         lock.lock();
     }
     journal.push_back(request);
-    if (journal.size() > kJournalLength) journal.pop_front();
+    journalBytes += BytesOf(request);
+    while (journal.size() > kJournalLength || (journal.size() > 1 && journalBytes > kJournalBytes)) {
+        journalBytes -= BytesOf(journal.front());
+        journal.pop_front();
+    }
 
     if (GoesAway(request)) return Write({.manner = Manner::CutShort}, response);
 
@@ -182,6 +256,18 @@ std::vector<StandInServer::Account> StandInServer::accounts() const {
     return all;
 }
 
+std::string StandInServer::administrator() const {
+    const std::shared_lock lock(state_->clinicMutex);
+    return state_->clinic.administrator();
+}
+
+std::string StandInServer::CheckLink() const {
+    const std::shared_lock lock(state_->clinicMutex);
+    const Clinic& clinic = state_->clinic;
+    if (clinic.administratorToken().empty()) return "";
+    return fmt::format("orvanta://Check?token={}&account={}", clinic.administratorToken(), clinic.administrator());
+}
+
 std::vector<StandInServer::Request> StandInServer::requests() const {
     const std::lock_guard lock(state_->mutex);
     return {state_->journal.begin(), state_->journal.end()};
@@ -196,6 +282,7 @@ std::vector<StandInServer::Request> StandInServer::RequestsTo(const std::string&
 void StandInServer::ClearRequests() {
     const std::lock_guard lock(state_->mutex);
     state_->journal.clear();
+    state_->journalBytes = 0;
 }
 
 std::vector<Json> StandInServer::GameRecords(const std::string& account) const {
@@ -238,15 +325,26 @@ void StandInServer::SetEdition(const std::string& name) {
     state_->clinic.seed.Set("edition", name);
 }
 
+void StandInServer::SetDisabled(const std::string& account, bool disabled) {
+    const std::lock_guard lock(state_->clinicMutex);
+    Json& seed = state_->clinic.seed;
+    Json patients = Json::Array();
+    for (Json patient : seed["patients"].items())
+        patients.Append(patient["account"].Text() == account ? patient.Set("disabled", disabled) : patient);
+    seed.Set("patients", patients);
+}
+
 void StandInServer::SetBaseConfig(const std::string& key, Json value) {
     const std::lock_guard lock(state_->clinicMutex);
     Json& seed = state_->clinic.seed;
     seed.Set("baseConfig", Json(seed["baseConfig"]).Set(key, std::move(value)));
 }
 
-void StandInServer::AdvanceDays(int days) {
+void StandInServer::AdvanceDays(int days) { AdvanceClock(std::chrono::days(days)); }
+
+void StandInServer::AdvanceClock(std::chrono::seconds time) {
     const std::lock_guard lock(state_->clinicMutex);
-    state_->clinic.daysAhead += days;
+    state_->clinic.ahead += time;
 }
 
 void StandInServer::SetReply(const std::string& path, CannedReply reply) {

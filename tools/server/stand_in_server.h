@@ -41,8 +41,9 @@ public:
         std::map<std::string, std::string> query;
         /// By their names in lower case.
         std::map<std::string, std::string> headers;
+        /// The head of a body larger than 4 MiB.
         std::string body;
-        /// Of a multipart body, by file name or else by field name.
+        /// Of a multipart body, by file name or else by field name; the head of a larger one, as of the body.
         std::map<std::string, std::string> parts;
 
         Json json() const { return Json::Parse(body); }
@@ -78,8 +79,14 @@ public:
     int port() const;
     /// Those of the seed, in its order: the first is the demonstration account.
     std::vector<Account> accounts() const;
+    /// The seed's administrator, who files the check-only mode's records.
+    std::string administrator() const;
+    /// The link that opens the application's check-only mode for the administrator, with a token that this server
+    /// gives out once, as it starts. Empty when the seed names no administrator.
+    std::string CheckLink() const;
 
-    // What has happened, oldest first
+    // What has happened, oldest first. The journal keeps the last 10,000 requests, or fewer where they would hold more
+    // than 64 MiB.
 
     std::vector<Request> requests() const;
     std::vector<Request> RequestsTo(const std::string& path) const;
@@ -99,9 +106,13 @@ public:
                   const std::string& account = "demo");
     void ClearChecks(const std::string& account = "demo");
     void SetEdition(const std::string& name);
+    /// A disabled account logs in with "available" "0" and no token, and the tokens that it holds do not work.
+    void SetDisabled(const std::string& account, bool disabled = true);
     void SetBaseConfig(const std::string& key, Json value);
     /// Moves the server's calendar on.
     void AdvanceDays(int days);
+    /// Moves the server's clock on: its calendar, and the waits after wrong passwords and codes.
+    void AdvanceClock(std::chrono::seconds time);
 
     /// Each request for the path waits so long, once it has been read, before it is handled and answered.
     void SetLatency(const std::string& path, std::chrono::milliseconds latency);

@@ -1,12 +1,17 @@
 #include "tools/server/stand_in_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <set>
 #include <thread>
 
+#include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/md5.h"
@@ -41,7 +46,9 @@ struct Folder {
 
 class StandIn : public testing::Test {
 protected:
-    Json Ask(const std::string& target, Json::Members body = {}) { return AskAt(server, token, target, body); }
+    Json Ask(const std::string& target, Json::Members body = {}) {
+        return lastReply = AskAt(server, token, target, body);
+    }
 
     bool LogIn(const std::string& account, const std::string& password = "orvanta1") {
         const Json content = Ask("login_20240220", {{"email", account}, {"password", Md5Hex(password)}})["content"];
@@ -52,7 +59,20 @@ protected:
 
     void Play(int score) { Ask("gameRecord2023", {{"userId", userId}, {"gameName", "g"}, {"score", score}}); }
 
+    Json AskForCode(const std::string& phone = "13800000001") {
+        return Ask(fmt::format("code/mobileValidCode/{}/1?account=demo", phone));
+    }
+    std::string SentCode() const { return lastSms.substr(lastSms.size() - 6); }
+    Json Recover(const std::string& code, const std::string& password = "changed") {
+        return Ask("findPass", {{"mobile", "13800000001"},
+                                {"code", code},
+                                {"userName", "demo"},
+                                {"password", password},
+                                {"confirmPassword", password}});
+    }
+
     std::string token, lastSms;
+    Json lastReply;
     int userId = 0;
     StandInServer server{{.log = [this](const std::string& line) { lastSms = line; }}};
 };
@@ -60,22 +80,123 @@ protected:
 TEST_F(StandIn, ChecksPasswordAndTokenAndRecoversAPassword) {
     EXPECT_FALSE(LogIn("demo", "wrong"));
     EXPECT_FALSE(Ask("treatPlanByUser"));
-    EXPECT_EQ(Ask("code/mobileValidCode/13800000002/1?account=demo")["code"].Text(), "10001");
+    // The answer of a code sent, but none is.
+    EXPECT_EQ(AskForCode("13800000002")["code"].Text(), "10000");
+    EXPECT_EQ(lastSms, "");
 
     const auto recover = [this](bool withRightCode) {
-        Ask("code/mobileValidCode/13800000001/1?account=demo");
-        const std::string code = withRightCode ? lastSms.substr(lastSms.size() - 6) : "x";
-        Ask("findPass", {{"mobile", "13800000001"},
-                         {"code", code},
-                         {"userName", "demo"},
-                         {"password", "changed"},
-                         {"confirmPassword", "changed"}});
+        AskForCode("13800000001");
+        Recover(withRightCode ? SentCode() : "x", "changed");
         return LogIn("demo", "changed");
     };
+    ASSERT_TRUE(LogIn("demo"));
+    const std::string before = token;
     EXPECT_FALSE(recover(false));
     EXPECT_TRUE(recover(true));
     EXPECT_TRUE(Ask("treatPlanByUser"));
+    token = before;
+    EXPECT_FALSE(Ask("treatPlanByUser")) << "the reset ends the sessions before it";
     EXPECT_FALSE(LogIn("demo"));
+}
+
+TEST_F(StandIn, ADisabledAccountHasNoWorkingToken) {
+    ASSERT_TRUE(LogIn("demo"));
+    server.SetDisabled("demo");
+    EXPECT_FALSE(Ask("gameRecord2023", {{"userId", userId}, {"gameName", "g"}, {"score", 1}}));
+    EXPECT_FALSE(Ask("newUpdateTreatInfo", {{"projectId", 4}, {"treatTime", 0}, {"completed", true}}));
+    EXPECT_FALSE(Ask("treatPlanByUser"));
+    EXPECT_THAT(server.GameRecords(), testing::IsEmpty());
+    EXPECT_FALSE(server.Plan()[0]["completed"].Bool());
+
+    EXPECT_FALSE(LogIn("demo"));
+    EXPECT_EQ(lastReply["content"]["available"].Text(), "0");
+    server.SetDisabled("demo", false);
+    EXPECT_TRUE(LogIn("demo"));
+}
+
+TEST_F(StandIn, WrongPasswordsInARowMakeTheAccountWaitLongerEachTime) {
+    for (int i = 0; i < 20; ++i) LogIn("demo", "wrong");
+    EXPECT_FALSE(LogIn("demo"));
+    EXPECT_THAT(lastReply["msg"].Text(), testing::HasSubstr("1分钟"));
+    EXPECT_TRUE(LogIn("newcomer"));
+
+    server.AdvanceClock(std::chrono::seconds(61));
+    EXPECT_FALSE(LogIn("demo", "wrong"));
+    server.AdvanceClock(std::chrono::seconds(61));
+    EXPECT_FALSE(LogIn("demo"));
+    server.AdvanceClock(std::chrono::seconds(60));
+    EXPECT_TRUE(LogIn("demo"));
+    // Counted afresh.
+    EXPECT_FALSE(LogIn("demo", "wrong"));
+    EXPECT_TRUE(LogIn("demo"));
+}
+
+TEST_F(StandIn, WrongPasswordsSideBySideAreCountedOneAfterAnother) {
+    std::atomic<int> tried = 0;
+    std::vector<std::thread> guesses;
+    for (int guess = 0; guess < 20; ++guess) {
+        guesses.emplace_back([&, guess] {
+            httplib::Client client("127.0.0.1", server.port());
+            const Json body = Json::Object({{"email", "demo"}, {"password", Md5Hex(fmt::format("guess{}", guess))}});
+            const auto answer = client.Post("/api/login_20240220", body.Dump(), "application/json");
+            tried += answer && Json::Parse(answer->body)["msg"] == "账号或密码错误";
+        });
+    }
+    for (std::thread& guess : guesses) guess.join();
+    EXPECT_EQ(tried, 5);
+}
+
+TEST_F(StandIn, FiveWrongRecoveryCodesVoidTheRightOneAndTheAccountWaits) {
+    AskForCode();
+    const std::string code = SentCode();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Recover("000000")["code"].Text(), "40000");
+    EXPECT_EQ(Recover(code)["code"].Text(), "40000");
+    EXPECT_EQ(AskForCode()["code"].Text(), "40000");
+    server.AdvanceClock(std::chrono::minutes(16));
+    AskForCode();
+    EXPECT_NE(SentCode(), code);
+    EXPECT_EQ(Recover(SentCode())["code"].Text(), "10000");
+}
+
+TEST_F(StandIn, ARecoveryCodeLapsesAndThreeAnHourMayBeAskedFor) {
+    AskForCode();
+    server.AdvanceClock(std::chrono::minutes(11));
+    EXPECT_EQ(Recover(SentCode())["code"].Text(), "40000");
+
+    AskForCode();
+    EXPECT_EQ(Recover(SentCode(), "short")["msg"].Text(), "密码长度在6到15位");
+    EXPECT_EQ(Recover(SentCode(), "sixteen-letters!")["msg"].Text(), "密码长度在6到15位");
+    AskForCode();
+    const std::string third = SentCode();
+    for (const char* phone : {"13800000001", "13800000002"}) EXPECT_EQ(AskForCode(phone)["code"].Text(), "40000");
+    EXPECT_EQ(Recover(third, "a-new-one")["code"].Text(), "10000");
+    EXPECT_TRUE(LogIn("demo", "a-new-one"));
+}
+
+TEST_F(StandIn, OnlyTheAdministratorsTokenFilesCheckRecords) {
+    const std::string link = server.CheckLink(), administrator = server.administrator();
+    ASSERT_THAT(link, testing::StartsWith("orvanta://Check?token="));
+    ASSERT_THAT(link, testing::EndsWith("&account=" + administrator));
+    const std::string administratorsToken = Split(Split(link, "=")[1], "&")[0];
+    LogIn("demo");
+    const std::string patientsToken = token;
+
+    const std::pair<std::string, std::string> refused[] = {{"", administrator},
+                                                           {"0123456789abcdef0123456789abcdef", administrator},
+                                                           {patientsToken, administrator},
+                                                           {administratorsToken, "demo"}};
+    for (const auto& [bearer, account] : refused) {
+        token = bearer;
+        EXPECT_NE(Ask("checkRecordAdmin", {{"userId", account}, {"checkName", "fusioncheck"}})["code"].Text(), "10000")
+            << bearer << " for " << account;
+    }
+    token = administratorsToken;
+    EXPECT_EQ(Ask("checkRecordAdmin", {{"userId", administrator}, {"checkName", "fusioncheck"}})["code"].Text(),
+              "10000");
+    EXPECT_FALSE(Ask("treatPlanByUser")) << "nor is it a patient's";
+    EXPECT_THAT(server.CheckRecords(administrator), testing::SizeIs(1));
+    EXPECT_THAT(server.CheckRecords("demo"),
+                testing::SizeIs(StandInServer::DefaultSeed()["patients"][0]["checks"].items().size()));
 }
 
 TEST(StandInSessions, OutliveARestartButNotTheDayAndAreNotKeptInTheClear) {
@@ -265,6 +386,101 @@ TEST_F(StandIn, ACheckIsDueUntilOneIsOnFileAndThenHasAReport) {
     EXPECT_EQ(report["visionResult"]["standardList"][0].Float(), 0.5f);
     EXPECT_EQ(report["visionResult"]["left"][1].Float(), 30);
     EXPECT_FALSE(report["fusionResult"]);
+}
+
+TEST_F(StandIn, TheJournalKeepsTheHeadsOfLargeBodies) {
+    const std::string large(15 << 20, 'x');
+    for (int i = 0; i < 40; ++i)
+        Http::SendBlocking({.method = "POST",
+                            .url = server.url() + "nowhere",
+                            .headers = {"Content-Type: application/json"},
+                            .body = {std::to_string(i) + large}});
+
+    const std::vector<StandInServer::Request> journal = server.requests();
+    size_t bytes = 0;
+    for (const StandInServer::Request& request : journal) bytes += request.body.size();
+    EXPECT_LE(bytes, 64u << 20);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_THAT(journal.back().body, testing::StartsWith("39xxx"));
+    EXPECT_TRUE(LogIn("demo"));
+}
+
+/// Connections that send half a request and then nothing.
+class IdleConnections {
+public:
+    IdleConnections(int port, int count) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        constexpr std::string_view kHalf = "POST /api/login_20240220 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                send(socket, kHalf.data(), kHalf.size(), 0);
+            sockets_.push_back(socket);
+        }
+    }
+    ~IdleConnections() {
+        for (const int socket : sockets_) close(socket);
+    }
+
+    /// Those that the server has closed, whatever it answered first, within so many milliseconds.
+    int Closed(std::chrono::milliseconds within) const {
+        std::vector<pollfd> open;
+        for (const int socket : sockets_) open.push_back({.fd = socket, .events = POLLIN});
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < end && !open.empty()) {
+            poll(open.data(), open.size(), 100);
+            std::erase_if(open, [](const pollfd& wait) {
+                char bytes[512];
+                return (wait.revents & (POLLIN | POLLHUP)) && recv(wait.fd, bytes, sizeof bytes, MSG_DONTWAIT) <= 0;
+            });
+        }
+        return static_cast<int>(sockets_.size() - open.size());
+    }
+
+private:
+    std::vector<int> sockets_;
+};
+
+TEST_F(StandIn, IdleConnectionsHoldUpNoLoginAndAreDropped) {
+    const IdleConnections idle(server.port(), 300);
+    const HttpResponse login = Http::SendBlocking({.method = "POST",
+                                                   .url = server.url() + "login_20240220",
+                                                   .body = {std::string(R"({"email":"demo","password":"x"})")},
+                                                   .timeout = 2});
+    EXPECT_TRUE(login.ok()) << login.error;
+    EXPECT_EQ(idle.Closed(std::chrono::seconds(10)), 300);
+}
+
+TEST(StandInDatabase, KeepsNoPasswordDigestAndTakesOverOneOfTheEarlierForm) {
+    const Folder folder;
+    const std::string file = folder.path / "clinic.sqlite";
+    const std::string digest = Md5Hex("orvanta1"), earlier = Md5Hex("demo:" + digest);
+    {
+        const stand_in::Database database(file);
+        database.Run("CREATE TABLE patients (account TEXT PRIMARY KEY, verifier TEXT)");
+        database.Run("INSERT INTO patients VALUES ('demo', ?)", {earlier});
+    }
+    const auto verifiers = [&file] {
+        std::string all;
+        const Json rows = stand_in::Database(file).Run("SELECT verifier FROM patients");
+        for (const Json& row : rows.items()) all += row["verifier"].Text() + " ";
+        return all;
+    };
+    const auto logsIn = [](const StandInServer& server) {
+        const HttpResponse response =
+            Http::SendBlocking({.method = "POST",
+                                .url = server.url() + "login_20240220",
+                                .body = {Json::Object({{"email", "demo"}, {"password", Md5Hex("orvanta1")}}).Dump()}});
+        return !Json::Parse(response.body)["content"]["token"].Text().empty();
+    };
+
+    for (int run = 0; run < 2; ++run) {
+        const StandInServer server({.database = file});
+        EXPECT_THAT(verifiers(), testing::Not(testing::HasSubstr(earlier))) << "run " << run;
+        EXPECT_THAT(verifiers(), testing::Not(testing::HasSubstr(digest)));
+        EXPECT_TRUE(logsIn(server)) << "run " << run;
+    }
+    EXPECT_THAT(verifiers(), testing::StartsWith("scrypt$"));
 }
 
 }  // namespace

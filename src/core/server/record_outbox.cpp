@@ -226,7 +226,10 @@ public:
     }
 
     /// With the lock held: for the main thread, at the start of its next frame.
-    void Tell(std::function<void()> call) { toMain_.push_back(std::move(call)); }
+    void Tell(std::function<void()> call) {
+        const std::lock_guard told(toMainMutex_);
+        toMain_.push_back(std::move(call));
+    }
 
     /// With the lock held.
     Folder& FolderAt(const fs::path& folder) {
@@ -277,6 +280,7 @@ public:
     void EnqueueListed(const fs::path& path, const Listed& listed, const std::shared_ptr<const Dispatch>& dispatch,
                        std::unique_lock<std::mutex>& lock) {
         constexpr size_t kBatch = 256;
+        constexpr auto kPause = std::chrono::microseconds(50);
         lock.unlock();
         std::vector<Letter> letters;
         letters.reserve(listed.files.size());
@@ -285,8 +289,11 @@ public:
         lock.lock();
         for (size_t i = 0; i < letters.size(); ++i) {
             Folder& folder = folders[path];
+            // A mutex does not take turns: without a pause the worker would have it back before the main thread
+            // woke to it.
             if (i % kBatch == kBatch - 1) {
                 lock.unlock();
+                std::this_thread::sleep_for(kPause);
                 lock.lock();
             }
             Letter& letter = letters[i];
@@ -367,7 +374,7 @@ public:
     void Deliver() {
         std::vector<std::function<void()>> calls;
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard told(toMainMutex_);
             calls.swap(toMain_);
         }
         for (const auto& call : calls) call();
@@ -443,7 +450,7 @@ private:
     /// With the lock held, which it leaves while the record goes out.
     void SendFirst(std::unique_lock<std::mutex>& lock) {
         Letter& letter = queue_.front();
-        if (!letter.record && !ReadKept(letter)) return;
+        if (!letter.record && !ReadKept(letter, lock)) return;
         const Dispatch& dispatch = *letter.dispatch;
         HttpMessage message{.method = "POST",
                             .url = dispatch.urls.find(letter.record->path)->second,
@@ -454,9 +461,11 @@ private:
         Tell([url = message.url, body = std::get<std::string>(message.body[0])] {
             exchange::LogRequest("POST", url, body);
         });
-        message.onBodyEnds = [this] {
+        // On the worker, which alone changes the queue's first letter: the disk work is done without the lock.
+        message.onBodyEnds = [this, file = letter.file] {
+            const fs::path renamed = Rename(file, kGoingOut);
             const std::lock_guard going(mutex_);
-            queue_.front().file = Rename(queue_.front().file, kGoingOut);
+            queue_.front().file = renamed;
         };
         sending_ = true;
         lock.unlock();
@@ -468,13 +477,17 @@ private:
 
     /// With the lock held: a file that was damaged or written by hand goes to no one, and above all not to whoever is
     /// logged in. Whether it is a record to send.
-    bool ReadKept(Letter& letter) {
+    bool ReadKept(Letter& letter, std::unique_lock<std::mutex>& lock) {
+        // Only the worker changes the queue's first letter, so it is read and checked without the lock.
+        lock.unlock();
         const std::string text = ReadFile(letter.file, kMostSettingsBytes).value_or("");
         const Json kept = Json::Parse(text);
         Record record{kept["path"].Text(), kept["record"]};
         const Dispatch& dispatch = *letter.dispatch;
-        if (dispatch.urls.contains(record.path) && dispatch.shapes.Fit(record.path, record.body) &&
-            FolderOfOwner(record.path, record.body, dispatch.account) == letter.folder) {
+        const bool sound = dispatch.urls.contains(record.path) && dispatch.shapes.Fit(record.path, record.body) &&
+                           FolderOfOwner(record.path, record.body, dispatch.account) == letter.folder;
+        lock.lock();
+        if (sound) {
             letter.record = std::move(record);
             return true;
         }
@@ -501,6 +514,8 @@ private:
         // A server that is away will not take the others either: they stay kept, in their order.
         const bool stopsQueue = fate == Fate::Kept;
         Letter first = PopFirst();
+        // Its disk work without the lock: no other thread looks at a letter that has left the queue.
+        lock.unlock();
         switch (fate) {
             case Fate::Delivered: Forget(first.file); break;
             case Fate::Unconfirmed:
@@ -516,6 +531,7 @@ private:
             }
             case Fate::Kept: first.file = Rename(first.file, kWaiting); break;
         }
+        lock.lock();
         if (fate != Fate::Kept) Unlist(first.folder, first.file);
         const std::string token = first.dispatch->token;
         std::vector<std::shared_ptr<HttpResponse>> waiters{first.response};
@@ -559,6 +575,8 @@ private:
     std::thread worker_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
+    /// Apart from the others, so that the main thread never waits for the worker's books to take its calls.
+    std::mutex toMainMutex_;
     std::vector<std::function<void()>> toMain_;
     /// The first is on its way while `sending_`.
     std::deque<Letter> queue_;
