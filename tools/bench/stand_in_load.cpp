@@ -23,6 +23,8 @@ constexpr int kPatients = 1000, kRecords = 1'500'000;
 constexpr int kEveryCheck = 20;
 constexpr int kGames = 150;
 constexpr int kTimings = 60;
+/// For a game entry alone, median.
+constexpr double kEntryBudgetMs = 10;
 constexpr const char* kPassword = "orvanta1";
 
 using Clock = std::chrono::steady_clock;
@@ -216,6 +218,8 @@ void MeasureStandIn() {
     row("A ranking", alone.ranking, crowded.ranking);
     fmt::print("\nRecords posted a second: {:.0f} by one tablet alone, {:.0f} by the two beside the measured.\n",
                postsAlone, backlog / crowdedSeconds);
+    fmt::print("A game entry alone is {} its budget of {:.0f} ms.\n",
+               alone.entry.median > kEntryBudgetMs ? "over" : "within", kEntryBudgetMs);
     std::filesystem::remove_all(folder);
 }
 
