@@ -259,7 +259,9 @@ TEST_F(TrainingTimeTest, ALoginTheClinicNoLongerTakesGoesBackToTheForm) {
     EXPECT_TRUE(StepUntil([] { return ShowsText("登录已失效，请重新登录"); }, 10))
         << fmt::format("{}", fmt::join(Texts(), " | "));
     EXPECT_FALSE(ShowsText("ProtocolError")) << "the box of a failed request stands beside it";
+    SaveShot("login_lapsed");
     CloseBoxes();
+    SaveShot("login_again");
     EXPECT_TRUE(World::Find<LoginForm>()) << "the login form is not shown";
     EXPECT_EQ(World::Find<LoginForm>()->accountInput->text, server().accounts().front().name);
     const float left = TreatManager::UseTime;
