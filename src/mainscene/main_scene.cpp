@@ -232,9 +232,7 @@ void MainScene::from4to2() {
 
 Routine MainScene::from4to2Ansyc() {
     BeginSync();
-    // The round's record goes behind whatever of its owner's waits, and the lobby does not wait for it: the day's
-    // figure comes with the progress report and the plan, which go beside the records.
-    Start(BLL::UpRecord());
+    co_await UploadRound();
     const bool allOver = TreatManager::IsAllOverBeforeUpdate();
     co_await BLL::UpdateTreatPlan();
     co_await BLL::TreatPlanByUser();
@@ -265,7 +263,7 @@ Routine MainScene::from4to3Ansyc() {
         lobby2->ShowScences();
     } else if (Loading::softWareType == SoftwareType::Online) {
         BeginSync();
-        Start(BLL::UpRecord());
+        co_await UploadRound();
         co_await BLL::UpdateTreatPlan();
         co_await BLL::TreatPlanByUser();
         EndSync();
@@ -275,6 +273,16 @@ Routine MainScene::from4to3Ansyc() {
         TreatManager::SetCurrentStage();
     }
     Relink();
+}
+
+Routine MainScene::UploadRound() {
+    // Behind a backlog, the round's record goes behind whatever of its owner's waits, and the lobby does not wait for
+    // it: the day's figure comes with the progress report and the plan, which go beside the records. Otherwise the
+    // record's answer comes first, as it always did.
+    if (RecordOutbox::Waits())
+        Start(BLL::UpRecord());
+    else
+        co_await BLL::UpRecord();
 }
 
 void MainScene::Relink() {

@@ -77,6 +77,8 @@ private:
     Routine from4to2Ansyc();
     Routine from4to3Ansyc();
     Routine WaitBaseConfig();
+    /// The record of the scene just left.
+    Routine UploadRound();
 
     void BeginSync();
     void EndSync();

@@ -726,6 +726,13 @@ bool RecordOutbox::SendWaiting() {
     return waiting;
 }
 
+bool RecordOutbox::Waits() {
+    Courier& courier = Courier::The();
+    const std::vector<fs::path> owners = PresentOwners();
+    const std::lock_guard lock(courier.mutex_);
+    return std::ranges::any_of(owners, [&courier](const fs::path& owner) { return courier.Waits(owner); });
+}
+
 int RecordOutbox::Failures() { return Courier::The().failures; }
 
 void RecordOutbox::Flush(float seconds) {

@@ -39,6 +39,9 @@ struct RecordOutbox {
     /// Sends what waits for the present user, and for the administrator of a check-mode link, in its order and behind
     /// whatever is on its way; nothing without a token. Whether anything waits.
     static bool SendWaiting();
+    /// Whether anything of the present user's, or of the check-mode link administrator's, waits, kept or on its way,
+    /// or may, as in a folder not yet looked at.
+    static bool Waits();
     /// How many sendings in a row found the server away, and so how long to leave it before the next try.
     static int Failures();
 
