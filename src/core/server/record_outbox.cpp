@@ -140,6 +140,9 @@ fs::path WhereItLies(const fs::path& name, const fs::path& file) {
     return name.empty() ? file : fs::path(name).concat(kWaiting);
 }
 
+/// A file's name in the queue's books, whichever of the two endings it has now.
+std::string Key(const fs::path& file) { return fs::path(file).replace_extension(kWaiting).native(); }
+
 /// One record on its way, or waiting for its turn.
 struct Letter {
     /// Empty while it is held in memory alone.
@@ -150,8 +153,7 @@ struct Letter {
     std::shared_ptr<const Dispatch> dispatch;
     /// Whoever waits for the answer; filled on the main thread.
     std::shared_ptr<HttpResponse> response;
-    /// The file's name in the queue's books, whichever of the two endings it has now.
-    std::string key = fs::path(file).replace_extension(".json").native();
+    std::string key = Key(file);
 };
 
 /// The kept files of an owner's folder, by their numbers, which rise, as a listing found them and as this run wrote
@@ -173,9 +175,6 @@ struct HeldBack {
     fs::path folder;
     std::string path;
 };
-
-/// A file's name in the queue's books, whichever of the two endings it has now.
-std::string Key(const fs::path& file) { return fs::path(file).replace_extension(kWaiting).native(); }
 
 /// Sends the kept records one after another on a thread of its own, as fast as the server takes them, and does the
 /// outbox's disk work there, so that a backlog of any size costs the main thread nothing. What the main thread must

@@ -195,6 +195,15 @@ void Judge(Transfer& transfer, CURLcode code) {
     }
 }
 
+/// The response of a transfer that has ended with `code`; a download that failed leaves no file.
+void Conclude(Transfer& transfer, CURLcode code) {
+    const bool downloading = !transfer.message.downloadTo.empty();
+    if (downloading) transfer.download.close();
+    Judge(transfer, code == CURLE_OK && transfer.download.fail() ? CURLE_WRITE_ERROR : code);
+    std::error_code ignored;
+    if (downloading && !transfer.response.ok()) std::filesystem::remove(transfer.message.downloadTo, ignored);
+}
+
 class Transport {
 public:
     Transport() {
@@ -238,14 +247,9 @@ public:
 
     void Finish(std::shared_ptr<Transfer> transfer, CURLcode code) {
         std::erase(active_, transfer);
-        const bool downloading = !transfer->message.downloadTo.empty();
-        if (downloading) transfer->download.close();
-        Judge(*transfer, code == CURLE_OK && transfer->download.fail() ? CURLE_WRITE_ERROR : code);
+        Conclude(*transfer, code);
         curl_multi_remove_handle(multi_, transfer->easy.get());
         transfer->easy.reset();
-
-        std::error_code ignored;
-        if (downloading && !transfer->response.ok()) std::filesystem::remove(transfer->message.downloadTo, ignored);
         if (const auto onDone = std::exchange(transfer->message.onDone, {}))
             Guarded({}, [&] { onDone(transfer->response); });
     }
@@ -291,13 +295,7 @@ HttpResponse Http::SendHere(HttpMessage message, const std::atomic<bool>& stop) 
     Transfer transfer(std::move(message));
     transfer.stop = &stop;
     Configure(transfer);
-    CURLcode code = curl_easy_perform(transfer.easy.get());
-    const bool downloading = !transfer.message.downloadTo.empty();
-    if (downloading) transfer.download.close();
-    if (code == CURLE_OK && downloading && transfer.download.fail()) code = CURLE_WRITE_ERROR;
-    Judge(transfer, code);
-    std::error_code ignored;
-    if (downloading && !transfer.response.ok()) std::filesystem::remove(transfer.message.downloadTo, ignored);
+    Conclude(transfer, curl_easy_perform(transfer.easy.get()));
     return transfer.response;
 }
 
